@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="Accept">
+        <source>Accept</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="all_questions">
+        <source>All Questions</source>
+        <translation>Alle Fragen</translation>
+    </message>
+    <message id="answer">
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message id="appTitle">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="cancle_exam">
+        <source>Cancle Exam</source>
+        <translation>Prüfung abbrechen</translation>
+    </message>
+    <message id="comfirm">
+        <source>Comfirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="comfrim_email">
+        <source>Comfrim Email</source>
+        <translation>E-Mail bestätigen</translation>
+    </message>
+    <message id="comfrim_password">
+        <source>Comfrim Password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message id="confirm_account">
+        <source>Confirm Account</source>
+        <translation>Konto bestätigen</translation>
+    </message>
+    <message id="continue_">
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message id="Correct_answers">
+        <source>Correct answers</source>
+        <translation>Richtige Antworten</translation>
+    </message>
+    <message id="Date">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="delete_the_exam_flie">
+        <source>Delete the exam flie?</source>
+        <translation>Prüfungsdatei löschen?</translation>
+    </message>
+    <message id="delete_the_exam_history">
+        <source>Delete the exam history?</source>
+        <translation>Prüfungsverlauf löschen?</translation>
+    </message>
+    <message id="delete_ulk_files">
+        <source>Delete Ulk Files</source>
+        <translation>ULK-Dateien löschen</translation>
+    </message>
+    <message id="donwloading">
+        <source>Donwloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message id="download_failed">
+        <source>Download failed!</source>
+        <translation>Download fehlgeschlagen!</translation>
+    </message>
+    <message id="download_with_url">
+        <source>Download with URL</source>
+        <translation>Per URL herunterladen</translation>
+    </message>
+    <message id="email">
+        <source>email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="email_is_already_exists">
+        <source>Email is already exists</source>
+        <translation>E-Mail-Adresse bereits registriert</translation>
+    </message>
+    <message id="End">
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="end_exam">
+        <source>End Exam</source>
+        <translation>Prüfung beenden</translation>
+    </message>
+    <message id="Entire_Exam">
+        <source>Entire Exam</source>
+        <translation>Gesamte Prüfung</translation>
+    </message>
+    <message id="Exam">
+        <source>Exam: </source>
+        <translation>Prüfung: </translation>
+    </message>
+    <message id="Exam_Details">
+        <source>Exam Details</source>
+        <translation>Prüfungsdetails</translation>
+    </message>
+    <message id="ExamCode_Test">
+        <source>%1  Test</source>
+        <translation>%1  Prüfung</translation>
+    </message>
+    <message id="exams">
+        <source>Exams</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message id="exams_list">
+        <source>Exams List</source>
+        <translation>Prüfungsliste</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="file_url">
+        <source>File URL</source>
+        <translation>Datei-URL</translation>
+    </message>
+    <message id="get_from_local">
+        <source>Get from Local</source>
+        <translation>Lokale Datei wählen</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="import_exam_file">
+        <source>Import Exam File</source>
+        <translation>Prüfungsdatei importieren</translation>
+    </message>
+    <message id="import_ulk">
+        <source>Import .ulk</source>
+        <translation>.ulk importieren</translation>
+    </message>
+    <message id="incomplete">
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="loading">
+        <source>Loading......</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message id="mark_removed">
+        <source>Mark removed</source>
+        <translation>Markierung entfernt</translation>
+    </message>
+    <message id="marked">
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message id="Mode">
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message id="Next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="Partial_Exam">
+        <source>Partial Exam</source>
+        <translation>Teilprüfung</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message id="paused_sessions">
+        <source>Paused sessions</source>
+        <translation>Pausierte Sitzungen</translation>
+    </message>
+    <message id="please_enter_a_valid_url">
+        <source>Please enter a valid URL</source>
+        <translation>Bitte eine gültige URL eingeben</translation>
+    </message>
+    <message id="please_input_your_email_again">
+        <source>Please input your email again</source>
+        <translation>Bitte E-Mail-Adresse erneut eingeben</translation>
+    </message>
+    <message id="please_input_your_password_again">
+        <source>Please input your password again</source>
+        <translation>Bitte Passwort erneut eingeben</translation>
+    </message>
+    <message id="please_select_a_ulk_file">
+        <source>Please select a ulk file</source>
+        <translation>Bitte eine ULK-Datei auswählen</translation>
+    </message>
+    <message id="Previous">
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="question_current_of_all">
+        <source>Question %1 of %2</source>
+        <translation>Fragen %1 von %2</translation>
+    </message>
+    <message id="Questions">
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message id="questions_exam_count">
+        <source>Questions: %1</source>
+        <translation>Fragen: %1</translation>
+    </message>
+    <message id="Questions_Range">
+        <source>Questions Range</source>
+        <translation>Fragenbereich</translation>
+    </message>
+    <message id="quick_start">
+        <source>Quick start</source>
+        <translation>Schnellstart</translation>
+    </message>
+    <message id="Random">
+        <source>Random </source>
+        <translation>Zufällig </translation>
+    </message>
+    <message id="register_account">
+        <source>Register Account</source>
+        <translation>Konto registrieren</translation>
+    </message>
+    <message id="register_failed">
+        <source>Register Failed!</source>
+        <translation>Registrierung fehlgeschlagen!</translation>
+    </message>
+    <message id="reregistration_please">
+        <source>Re-registration Please</source>
+        <translation>Bitte erneut registrieren</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="Retake_Exam">
+        <source>Retake Exam</source>
+        <translation>Prüfung wiederholen</translation>
+    </message>
+    <message id="Score_Report">
+        <source>Score Report</source>
+        <translation>Ergebnisbericht</translation>
+    </message>
+    <message id="Setting">
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="Show_Answer">
+        <source>Show Answer </source>
+        <translation>Antwort anzeigen </translation>
+    </message>
+    <message id="Start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="Submit">
+        <source>Submit</source>
+        <translation>Absenden</translation>
+    </message>
+    <message id="suspend_exam">
+        <source>Suspend Exam</source>
+        <translation>Prüfung pausieren</translation>
+    </message>
+    <message id="Takes">
+        <source>Takes</source>
+        <translation>Versuche</translation>
+    </message>
+    <message id="test_history">
+        <source>Test History</source>
+        <translation>Prüfungsverlauf</translation>
+    </message>
+    <message id="test_tips">
+        <source>'After starting the test, if you quit, no grades will be recorded!</source>
+        <translation>Wenn Sie die Prüfung nach dem Start abbrechen, wird kein Ergebnis gespeichert!</translation>
+    </message>
+    <message id="txt_cancellation_btn">
+        <source>Account cancellation</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message id="txt_cancellation_content">
+        <source>After cancellation, you will not be able to log in and use ULK.</source>
+        <translation>Nach der Löschung können Sie sich nicht mehr anmelden und ULK nicht mehr nutzen.</translation>
+    </message>
+    <message id="txt_downloads">
+        <source>Download Files</source>
+        <translation>Dateien herunterladen</translation>
+    </message>
+    <message id="txt_login_btn">
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="txt_login_confim_pwd">
+        <source>Comfirm Password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message id="txt_login_failed_msg">
+        <source>email or password error.</source>
+        <translation>E-Mail-Adresse oder Passwort ist falsch.</translation>
+    </message>
+    <message id="txt_login_failed_title">
+        <source>Login Failed!</source>
+        <translation>Anmeldung fehlgeschlagen!</translation>
+    </message>
+    <message id="txt_login_pwd">
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message id="txt_login_pwd_err">
+        <source>The password must be a combination of 8 to 16 digits and characters</source>
+        <translation>Das Passwort muss aus 8 bis 16 Buchstaben und Ziffern bestehen</translation>
+    </message>
+    <message id="txt_login_pwd_hintText">
+        <source>your password</source>
+        <translation>Ihr Passwort</translation>
+    </message>
+    <message id="txt_login_title">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="txt_login_usrname">
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="txt_login_usrname_err">
+        <source>Input your email please!</source>
+        <translation>Bitte E-Mail-Adresse eingeben!</translation>
+    </message>
+    <message id="txt_login_usrname_hintText">
+        <source>your email</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message id="txt_logout_btn">
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="txt_memberCenter">
+        <source>Member Center</source>
+        <translation>Mitgliederbereich</translation>
+    </message>
+    <message id="txt_modify_pwd_btn">
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message id="txt_modify_pwd_done">
+        <source>Password Changed!</source>
+        <translation>Passwort geändert!</translation>
+    </message>
+    <message id="txt_next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="txt_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="txt_resetpwd_btn">
+        <source>Reset Password</source>
+        <translation>Passwort zurücksetzen</translation>
+    </message>
+    <message id="txt_resetpwd_ok">
+        <source>The password has been sent to the registration email</source>
+        <translation>Das Passwort wurde an Ihre registrierte E-Mail-Adresse gesendet</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message id="waiting">
+        <source>Waiting...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message id="warning">
+        <source>Warning:</source>
+        <translation>Warnung:</translation>
+    </message>
+    <message id="your_answer">
+        <source>Your answer: </source>
+        <translation>Ihre Antwort: </translation>
+    </message>
+    <message id="your_email">
+        <source>your email</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message id="your_name">
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message id="Your_Score">
+        <source>Your Score</source>
+        <translation>Ihr Ergebnis</translation>
+    </message>
+    <message id="err_not_configured">
+        <source>The account server is not configured.</source>
+        <translation>Der Kontoserver ist nicht konfiguriert.</translation>
+    </message>
+    <message id="err_network">
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="err_server_status">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>Der Server hat einen Fehler gemeldet (HTTP %1).</translation>
+    </message>
+    <message id="reset_failed">
+        <source>The password reset request failed. Please try again later.</source>
+        <translation>Das Zurücksetzen des Passworts ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="delete_account_failed">
+        <source>The account could not be deleted. You are still signed in.</source>
+        <translation>Das Konto konnte nicht gelöscht werden. Sie sind weiterhin angemeldet.</translation>
+    </message>
+    <message id="import_failed">
+        <source>Import failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message id="import_err_read">
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="import_err_container">
+        <source>The file is not a valid ULK exam file.</source>
+        <translation>Die Datei ist keine gültige ULK-Prüfungsdatei.</translation>
+    </message>
+    <message id="import_err_decrypt">
+        <source>The file could not be decrypted. It may be damaged or made for another key.</source>
+        <translation>Die Datei konnte nicht entschlüsselt werden. Sie ist möglicherweise beschädigt oder für einen anderen Schlüssel erstellt.</translation>
+    </message>
+    <message id="import_err_exam">
+        <source>The file does not contain a valid exam.</source>
+        <translation>Die Datei enthält keine gültige Prüfung.</translation>
+    </message>
+    <message id="import_err_name">
+        <source>The exam contains an unsafe name: %1</source>
+        <translation>Die Prüfung enthält einen unsicheren Namen: %1</translation>
+    </message>
+    <message id="import_err_key">
+        <source>The exam key is not configured.</source>
+        <translation>Der Prüfungsschlüssel ist nicht konfiguriert.</translation>
+    </message>
+    <message id="import_err_write">
+        <source>The exam file could not be saved in the data folder.</source>
+        <translation>Die Prüfungsdatei konnte nicht im Datenordner gespeichert werden.</translation>
+    </message>
+    <message id="download_err_status">
+        <source>Download failed: the server answered HTTP %1.</source>
+        <translation>Download fehlgeschlagen: Der Server hat mit HTTP %1 geantwortet.</translation>
+    </message>
+    <message id="download_err_network">
+        <source>Download failed: the connection was lost.</source>
+        <translation>Download fehlgeschlagen: Die Verbindung wurde unterbrochen.</translation>
+    </message>
+    <message id="download_err_name">
+        <source>The address does not end in a usable file name.</source>
+        <translation>Die Adresse endet nicht mit einem verwendbaren Dateinamen.</translation>
+    </message>
+</context>
+</TS>

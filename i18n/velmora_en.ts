@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="Accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="all_questions">
+        <source>All Questions</source>
+        <translation>All Questions</translation>
+    </message>
+    <message id="answer">
+        <source>Answer:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message id="appTitle">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="cancle_exam">
+        <source>Cancle Exam</source>
+        <translation>Cancle Exam</translation>
+    </message>
+    <message id="comfirm">
+        <source>Comfirm</source>
+        <translation>Comfirm</translation>
+    </message>
+    <message id="comfrim_email">
+        <source>Comfrim Email</source>
+        <translation>Comfrim Email</translation>
+    </message>
+    <message id="comfrim_password">
+        <source>Comfrim Password</source>
+        <translation>Comfrim Password</translation>
+    </message>
+    <message id="confirm_account">
+        <source>Confirm Account</source>
+        <translation>Confirm Account</translation>
+    </message>
+    <message id="continue_">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="Correct_answers">
+        <source>Correct answers</source>
+        <translation>Correct answers</translation>
+    </message>
+    <message id="Date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="delete_the_exam_flie">
+        <source>Delete the exam flie?</source>
+        <translation>Delete the exam flie?</translation>
+    </message>
+    <message id="delete_the_exam_history">
+        <source>Delete the exam history?</source>
+        <translation>Delete the exam history?</translation>
+    </message>
+    <message id="delete_ulk_files">
+        <source>Delete Ulk Files</source>
+        <translation>Delete Ulk Files</translation>
+    </message>
+    <message id="donwloading">
+        <source>Donwloading...</source>
+        <translation>Donwloading...</translation>
+    </message>
+    <message id="download_failed">
+        <source>Download failed!</source>
+        <translation>Download failed!</translation>
+    </message>
+    <message id="download_with_url">
+        <source>Download with URL</source>
+        <translation>Download with URL</translation>
+    </message>
+    <message id="email">
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message id="email_is_already_exists">
+        <source>Email is already exists</source>
+        <translation>Email is already exists</translation>
+    </message>
+    <message id="End">
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message id="end_exam">
+        <source>End Exam</source>
+        <translation>End Exam</translation>
+    </message>
+    <message id="Entire_Exam">
+        <source>Entire Exam</source>
+        <translation>Entire Exam</translation>
+    </message>
+    <message id="Exam">
+        <source>Exam: </source>
+        <translation>Exam: </translation>
+    </message>
+    <message id="Exam_Details">
+        <source>Exam Details</source>
+        <translation>Exam Details</translation>
+    </message>
+    <message id="ExamCode_Test">
+        <source>%1  Test</source>
+        <translation>%1  Test</translation>
+    </message>
+    <message id="exams">
+        <source>Exams</source>
+        <translation>Exams</translation>
+    </message>
+    <message id="exams_list">
+        <source>Exams List</source>
+        <translation>Exams List</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="file_url">
+        <source>File URL</source>
+        <translation>File URL</translation>
+    </message>
+    <message id="get_from_local">
+        <source>Get from Local</source>
+        <translation>Get from Local</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="import_exam_file">
+        <source>Import Exam File</source>
+        <translation>Import Exam File</translation>
+    </message>
+    <message id="import_ulk">
+        <source>Import .ulk</source>
+        <translation>Import .ulk</translation>
+    </message>
+    <message id="incomplete">
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="loading">
+        <source>Loading......</source>
+        <translation>Loading......</translation>
+    </message>
+    <message id="mark_removed">
+        <source>Mark removed</source>
+        <translation>Mark removed</translation>
+    </message>
+    <message id="marked">
+        <source>Marked</source>
+        <translation>Marked</translation>
+    </message>
+    <message id="Mode">
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message id="Next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="Partial_Exam">
+        <source>Partial Exam</source>
+        <translation>Partial Exam</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message id="paused_sessions">
+        <source>Paused sessions</source>
+        <translation>Paused sessions</translation>
+    </message>
+    <message id="please_enter_a_valid_url">
+        <source>Please enter a valid URL</source>
+        <translation>Please enter a valid URL</translation>
+    </message>
+    <message id="please_input_your_email_again">
+        <source>Please input your email again</source>
+        <translation>Please input your email again</translation>
+    </message>
+    <message id="please_input_your_password_again">
+        <source>Please input your password again</source>
+        <translation>Please input your password again</translation>
+    </message>
+    <message id="please_select_a_ulk_file">
+        <source>Please select a ulk file</source>
+        <translation>Please select a ulk file</translation>
+    </message>
+    <message id="Previous">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="question_current_of_all">
+        <source>Question %1 of %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message id="Questions">
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message id="questions_exam_count">
+        <source>Questions: %1</source>
+        <translation>Questions: %1</translation>
+    </message>
+    <message id="Questions_Range">
+        <source>Questions Range</source>
+        <translation>Questions Range</translation>
+    </message>
+    <message id="quick_start">
+        <source>Quick start</source>
+        <translation>Quick start</translation>
+    </message>
+    <message id="Random">
+        <source>Random </source>
+        <translation>Random </translation>
+    </message>
+    <message id="register_account">
+        <source>Register Account</source>
+        <translation>Register Account</translation>
+    </message>
+    <message id="register_failed">
+        <source>Register Failed!</source>
+        <translation>Register Failed!</translation>
+    </message>
+    <message id="reregistration_please">
+        <source>Re-registration Please</source>
+        <translation>Re-registration Please</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="Retake_Exam">
+        <source>Retake Exam</source>
+        <translation>Retake Exam</translation>
+    </message>
+    <message id="Score_Report">
+        <source>Score Report</source>
+        <translation>Score Report</translation>
+    </message>
+    <message id="Setting">
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message id="Show_Answer">
+        <source>Show Answer </source>
+        <translation>Show Answer </translation>
+    </message>
+    <message id="Start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="Submit">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="suspend_exam">
+        <source>Suspend Exam</source>
+        <translation>Suspend Exam</translation>
+    </message>
+    <message id="Takes">
+        <source>Takes</source>
+        <translation>Takes</translation>
+    </message>
+    <message id="test_history">
+        <source>Test History</source>
+        <translation>Test History</translation>
+    </message>
+    <message id="test_tips">
+        <source>'After starting the test, if you quit, no grades will be recorded!</source>
+        <translation>'After starting the test, if you quit, no grades will be recorded!</translation>
+    </message>
+    <message id="txt_cancellation_btn">
+        <source>Account cancellation</source>
+        <translation>Account cancellation</translation>
+    </message>
+    <message id="txt_cancellation_content">
+        <source>After cancellation, you will not be able to log in and use ULK.</source>
+        <translation>After cancellation, you will not be able to log in and use ULK.</translation>
+    </message>
+    <message id="txt_downloads">
+        <source>Download Files</source>
+        <translation>Download Files</translation>
+    </message>
+    <message id="txt_login_btn">
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message id="txt_login_confim_pwd">
+        <source>Comfirm Password</source>
+        <translation>Comfirm Password</translation>
+    </message>
+    <message id="txt_login_failed_msg">
+        <source>email or password error.</source>
+        <translation>email or password error.</translation>
+    </message>
+    <message id="txt_login_failed_title">
+        <source>Login Failed!</source>
+        <translation>Login Failed!</translation>
+    </message>
+    <message id="txt_login_pwd">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="txt_login_pwd_err">
+        <source>The password must be a combination of 8 to 16 digits and characters</source>
+        <translation>The password must be a combination of 8 to 16 digits and characters</translation>
+    </message>
+    <message id="txt_login_pwd_hintText">
+        <source>your password</source>
+        <translation>your password</translation>
+    </message>
+    <message id="txt_login_title">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="txt_login_usrname">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="txt_login_usrname_err">
+        <source>Input your email please!</source>
+        <translation>Input your email please!</translation>
+    </message>
+    <message id="txt_login_usrname_hintText">
+        <source>your email</source>
+        <translation>your email</translation>
+    </message>
+    <message id="txt_logout_btn">
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="txt_memberCenter">
+        <source>Member Center</source>
+        <translation>Member Center</translation>
+    </message>
+    <message id="txt_modify_pwd_btn">
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message id="txt_modify_pwd_done">
+        <source>Password Changed!</source>
+        <translation>Password Changed!</translation>
+    </message>
+    <message id="txt_next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="txt_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="txt_resetpwd_btn">
+        <source>Reset Password</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message id="txt_resetpwd_ok">
+        <source>The password has been sent to the registration email</source>
+        <translation>The password has been sent to the registration email</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message id="waiting">
+        <source>Waiting...</source>
+        <translation>Waiting...</translation>
+    </message>
+    <message id="warning">
+        <source>Warning:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message id="your_answer">
+        <source>Your answer: </source>
+        <translation>Your answer: </translation>
+    </message>
+    <message id="your_email">
+        <source>your email</source>
+        <translation>your email</translation>
+    </message>
+    <message id="your_name">
+        <source>Your Name</source>
+        <translation>Your Name</translation>
+    </message>
+    <message id="Your_Score">
+        <source>Your Score</source>
+        <translation>Your Score</translation>
+    </message>
+    <message id="err_not_configured">
+        <source>The account server is not configured.</source>
+        <translation>The account server is not configured.</translation>
+    </message>
+    <message id="err_network">
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>Could not reach the server. Check your connection and try again.</translation>
+    </message>
+    <message id="err_server_status">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>The server answered with an error (HTTP %1).</translation>
+    </message>
+    <message id="reset_failed">
+        <source>The password reset request failed. Please try again later.</source>
+        <translation>The password reset request failed. Please try again later.</translation>
+    </message>
+    <message id="delete_account_failed">
+        <source>The account could not be deleted. You are still signed in.</source>
+        <translation>The account could not be deleted. You are still signed in.</translation>
+    </message>
+    <message id="import_failed">
+        <source>Import failed</source>
+        <translation>Import failed</translation>
+    </message>
+    <message id="import_err_read">
+        <source>The file could not be read.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message id="import_err_container">
+        <source>The file is not a valid ULK exam file.</source>
+        <translation>The file is not a valid ULK exam file.</translation>
+    </message>
+    <message id="import_err_decrypt">
+        <source>The file could not be decrypted. It may be damaged or made for another key.</source>
+        <translation>The file could not be decrypted. It may be damaged or made for another key.</translation>
+    </message>
+    <message id="import_err_exam">
+        <source>The file does not contain a valid exam.</source>
+        <translation>The file does not contain a valid exam.</translation>
+    </message>
+    <message id="import_err_name">
+        <source>The exam contains an unsafe name: %1</source>
+        <translation>The exam contains an unsafe name: %1</translation>
+    </message>
+    <message id="import_err_key">
+        <source>The exam key is not configured.</source>
+        <translation>The exam key is not configured.</translation>
+    </message>
+    <message id="import_err_write">
+        <source>The exam file could not be saved in the data folder.</source>
+        <translation>The exam file could not be saved in the data folder.</translation>
+    </message>
+    <message id="download_err_status">
+        <source>Download failed: the server answered HTTP %1.</source>
+        <translation>Download failed: the server answered HTTP %1.</translation>
+    </message>
+    <message id="download_err_network">
+        <source>Download failed: the connection was lost.</source>
+        <translation>Download failed: the connection was lost.</translation>
+    </message>
+    <message id="download_err_name">
+        <source>The address does not end in a usable file name.</source>
+        <translation>The address does not end in a usable file name.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name></name>
+    <message id="Accept">
+        <source>Accept</source>
+        <translation>同意する</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message id="all_questions">
+        <source>All Questions</source>
+        <translation>すべての問題</translation>
+    </message>
+    <message id="answer">
+        <source>Answer:</source>
+        <translation>解答:</translation>
+    </message>
+    <message id="appTitle">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="cancle_exam">
+        <source>Cancle Exam</source>
+        <translation>試験を中止</translation>
+    </message>
+    <message id="comfirm">
+        <source>Comfirm</source>
+        <translation>確認</translation>
+    </message>
+    <message id="comfrim_email">
+        <source>Comfrim Email</source>
+        <translation>メールアドレス（確認）</translation>
+    </message>
+    <message id="comfrim_password">
+        <source>Comfrim Password</source>
+        <translation>パスワード（確認）</translation>
+    </message>
+    <message id="confirm_account">
+        <source>Confirm Account</source>
+        <translation>アカウントの確認</translation>
+    </message>
+    <message id="continue_">
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message id="Correct_answers">
+        <source>Correct answers</source>
+        <translation>正解</translation>
+    </message>
+    <message id="Date">
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="delete_the_exam_flie">
+        <source>Delete the exam flie?</source>
+        <translation>試験ファイルを削除しますか？</translation>
+    </message>
+    <message id="delete_the_exam_history">
+        <source>Delete the exam history?</source>
+        <translation>試験履歴を削除しますか？</translation>
+    </message>
+    <message id="delete_ulk_files">
+        <source>Delete Ulk Files</source>
+        <translation>ULKファイルを削除</translation>
+    </message>
+    <message id="donwloading">
+        <source>Donwloading...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message id="download_failed">
+        <source>Download failed!</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message id="download_with_url">
+        <source>Download with URL</source>
+        <translation>URLからダウンロード</translation>
+    </message>
+    <message id="email">
+        <source>email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message id="email_is_already_exists">
+        <source>Email is already exists</source>
+        <translation>このメールアドレスは既に登録されています</translation>
+    </message>
+    <message id="End">
+        <source>End</source>
+        <translation>終了</translation>
+    </message>
+    <message id="end_exam">
+        <source>End Exam</source>
+        <translation>試験を終了</translation>
+    </message>
+    <message id="Entire_Exam">
+        <source>Entire Exam</source>
+        <translation>試験全体</translation>
+    </message>
+    <message id="Exam">
+        <source>Exam: </source>
+        <translation>試験: </translation>
+    </message>
+    <message id="Exam_Details">
+        <source>Exam Details</source>
+        <translation>試験の詳細</translation>
+    </message>
+    <message id="ExamCode_Test">
+        <source>%1  Test</source>
+        <translation>%1 テスト</translation>
+    </message>
+    <message id="exams">
+        <source>Exams</source>
+        <translation>試験</translation>
+    </message>
+    <message id="exams_list">
+        <source>Exams List</source>
+        <translation>試験一覧</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="file_url">
+        <source>File URL</source>
+        <translation>ファイルのURL</translation>
+    </message>
+    <message id="get_from_local">
+        <source>Get from Local</source>
+        <translation>ローカルから取得</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message id="import_exam_file">
+        <source>Import Exam File</source>
+        <translation>試験ファイルをインポート</translation>
+    </message>
+    <message id="import_ulk">
+        <source>Import .ulk</source>
+        <translation>.ulkをインポート</translation>
+    </message>
+    <message id="incomplete">
+        <source>Incomplete</source>
+        <translation>未完了</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="loading">
+        <source>Loading......</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message id="mark_removed">
+        <source>Mark removed</source>
+        <translation>マークを解除しました</translation>
+    </message>
+    <message id="marked">
+        <source>Marked</source>
+        <translation>マーク済み</translation>
+    </message>
+    <message id="Mode">
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message id="Next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message id="Partial_Exam">
+        <source>Partial Exam</source>
+        <translation>試験の一部</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message id="paused_sessions">
+        <source>Paused sessions</source>
+        <translation>一時停止中の試験</translation>
+    </message>
+    <message id="please_enter_a_valid_url">
+        <source>Please enter a valid URL</source>
+        <translation>有効なURLを入力してください</translation>
+    </message>
+    <message id="please_input_your_email_again">
+        <source>Please input your email again</source>
+        <translation>メールアドレスをもう一度入力してください</translation>
+    </message>
+    <message id="please_input_your_password_again">
+        <source>Please input your password again</source>
+        <translation>パスワードをもう一度入力してください</translation>
+    </message>
+    <message id="please_select_a_ulk_file">
+        <source>Please select a ulk file</source>
+        <translation>ULKファイルを選択してください</translation>
+    </message>
+    <message id="Previous">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="question_current_of_all">
+        <source>Question %1 of %2</source>
+        <translation>%2 質問 %1</translation>
+    </message>
+    <message id="Questions">
+        <source>Questions</source>
+        <translation>問題</translation>
+    </message>
+    <message id="questions_exam_count">
+        <source>Questions: %1</source>
+        <translation>質問: %1</translation>
+    </message>
+    <message id="Questions_Range">
+        <source>Questions Range</source>
+        <translation>問題の範囲</translation>
+    </message>
+    <message id="quick_start">
+        <source>Quick start</source>
+        <translation>クイックスタート</translation>
+    </message>
+    <message id="Random">
+        <source>Random </source>
+        <translation>ランダム </translation>
+    </message>
+    <message id="register_account">
+        <source>Register Account</source>
+        <translation>アカウント登録</translation>
+    </message>
+    <message id="register_failed">
+        <source>Register Failed!</source>
+        <translation>登録に失敗しました</translation>
+    </message>
+    <message id="reregistration_please">
+        <source>Re-registration Please</source>
+        <translation>再登録してください</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message id="Retake_Exam">
+        <source>Retake Exam</source>
+        <translation>再受験</translation>
+    </message>
+    <message id="Score_Report">
+        <source>Score Report</source>
+        <translation>成績レポート</translation>
+    </message>
+    <message id="Setting">
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message id="Show_Answer">
+        <source>Show Answer </source>
+        <translation>解答を表示 </translation>
+    </message>
+    <message id="Start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="Submit">
+        <source>Submit</source>
+        <translation>提出</translation>
+    </message>
+    <message id="suspend_exam">
+        <source>Suspend Exam</source>
+        <translation>試験を一時停止</translation>
+    </message>
+    <message id="Takes">
+        <source>Takes</source>
+        <translation>受験回数</translation>
+    </message>
+    <message id="test_history">
+        <source>Test History</source>
+        <translation>受験履歴</translation>
+    </message>
+    <message id="test_tips">
+        <source>'After starting the test, if you quit, no grades will be recorded!</source>
+        <translation>試験開始後に中断すると、成績は記録されません。</translation>
+    </message>
+    <message id="txt_cancellation_btn">
+        <source>Account cancellation</source>
+        <translation>アカウント削除</translation>
+    </message>
+    <message id="txt_cancellation_content">
+        <source>After cancellation, you will not be able to log in and use ULK.</source>
+        <translation>削除すると、ログインおよびULKの利用ができなくなります。</translation>
+    </message>
+    <message id="txt_downloads">
+        <source>Download Files</source>
+        <translation>ファイルをダウンロード</translation>
+    </message>
+    <message id="txt_login_btn">
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message id="txt_login_confim_pwd">
+        <source>Comfirm Password</source>
+        <translation>パスワード（確認）</translation>
+    </message>
+    <message id="txt_login_failed_msg">
+        <source>email or password error.</source>
+        <translation>メールアドレスまたはパスワードが正しくありません。</translation>
+    </message>
+    <message id="txt_login_failed_title">
+        <source>Login Failed!</source>
+        <translation>ログインに失敗しました</translation>
+    </message>
+    <message id="txt_login_pwd">
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message id="txt_login_pwd_err">
+        <source>The password must be a combination of 8 to 16 digits and characters</source>
+        <translation>パスワードは英字と数字を組み合わせた8～16文字で入力してください</translation>
+    </message>
+    <message id="txt_login_pwd_hintText">
+        <source>your password</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message id="txt_login_title">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="txt_login_usrname">
+        <source>Email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message id="txt_login_usrname_err">
+        <source>Input your email please!</source>
+        <translation>メールアドレスを入力してください</translation>
+    </message>
+    <message id="txt_login_usrname_hintText">
+        <source>your email</source>
+        <translation>メールアドレスを入力</translation>
+    </message>
+    <message id="txt_logout_btn">
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message id="txt_memberCenter">
+        <source>Member Center</source>
+        <translation>会員センター</translation>
+    </message>
+    <message id="txt_modify_pwd_btn">
+        <source>Change Password</source>
+        <translation>パスワードを変更</translation>
+    </message>
+    <message id="txt_modify_pwd_done">
+        <source>Password Changed!</source>
+        <translation>パスワードを変更しました</translation>
+    </message>
+    <message id="txt_next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="txt_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="txt_resetpwd_btn">
+        <source>Reset Password</source>
+        <translation>パスワードをリセット</translation>
+    </message>
+    <message id="txt_resetpwd_ok">
+        <source>The password has been sent to the registration email</source>
+        <translation>登録済みのメールアドレスにパスワードを送信しました</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message id="waiting">
+        <source>Waiting...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message id="warning">
+        <source>Warning:</source>
+        <translation>警告:</translation>
+    </message>
+    <message id="your_answer">
+        <source>Your answer: </source>
+        <translation>あなたの解答: </translation>
+    </message>
+    <message id="your_email">
+        <source>your email</source>
+        <translation>メールアドレスを入力</translation>
+    </message>
+    <message id="your_name">
+        <source>Your Name</source>
+        <translation>お名前</translation>
+    </message>
+    <message id="Your_Score">
+        <source>Your Score</source>
+        <translation>あなたのスコア</translation>
+    </message>
+    <message id="err_not_configured">
+        <source>The account server is not configured.</source>
+        <translation>アカウントサーバーが設定されていません。</translation>
+    </message>
+    <message id="err_network">
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>サーバーに接続できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="err_server_status">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>サーバーがエラーを返しました (HTTP %1)。</translation>
+    </message>
+    <message id="reset_failed">
+        <source>The password reset request failed. Please try again later.</source>
+        <translation>パスワードのリセット要求に失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="delete_account_failed">
+        <source>The account could not be deleted. You are still signed in.</source>
+        <translation>アカウントを削除できませんでした。ログイン状態は維持されています。</translation>
+    </message>
+    <message id="import_failed">
+        <source>Import failed</source>
+        <translation>インポートに失敗しました</translation>
+    </message>
+    <message id="import_err_read">
+        <source>The file could not be read.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message id="import_err_container">
+        <source>The file is not a valid ULK exam file.</source>
+        <translation>このファイルは有効なULK試験ファイルではありません。</translation>
+    </message>
+    <message id="import_err_decrypt">
+        <source>The file could not be decrypted. It may be damaged or made for another key.</source>
+        <translation>ファイルを復号できませんでした。破損しているか、別のキー用に作成された可能性があります。</translation>
+    </message>
+    <message id="import_err_exam">
+        <source>The file does not contain a valid exam.</source>
+        <translation>このファイルには有効な試験が含まれていません。</translation>
+    </message>
+    <message id="import_err_name">
+        <source>The exam contains an unsafe name: %1</source>
+        <translation>試験に安全でない名前が含まれています: %1</translation>
+    </message>
+    <message id="import_err_key">
+        <source>The exam key is not configured.</source>
+        <translation>試験キーが設定されていません。</translation>
+    </message>
+    <message id="import_err_write">
+        <source>The exam file could not be saved in the data folder.</source>
+        <translation>試験ファイルをデータフォルダーに保存できませんでした。</translation>
+    </message>
+    <message id="download_err_status">
+        <source>Download failed: the server answered HTTP %1.</source>
+        <translation>ダウンロードに失敗しました: サーバーが HTTP %1 を返しました。</translation>
+    </message>
+    <message id="download_err_network">
+        <source>Download failed: the connection was lost.</source>
+        <translation>ダウンロードに失敗しました: 接続が切断されました。</translation>
+    </message>
+    <message id="download_err_name">
+        <source>The address does not end in a usable file name.</source>
+        <translation>アドレスの末尾に使用可能なファイル名がありません。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name></name>
+    <message id="Accept">
+        <source>Accept</source>
+        <translation>수락</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message id="all_questions">
+        <source>All Questions</source>
+        <translation>전체 문제</translation>
+    </message>
+    <message id="answer">
+        <source>Answer:</source>
+        <translation>정답:</translation>
+    </message>
+    <message id="appTitle">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message id="cancle_exam">
+        <source>Cancle Exam</source>
+        <translation>시험 취소</translation>
+    </message>
+    <message id="comfirm">
+        <source>Comfirm</source>
+        <translation>확인</translation>
+    </message>
+    <message id="comfrim_email">
+        <source>Comfrim Email</source>
+        <translation>이메일 확인</translation>
+    </message>
+    <message id="comfrim_password">
+        <source>Comfrim Password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message id="confirm_account">
+        <source>Confirm Account</source>
+        <translation>계정 확인</translation>
+    </message>
+    <message id="continue_">
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message id="Correct_answers">
+        <source>Correct answers</source>
+        <translation>정답</translation>
+    </message>
+    <message id="Date">
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message id="delete_the_exam_flie">
+        <source>Delete the exam flie?</source>
+        <translation>시험 파일을 삭제하시겠습니까?</translation>
+    </message>
+    <message id="delete_the_exam_history">
+        <source>Delete the exam history?</source>
+        <translation>시험 기록을 삭제하시겠습니까?</translation>
+    </message>
+    <message id="delete_ulk_files">
+        <source>Delete Ulk Files</source>
+        <translation>ULK 파일 삭제</translation>
+    </message>
+    <message id="donwloading">
+        <source>Donwloading...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message id="download_failed">
+        <source>Download failed!</source>
+        <translation>다운로드 실패!</translation>
+    </message>
+    <message id="download_with_url">
+        <source>Download with URL</source>
+        <translation>URL로 다운로드</translation>
+    </message>
+    <message id="email">
+        <source>email</source>
+        <translation>이메일</translation>
+    </message>
+    <message id="email_is_already_exists">
+        <source>Email is already exists</source>
+        <translation>이미 등록된 이메일입니다</translation>
+    </message>
+    <message id="End">
+        <source>End</source>
+        <translation>종료</translation>
+    </message>
+    <message id="end_exam">
+        <source>End Exam</source>
+        <translation>시험 종료</translation>
+    </message>
+    <message id="Entire_Exam">
+        <source>Entire Exam</source>
+        <translation>전체 시험</translation>
+    </message>
+    <message id="Exam">
+        <source>Exam: </source>
+        <translation>시험: </translation>
+    </message>
+    <message id="Exam_Details">
+        <source>Exam Details</source>
+        <translation>시험 상세 정보</translation>
+    </message>
+    <message id="ExamCode_Test">
+        <source>%1  Test</source>
+        <translation>%1 테스트</translation>
+    </message>
+    <message id="exams">
+        <source>Exams</source>
+        <translation>시험</translation>
+    </message>
+    <message id="exams_list">
+        <source>Exams List</source>
+        <translation>시험 목록</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message id="file_url">
+        <source>File URL</source>
+        <translation>파일 URL</translation>
+    </message>
+    <message id="get_from_local">
+        <source>Get from Local</source>
+        <translation>로컬에서 가져오기</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message id="import_exam_file">
+        <source>Import Exam File</source>
+        <translation>시험 파일 가져오기</translation>
+    </message>
+    <message id="import_ulk">
+        <source>Import .ulk</source>
+        <translation>.ulk 가져오기</translation>
+    </message>
+    <message id="incomplete">
+        <source>Incomplete</source>
+        <translation>미완료</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="loading">
+        <source>Loading......</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message id="mark_removed">
+        <source>Mark removed</source>
+        <translation>표시 해제됨</translation>
+    </message>
+    <message id="marked">
+        <source>Marked</source>
+        <translation>표시됨</translation>
+    </message>
+    <message id="Mode">
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message id="Next">
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message id="Partial_Exam">
+        <source>Partial Exam</source>
+        <translation>부분 시험</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>일시 중지됨</translation>
+    </message>
+    <message id="paused_sessions">
+        <source>Paused sessions</source>
+        <translation>일시 중지된 시험</translation>
+    </message>
+    <message id="please_enter_a_valid_url">
+        <source>Please enter a valid URL</source>
+        <translation>올바른 URL을 입력하세요</translation>
+    </message>
+    <message id="please_input_your_email_again">
+        <source>Please input your email again</source>
+        <translation>이메일을 다시 입력하세요</translation>
+    </message>
+    <message id="please_input_your_password_again">
+        <source>Please input your password again</source>
+        <translation>비밀번호를 다시 입력하세요</translation>
+    </message>
+    <message id="please_select_a_ulk_file">
+        <source>Please select a ulk file</source>
+        <translation>ULK 파일을 선택하세요</translation>
+    </message>
+    <message id="Previous">
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message id="question_current_of_all">
+        <source>Question %1 of %2</source>
+        <translation>질문%1 합계 %2</translation>
+    </message>
+    <message id="Questions">
+        <source>Questions</source>
+        <translation>문제</translation>
+    </message>
+    <message id="questions_exam_count">
+        <source>Questions: %1</source>
+        <translation>질문: %1</translation>
+    </message>
+    <message id="Questions_Range">
+        <source>Questions Range</source>
+        <translation>문제 범위</translation>
+    </message>
+    <message id="quick_start">
+        <source>Quick start</source>
+        <translation>빠른 시작</translation>
+    </message>
+    <message id="Random">
+        <source>Random </source>
+        <translation>무작위 </translation>
+    </message>
+    <message id="register_account">
+        <source>Register Account</source>
+        <translation>회원가입</translation>
+    </message>
+    <message id="register_failed">
+        <source>Register Failed!</source>
+        <translation>회원가입 실패!</translation>
+    </message>
+    <message id="reregistration_please">
+        <source>Re-registration Please</source>
+        <translation>다시 가입해 주세요</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message id="Retake_Exam">
+        <source>Retake Exam</source>
+        <translation>다시 응시</translation>
+    </message>
+    <message id="Score_Report">
+        <source>Score Report</source>
+        <translation>성적표</translation>
+    </message>
+    <message id="Setting">
+        <source>Setting</source>
+        <translation>설정</translation>
+    </message>
+    <message id="Show_Answer">
+        <source>Show Answer </source>
+        <translation>정답 보기 </translation>
+    </message>
+    <message id="Start">
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message id="Submit">
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message id="suspend_exam">
+        <source>Suspend Exam</source>
+        <translation>시험 일시 중지</translation>
+    </message>
+    <message id="Takes">
+        <source>Takes</source>
+        <translation>응시 횟수</translation>
+    </message>
+    <message id="test_history">
+        <source>Test History</source>
+        <translation>응시 기록</translation>
+    </message>
+    <message id="test_tips">
+        <source>'After starting the test, if you quit, no grades will be recorded!</source>
+        <translation>시험을 시작한 후 중단하면 성적이 기록되지 않습니다!</translation>
+    </message>
+    <message id="txt_cancellation_btn">
+        <source>Account cancellation</source>
+        <translation>회원 탈퇴</translation>
+    </message>
+    <message id="txt_cancellation_content">
+        <source>After cancellation, you will not be able to log in and use ULK.</source>
+        <translation>탈퇴하면 로그인하거나 ULK를 사용할 수 없습니다.</translation>
+    </message>
+    <message id="txt_downloads">
+        <source>Download Files</source>
+        <translation>파일 다운로드</translation>
+    </message>
+    <message id="txt_login_btn">
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message id="txt_login_confim_pwd">
+        <source>Comfirm Password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message id="txt_login_failed_msg">
+        <source>email or password error.</source>
+        <translation>이메일 또는 비밀번호가 올바르지 않습니다.</translation>
+    </message>
+    <message id="txt_login_failed_title">
+        <source>Login Failed!</source>
+        <translation>로그인 실패!</translation>
+    </message>
+    <message id="txt_login_pwd">
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message id="txt_login_pwd_err">
+        <source>The password must be a combination of 8 to 16 digits and characters</source>
+        <translation>비밀번호는 영문과 숫자를 조합한 8~16자여야 합니다</translation>
+    </message>
+    <message id="txt_login_pwd_hintText">
+        <source>your password</source>
+        <translation>비밀번호 입력</translation>
+    </message>
+    <message id="txt_login_title">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="txt_login_usrname">
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message id="txt_login_usrname_err">
+        <source>Input your email please!</source>
+        <translation>이메일을 입력하세요!</translation>
+    </message>
+    <message id="txt_login_usrname_hintText">
+        <source>your email</source>
+        <translation>이메일 주소</translation>
+    </message>
+    <message id="txt_logout_btn">
+        <source>Logout</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message id="txt_memberCenter">
+        <source>Member Center</source>
+        <translation>회원 센터</translation>
+    </message>
+    <message id="txt_modify_pwd_btn">
+        <source>Change Password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message id="txt_modify_pwd_done">
+        <source>Password Changed!</source>
+        <translation>비밀번호가 변경되었습니다!</translation>
+    </message>
+    <message id="txt_next">
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message id="txt_ok">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="txt_resetpwd_btn">
+        <source>Reset Password</source>
+        <translation>비밀번호 재설정</translation>
+    </message>
+    <message id="txt_resetpwd_ok">
+        <source>The password has been sent to the registration email</source>
+        <translation>가입한 이메일로 비밀번호를 보냈습니다</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message id="waiting">
+        <source>Waiting...</source>
+        <translation>잠시 기다려 주세요...</translation>
+    </message>
+    <message id="warning">
+        <source>Warning:</source>
+        <translation>경고:</translation>
+    </message>
+    <message id="your_answer">
+        <source>Your answer: </source>
+        <translation>내 답안: </translation>
+    </message>
+    <message id="your_email">
+        <source>your email</source>
+        <translation>이메일 주소</translation>
+    </message>
+    <message id="your_name">
+        <source>Your Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="Your_Score">
+        <source>Your Score</source>
+        <translation>내 점수</translation>
+    </message>
+    <message id="err_not_configured">
+        <source>The account server is not configured.</source>
+        <translation>계정 서버가 구성되지 않았습니다.</translation>
+    </message>
+    <message id="err_network">
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>서버에 연결할 수 없습니다. 연결 상태를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="err_server_status">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>서버에서 오류를 반환했습니다(HTTP %1).</translation>
+    </message>
+    <message id="reset_failed">
+        <source>The password reset request failed. Please try again later.</source>
+        <translation>비밀번호 재설정 요청에 실패했습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message id="delete_account_failed">
+        <source>The account could not be deleted. You are still signed in.</source>
+        <translation>계정을 삭제하지 못했습니다. 로그인 상태가 유지됩니다.</translation>
+    </message>
+    <message id="import_failed">
+        <source>Import failed</source>
+        <translation>가져오기 실패</translation>
+    </message>
+    <message id="import_err_read">
+        <source>The file could not be read.</source>
+        <translation>파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message id="import_err_container">
+        <source>The file is not a valid ULK exam file.</source>
+        <translation>유효한 ULK 시험 파일이 아닙니다.</translation>
+    </message>
+    <message id="import_err_decrypt">
+        <source>The file could not be decrypted. It may be damaged or made for another key.</source>
+        <translation>파일을 복호화할 수 없습니다. 파일이 손상되었거나 다른 키용으로 만들어졌을 수 있습니다.</translation>
+    </message>
+    <message id="import_err_exam">
+        <source>The file does not contain a valid exam.</source>
+        <translation>파일에 유효한 시험이 없습니다.</translation>
+    </message>
+    <message id="import_err_name">
+        <source>The exam contains an unsafe name: %1</source>
+        <translation>시험에 안전하지 않은 이름이 포함되어 있습니다: %1</translation>
+    </message>
+    <message id="import_err_key">
+        <source>The exam key is not configured.</source>
+        <translation>시험 키가 구성되지 않았습니다.</translation>
+    </message>
+    <message id="import_err_write">
+        <source>The exam file could not be saved in the data folder.</source>
+        <translation>시험 파일을 데이터 폴더에 저장할 수 없습니다.</translation>
+    </message>
+    <message id="download_err_status">
+        <source>Download failed: the server answered HTTP %1.</source>
+        <translation>다운로드 실패: 서버가 HTTP %1 오류를 반환했습니다.</translation>
+    </message>
+    <message id="download_err_network">
+        <source>Download failed: the connection was lost.</source>
+        <translation>다운로드 실패: 연결이 끊어졌습니다.</translation>
+    </message>
+    <message id="download_err_name">
+        <source>The address does not end in a usable file name.</source>
+        <translation>주소가 사용 가능한 파일 이름으로 끝나지 않습니다.</translation>
+    </message>
+</context>
+</TS>

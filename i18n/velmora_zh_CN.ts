@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name></name>
+    <message id="Accept">
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="all_questions">
+        <source>All Questions</source>
+        <translation>全部题目</translation>
+    </message>
+    <message id="answer">
+        <source>Answer:</source>
+        <translation>答案:</translation>
+    </message>
+    <message id="appTitle">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="cancle_exam">
+        <source>Cancle Exam</source>
+        <translation>取消考试</translation>
+    </message>
+    <message id="comfirm">
+        <source>Comfirm</source>
+        <translation>确认</translation>
+    </message>
+    <message id="comfrim_email">
+        <source>Comfrim Email</source>
+        <translation>确认邮箱</translation>
+    </message>
+    <message id="comfrim_password">
+        <source>Comfrim Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message id="confirm_account">
+        <source>Confirm Account</source>
+        <translation>确认账号</translation>
+    </message>
+    <message id="continue_">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message id="Correct_answers">
+        <source>Correct answers</source>
+        <translation>正确答案</translation>
+    </message>
+    <message id="Date">
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="delete_the_exam_flie">
+        <source>Delete the exam flie?</source>
+        <translation>删除考试文件？</translation>
+    </message>
+    <message id="delete_the_exam_history">
+        <source>Delete the exam history?</source>
+        <translation>删除考试记录？</translation>
+    </message>
+    <message id="delete_ulk_files">
+        <source>Delete Ulk Files</source>
+        <translation>删除 ULK 文件</translation>
+    </message>
+    <message id="donwloading">
+        <source>Donwloading...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message id="download_failed">
+        <source>Download failed!</source>
+        <translation>下载失败！</translation>
+    </message>
+    <message id="download_with_url">
+        <source>Download with URL</source>
+        <translation>通过 URL 下载</translation>
+    </message>
+    <message id="email">
+        <source>email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message id="email_is_already_exists">
+        <source>Email is already exists</source>
+        <translation>该邮箱已被注册</translation>
+    </message>
+    <message id="End">
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message id="end_exam">
+        <source>End Exam</source>
+        <translation>结束考试</translation>
+    </message>
+    <message id="Entire_Exam">
+        <source>Entire Exam</source>
+        <translation>完整考试</translation>
+    </message>
+    <message id="Exam">
+        <source>Exam: </source>
+        <translation>考试: </translation>
+    </message>
+    <message id="Exam_Details">
+        <source>Exam Details</source>
+        <translation>考试详情</translation>
+    </message>
+    <message id="ExamCode_Test">
+        <source>%1  Test</source>
+        <translation>%1  测试</translation>
+    </message>
+    <message id="exams">
+        <source>Exams</source>
+        <translation>考试</translation>
+    </message>
+    <message id="exams_list">
+        <source>Exams List</source>
+        <translation>考试列表</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="file_url">
+        <source>File URL</source>
+        <translation>文件 URL</translation>
+    </message>
+    <message id="get_from_local">
+        <source>Get from Local</source>
+        <translation>从本地获取</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message id="import_exam_file">
+        <source>Import Exam File</source>
+        <translation>导入考试文件</translation>
+    </message>
+    <message id="import_ulk">
+        <source>Import .ulk</source>
+        <translation>导入 .ulk</translation>
+    </message>
+    <message id="incomplete">
+        <source>Incomplete</source>
+        <translation>未完成</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="loading">
+        <source>Loading......</source>
+        <translation>加载中...</translation>
+    </message>
+    <message id="mark_removed">
+        <source>Mark removed</source>
+        <translation>已取消标记</translation>
+    </message>
+    <message id="marked">
+        <source>Marked</source>
+        <translation>已标记</translation>
+    </message>
+    <message id="Mode">
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message id="Next">
+        <source>Next</source>
+        <translation>下一题</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="Partial_Exam">
+        <source>Partial Exam</source>
+        <translation>部分考试</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message id="paused_sessions">
+        <source>Paused sessions</source>
+        <translation>已暂停的考试</translation>
+    </message>
+    <message id="please_enter_a_valid_url">
+        <source>Please enter a valid URL</source>
+        <translation>请输入有效的 URL</translation>
+    </message>
+    <message id="please_input_your_email_again">
+        <source>Please input your email again</source>
+        <translation>请再次输入邮箱</translation>
+    </message>
+    <message id="please_input_your_password_again">
+        <source>Please input your password again</source>
+        <translation>请再次输入密码</translation>
+    </message>
+    <message id="please_select_a_ulk_file">
+        <source>Please select a ulk file</source>
+        <translation>请选择 ULK 文件</translation>
+    </message>
+    <message id="Previous">
+        <source>Previous</source>
+        <translation>上一题</translation>
+    </message>
+    <message id="question_current_of_all">
+        <source>Question %1 of %2</source>
+        <translation>问题 %1 / %2</translation>
+    </message>
+    <message id="Questions">
+        <source>Questions</source>
+        <translation>题目</translation>
+    </message>
+    <message id="questions_exam_count">
+        <source>Questions: %1</source>
+        <translation>题目: %1</translation>
+    </message>
+    <message id="Questions_Range">
+        <source>Questions Range</source>
+        <translation>题目范围</translation>
+    </message>
+    <message id="quick_start">
+        <source>Quick start</source>
+        <translation>快速开始</translation>
+    </message>
+    <message id="Random">
+        <source>Random </source>
+        <translation>随机 </translation>
+    </message>
+    <message id="register_account">
+        <source>Register Account</source>
+        <translation>注册账号</translation>
+    </message>
+    <message id="register_failed">
+        <source>Register Failed!</source>
+        <translation>注册失败！</translation>
+    </message>
+    <message id="reregistration_please">
+        <source>Re-registration Please</source>
+        <translation>请重新注册</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message id="Retake_Exam">
+        <source>Retake Exam</source>
+        <translation>重新考试</translation>
+    </message>
+    <message id="Score_Report">
+        <source>Score Report</source>
+        <translation>成绩报告</translation>
+    </message>
+    <message id="Setting">
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message id="Show_Answer">
+        <source>Show Answer </source>
+        <translation>显示答案 </translation>
+    </message>
+    <message id="Start">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message id="Submit">
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message id="suspend_exam">
+        <source>Suspend Exam</source>
+        <translation>暂停考试</translation>
+    </message>
+    <message id="Takes">
+        <source>Takes</source>
+        <translation>考试次数</translation>
+    </message>
+    <message id="test_history">
+        <source>Test History</source>
+        <translation>考试记录</translation>
+    </message>
+    <message id="test_tips">
+        <source>'After starting the test, if you quit, no grades will be recorded!</source>
+        <translation>考试开始后如中途退出，将不会记录成绩！</translation>
+    </message>
+    <message id="txt_cancellation_btn">
+        <source>Account cancellation</source>
+        <translation>注销账号</translation>
+    </message>
+    <message id="txt_cancellation_content">
+        <source>After cancellation, you will not be able to log in and use ULK.</source>
+        <translation>注销后，您将无法登录和使用 ULK。</translation>
+    </message>
+    <message id="txt_downloads">
+        <source>Download Files</source>
+        <translation>下载文件</translation>
+    </message>
+    <message id="txt_login_btn">
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message id="txt_login_confim_pwd">
+        <source>Comfirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message id="txt_login_failed_msg">
+        <source>email or password error.</source>
+        <translation>邮箱或密码错误。</translation>
+    </message>
+    <message id="txt_login_failed_title">
+        <source>Login Failed!</source>
+        <translation>登录失败！</translation>
+    </message>
+    <message id="txt_login_pwd">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="txt_login_pwd_err">
+        <source>The password must be a combination of 8 to 16 digits and characters</source>
+        <translation>密码须为 8 至 16 位字母与数字的组合</translation>
+    </message>
+    <message id="txt_login_pwd_hintText">
+        <source>your password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message id="txt_login_title">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="txt_login_usrname">
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message id="txt_login_usrname_err">
+        <source>Input your email please!</source>
+        <translation>请输入邮箱！</translation>
+    </message>
+    <message id="txt_login_usrname_hintText">
+        <source>your email</source>
+        <translation>请输入邮箱</translation>
+    </message>
+    <message id="txt_logout_btn">
+        <source>Logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="txt_memberCenter">
+        <source>Member Center</source>
+        <translation>会员中心</translation>
+    </message>
+    <message id="txt_modify_pwd_btn">
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message id="txt_modify_pwd_done">
+        <source>Password Changed!</source>
+        <translation>密码已修改！</translation>
+    </message>
+    <message id="txt_next">
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message id="txt_ok">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="txt_resetpwd_btn">
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message id="txt_resetpwd_ok">
+        <source>The password has been sent to the registration email</source>
+        <translation>密码已发送至您的注册邮箱</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message id="waiting">
+        <source>Waiting...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message id="warning">
+        <source>Warning:</source>
+        <translation>警告:</translation>
+    </message>
+    <message id="your_answer">
+        <source>Your answer: </source>
+        <translation>您的答案: </translation>
+    </message>
+    <message id="your_email">
+        <source>your email</source>
+        <translation>请输入邮箱</translation>
+    </message>
+    <message id="your_name">
+        <source>Your Name</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message id="Your_Score">
+        <source>Your Score</source>
+        <translation>您的得分</translation>
+    </message>
+    <message id="err_not_configured">
+        <source>The account server is not configured.</source>
+        <translation>账号服务器未配置。</translation>
+    </message>
+    <message id="err_network">
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>无法连接到服务器。请检查网络连接后重试。</translation>
+    </message>
+    <message id="err_server_status">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>服务器返回错误（HTTP %1）。</translation>
+    </message>
+    <message id="reset_failed">
+        <source>The password reset request failed. Please try again later.</source>
+        <translation>密码重置请求失败，请稍后重试。</translation>
+    </message>
+    <message id="delete_account_failed">
+        <source>The account could not be deleted. You are still signed in.</source>
+        <translation>账号注销失败，您仍处于登录状态。</translation>
+    </message>
+    <message id="import_failed">
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message id="import_err_read">
+        <source>The file could not be read.</source>
+        <translation>无法读取文件。</translation>
+    </message>
+    <message id="import_err_container">
+        <source>The file is not a valid ULK exam file.</source>
+        <translation>该文件不是有效的 ULK 考试文件。</translation>
+    </message>
+    <message id="import_err_decrypt">
+        <source>The file could not be decrypted. It may be damaged or made for another key.</source>
+        <translation>无法解密文件。文件可能已损坏，或是为其他密钥生成的。</translation>
+    </message>
+    <message id="import_err_exam">
+        <source>The file does not contain a valid exam.</source>
+        <translation>该文件不包含有效的考试。</translation>
+    </message>
+    <message id="import_err_name">
+        <source>The exam contains an unsafe name: %1</source>
+        <translation>考试包含不安全的名称：%1</translation>
+    </message>
+    <message id="import_err_key">
+        <source>The exam key is not configured.</source>
+        <translation>未配置考试密钥。</translation>
+    </message>
+    <message id="import_err_write">
+        <source>The exam file could not be saved in the data folder.</source>
+        <translation>无法将考试文件保存到数据文件夹。</translation>
+    </message>
+    <message id="download_err_status">
+        <source>Download failed: the server answered HTTP %1.</source>
+        <translation>下载失败：服务器返回 HTTP %1。</translation>
+    </message>
+    <message id="download_err_network">
+        <source>Download failed: the connection was lost.</source>
+        <translation>下载失败：连接已中断。</translation>
+    </message>
+    <message id="download_err_name">
+        <source>The address does not end in a usable file name.</source>
+        <translation>该网址末尾不含可用的文件名。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,487 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name></name>
+    <message id="Accept">
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="all_questions">
+        <source>All Questions</source>
+        <translation>全部題目</translation>
+    </message>
+    <message id="answer">
+        <source>Answer:</source>
+        <translation>答案:</translation>
+    </message>
+    <message id="appTitle">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="cancle_exam">
+        <source>Cancle Exam</source>
+        <translation>取消考試</translation>
+    </message>
+    <message id="comfirm">
+        <source>Comfirm</source>
+        <translation>確認</translation>
+    </message>
+    <message id="comfrim_email">
+        <source>Comfrim Email</source>
+        <translation>確認電子郵件</translation>
+    </message>
+    <message id="comfrim_password">
+        <source>Comfrim Password</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message id="confirm_account">
+        <source>Confirm Account</source>
+        <translation>確認帳戶</translation>
+    </message>
+    <message id="continue_">
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message id="Correct_answers">
+        <source>Correct answers</source>
+        <translation>正確答案</translation>
+    </message>
+    <message id="Date">
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message id="delete_the_exam_flie">
+        <source>Delete the exam flie?</source>
+        <translation>刪除考試檔案？</translation>
+    </message>
+    <message id="delete_the_exam_history">
+        <source>Delete the exam history?</source>
+        <translation>刪除考試記錄？</translation>
+    </message>
+    <message id="delete_ulk_files">
+        <source>Delete Ulk Files</source>
+        <translation>刪除 ULK 檔案</translation>
+    </message>
+    <message id="donwloading">
+        <source>Donwloading...</source>
+        <translation>正在下載...</translation>
+    </message>
+    <message id="download_failed">
+        <source>Download failed!</source>
+        <translation>下載失敗！</translation>
+    </message>
+    <message id="download_with_url">
+        <source>Download with URL</source>
+        <translation>透過 URL 下載</translation>
+    </message>
+    <message id="email">
+        <source>email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message id="email_is_already_exists">
+        <source>Email is already exists</source>
+        <translation>此電子郵件已被註冊</translation>
+    </message>
+    <message id="End">
+        <source>End</source>
+        <translation>結束</translation>
+    </message>
+    <message id="end_exam">
+        <source>End Exam</source>
+        <translation>結束考試</translation>
+    </message>
+    <message id="Entire_Exam">
+        <source>Entire Exam</source>
+        <translation>完整考試</translation>
+    </message>
+    <message id="Exam">
+        <source>Exam: </source>
+        <translation>考試: </translation>
+    </message>
+    <message id="Exam_Details">
+        <source>Exam Details</source>
+        <translation>考試詳情</translation>
+    </message>
+    <message id="ExamCode_Test">
+        <source>%1  Test</source>
+        <translation>%1  測試</translation>
+    </message>
+    <message id="exams">
+        <source>Exams</source>
+        <translation>考試</translation>
+    </message>
+    <message id="exams_list">
+        <source>Exams List</source>
+        <translation>考試列表</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="file_url">
+        <source>File URL</source>
+        <translation>檔案 URL</translation>
+    </message>
+    <message id="get_from_local">
+        <source>Get from Local</source>
+        <translation>從本機取得</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>歷史記錄</translation>
+    </message>
+    <message id="import_exam_file">
+        <source>Import Exam File</source>
+        <translation>匯入考試檔案</translation>
+    </message>
+    <message id="import_ulk">
+        <source>Import .ulk</source>
+        <translation>匯入 .ulk</translation>
+    </message>
+    <message id="incomplete">
+        <source>Incomplete</source>
+        <translation>未完成</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message id="loading">
+        <source>Loading......</source>
+        <translation>載入中...</translation>
+    </message>
+    <message id="mark_removed">
+        <source>Mark removed</source>
+        <translation>已取消標記</translation>
+    </message>
+    <message id="marked">
+        <source>Marked</source>
+        <translation>已標記</translation>
+    </message>
+    <message id="Mode">
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message id="Next">
+        <source>Next</source>
+        <translation>下一題</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="Partial_Exam">
+        <source>Partial Exam</source>
+        <translation>部分考試</translation>
+    </message>
+    <message id="paste">
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message id="paused">
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message id="paused_sessions">
+        <source>Paused sessions</source>
+        <translation>已暫停的考試</translation>
+    </message>
+    <message id="please_enter_a_valid_url">
+        <source>Please enter a valid URL</source>
+        <translation>請輸入有效的 URL</translation>
+    </message>
+    <message id="please_input_your_email_again">
+        <source>Please input your email again</source>
+        <translation>請再次輸入電子郵件</translation>
+    </message>
+    <message id="please_input_your_password_again">
+        <source>Please input your password again</source>
+        <translation>請再次輸入密碼</translation>
+    </message>
+    <message id="please_select_a_ulk_file">
+        <source>Please select a ulk file</source>
+        <translation>請選擇 ULK 檔案</translation>
+    </message>
+    <message id="Previous">
+        <source>Previous</source>
+        <translation>上一題</translation>
+    </message>
+    <message id="question_current_of_all">
+        <source>Question %1 of %2</source>
+        <translation>問題 %1 / %2</translation>
+    </message>
+    <message id="Questions">
+        <source>Questions</source>
+        <translation>題目</translation>
+    </message>
+    <message id="questions_exam_count">
+        <source>Questions: %1</source>
+        <translation>題目: %1</translation>
+    </message>
+    <message id="Questions_Range">
+        <source>Questions Range</source>
+        <translation>題目範圍</translation>
+    </message>
+    <message id="quick_start">
+        <source>Quick start</source>
+        <translation>快速開始</translation>
+    </message>
+    <message id="Random">
+        <source>Random </source>
+        <translation>隨機 </translation>
+    </message>
+    <message id="register_account">
+        <source>Register Account</source>
+        <translation>註冊帳戶</translation>
+    </message>
+    <message id="register_failed">
+        <source>Register Failed!</source>
+        <translation>註冊失敗！</translation>
+    </message>
+    <message id="reregistration_please">
+        <source>Re-registration Please</source>
+        <translation>請重新註冊</translation>
+    </message>
+    <message id="reset">
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message id="Retake_Exam">
+        <source>Retake Exam</source>
+        <translation>重新考試</translation>
+    </message>
+    <message id="Score_Report">
+        <source>Score Report</source>
+        <translation>成績報告</translation>
+    </message>
+    <message id="Setting">
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message id="Show_Answer">
+        <source>Show Answer </source>
+        <translation>顯示答案 </translation>
+    </message>
+    <message id="Start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message id="Submit">
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message id="suspend_exam">
+        <source>Suspend Exam</source>
+        <translation>暫停考試</translation>
+    </message>
+    <message id="Takes">
+        <source>Takes</source>
+        <translation>考試次數</translation>
+    </message>
+    <message id="test_history">
+        <source>Test History</source>
+        <translation>考試記錄</translation>
+    </message>
+    <message id="test_tips">
+        <source>'After starting the test, if you quit, no grades will be recorded!</source>
+        <translation>考試開始後如中途退出，將不會記錄成績！</translation>
+    </message>
+    <message id="txt_cancellation_btn">
+        <source>Account cancellation</source>
+        <translation>刪除帳戶</translation>
+    </message>
+    <message id="txt_cancellation_content">
+        <source>After cancellation, you will not be able to log in and use ULK.</source>
+        <translation>刪除後，您將無法登入及使用 ULK。</translation>
+    </message>
+    <message id="txt_downloads">
+        <source>Download Files</source>
+        <translation>下載檔案</translation>
+    </message>
+    <message id="txt_login_btn">
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message id="txt_login_confim_pwd">
+        <source>Comfirm Password</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message id="txt_login_failed_msg">
+        <source>email or password error.</source>
+        <translation>電子郵件或密碼錯誤。</translation>
+    </message>
+    <message id="txt_login_failed_title">
+        <source>Login Failed!</source>
+        <translation>登入失敗！</translation>
+    </message>
+    <message id="txt_login_pwd">
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message id="txt_login_pwd_err">
+        <source>The password must be a combination of 8 to 16 digits and characters</source>
+        <translation>密碼須為 8 至 16 位英文字母與數字的組合</translation>
+    </message>
+    <message id="txt_login_pwd_hintText">
+        <source>your password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message id="txt_login_title">
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message id="txt_login_usrname">
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message id="txt_login_usrname_err">
+        <source>Input your email please!</source>
+        <translation>請輸入電子郵件！</translation>
+    </message>
+    <message id="txt_login_usrname_hintText">
+        <source>your email</source>
+        <translation>請輸入電子郵件</translation>
+    </message>
+    <message id="txt_logout_btn">
+        <source>Logout</source>
+        <translation>登出</translation>
+    </message>
+    <message id="txt_memberCenter">
+        <source>Member Center</source>
+        <translation>會員中心</translation>
+    </message>
+    <message id="txt_modify_pwd_btn">
+        <source>Change Password</source>
+        <translation>更改密碼</translation>
+    </message>
+    <message id="txt_modify_pwd_done">
+        <source>Password Changed!</source>
+        <translation>密碼已更改！</translation>
+    </message>
+    <message id="txt_next">
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message id="txt_ok">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="txt_resetpwd_btn">
+        <source>Reset Password</source>
+        <translation>重設密碼</translation>
+    </message>
+    <message id="txt_resetpwd_ok">
+        <source>The password has been sent to the registration email</source>
+        <translation>密碼已傳送至您註冊的電子郵件</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message id="view">
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message id="waiting">
+        <source>Waiting...</source>
+        <translation>請稍候...</translation>
+    </message>
+    <message id="warning">
+        <source>Warning:</source>
+        <translation>警告:</translation>
+    </message>
+    <message id="your_answer">
+        <source>Your answer: </source>
+        <translation>您的答案: </translation>
+    </message>
+    <message id="your_email">
+        <source>your email</source>
+        <translation>請輸入電子郵件</translation>
+    </message>
+    <message id="your_name">
+        <source>Your Name</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message id="Your_Score">
+        <source>Your Score</source>
+        <translation>您的得分</translation>
+    </message>
+    <message id="err_not_configured">
+        <source>The account server is not configured.</source>
+        <translation>帳戶伺服器未設定。</translation>
+    </message>
+    <message id="err_network">
+        <source>Could not reach the server. Check your connection and try again.</source>
+        <translation>無法連線至伺服器。請檢查連線後再試一次。</translation>
+    </message>
+    <message id="err_server_status">
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>伺服器傳回錯誤（HTTP %1）。</translation>
+    </message>
+    <message id="reset_failed">
+        <source>The password reset request failed. Please try again later.</source>
+        <translation>密碼重設要求失敗，請稍後再試。</translation>
+    </message>
+    <message id="delete_account_failed">
+        <source>The account could not be deleted. You are still signed in.</source>
+        <translation>無法刪除帳戶，您仍處於登入狀態。</translation>
+    </message>
+    <message id="import_failed">
+        <source>Import failed</source>
+        <translation>匯入失敗</translation>
+    </message>
+    <message id="import_err_read">
+        <source>The file could not be read.</source>
+        <translation>無法讀取檔案。</translation>
+    </message>
+    <message id="import_err_container">
+        <source>The file is not a valid ULK exam file.</source>
+        <translation>此檔案不是有效的 ULK 考試檔案。</translation>
+    </message>
+    <message id="import_err_decrypt">
+        <source>The file could not be decrypted. It may be damaged or made for another key.</source>
+        <translation>無法解密檔案。檔案可能已損毀，或是為其他金鑰製作的。</translation>
+    </message>
+    <message id="import_err_exam">
+        <source>The file does not contain a valid exam.</source>
+        <translation>此檔案不包含有效的考試。</translation>
+    </message>
+    <message id="import_err_name">
+        <source>The exam contains an unsafe name: %1</source>
+        <translation>考試包含不安全的名稱：%1</translation>
+    </message>
+    <message id="import_err_key">
+        <source>The exam key is not configured.</source>
+        <translation>未設定考試金鑰。</translation>
+    </message>
+    <message id="import_err_write">
+        <source>The exam file could not be saved in the data folder.</source>
+        <translation>無法將考試檔案儲存至資料目錄。</translation>
+    </message>
+    <message id="download_err_status">
+        <source>Download failed: the server answered HTTP %1.</source>
+        <translation>下載失敗：伺服器傳回 HTTP %1。</translation>
+    </message>
+    <message id="download_err_network">
+        <source>Download failed: the connection was lost.</source>
+        <translation>下載失敗：連線已中斷。</translation>
+    </message>
+    <message id="download_err_name">
+        <source>The address does not end in a usable file name.</source>
+        <translation>此網址結尾不含可用的檔案名稱。</translation>
+    </message>
+</context>
+</TS>

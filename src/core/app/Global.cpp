@@ -1,0 +1,116 @@
+#include "app/Global.h"
+#include "app/Logging.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+User Global::user;
+QVariant Global::tempStr;
+DeploymentSettings Global::s_settings;
+QString Global::s_profileDir;
+std::unique_ptr<QSettings> Global::s_prefs;
+
+void Global::configure(const DeploymentSettings &settings, const QString &profileDir)
+{
+    s_settings = settings;
+    s_profileDir = profileDir.isEmpty() ? QString() : QDir(profileDir).absolutePath();
+    s_prefs.reset();
+}
+
+void Global::reset()
+{
+    user = User();
+    tempStr = QVariant();
+    s_prefs.reset();
+}
+
+QString Global::ExamImgsFilesDirectory()
+{
+    return ExamFilesDirectory + QDir::separator() + ExamImgsDirectory;
+}
+
+QString Global::baseDirectory()
+{
+    if (!s_profileDir.isEmpty())
+        return s_profileDir;
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#endif
+}
+
+QString Global::dataDirectory()
+{
+    return QDir(baseDirectory()).filePath(ExamFilesDirectory);
+}
+
+QString Global::imageDirectory()
+{
+    return QDir(dataDirectory()).filePath(ExamImgsDirectory);
+}
+
+QString Global::databasePath()
+{
+    if (!s_profileDir.isEmpty())
+        return QDir(s_profileDir).filePath(QStringLiteral("ulksimulator.db"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("ulksimulator.db"));
+}
+
+QSettings &Global::prefs()
+{
+    if (!s_prefs) {
+        if (!s_profileDir.isEmpty())
+            s_prefs = std::make_unique<QSettings>(QDir(s_profileDir).filePath(QStringLiteral("preferences.ini")),
+                                                  QSettings::IniFormat);
+        else
+            s_prefs = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                  QStringLiteral("Velmora"), QStringLiteral("Velmora"));
+    }
+    return *s_prefs;
+}
+
+void Global::init()
+{
+    QSettings &p = prefs();
+
+    if (!p.value(cache_name_firstRun, false).toBool()) {
+        const QString data = dataDirectory();
+        bool ok = true;
+        if (!QDir(data).exists()) {
+            ok = QDir().mkpath(data) && QDir(data).mkdir(ExamImgsDirectory);
+            if (!ok)
+                qCWarning(lcApp).noquote() << "Could not create the data directory" << data;
+        }
+        if (ok) {
+            p.setValue(cache_name_firstRun, true);
+            p.sync();
+            if (p.status() != QSettings::NoError)
+                qCWarning(lcApp).noquote() << "Could not write the preferences" << p.fileName();
+        }
+    }
+
+    const QVariant saved = p.value(cache_name_proflie);
+    if (!saved.isValid()) {
+        user.login = QString();
+    } else {
+        auto read = User::fromJsonText(saved.toString().toUtf8());
+        if (read) {
+            user = read.value();
+        } else {
+            qCWarning(lcApp).noquote() << "Saved profile unreadable:" << read.error();
+            user.login = QString();
+        }
+    }
+}
+
+void Global::saveProfile()
+{
+    // The token is a reversible form of the password; it is never stored.
+    User stored = user;
+    stored.token = QString();
+    QSettings &p = prefs();
+    p.setValue(cache_name_proflie, QString::fromUtf8(stored.toJson()));
+    p.sync();
+}

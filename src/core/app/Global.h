@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/DeploymentSettings.h"
+#include "app/User.h"
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class InitExam;
+
+/// @brief Process-wide state: preferences, the user profile, the deployment settings and data paths.
+class Global
+{
+public:
+    /// @brief Where user data lives: `profileDir` puts everything under one folder; empty means the platform's places.
+    static void configure(const DeploymentSettings &settings, const QString &profileDir);
+
+    /// @brief Opens the preferences, prepares the data directories on the first run, loads the saved profile.
+    static void init();
+    /// @brief Writes the user profile (without its token) to the preferences.
+    static void saveProfile();
+
+    static User user;
+    static QVariant tempStr; ///< scratch hand-over between the account screens
+
+    static inline const QString ExamFilesDirectory = QStringLiteral("ulkdata");
+    static inline const QString ExamImgsDirectory = QStringLiteral("imgs");
+    static inline const QString cache_name_firstRun = QStringLiteral("firstRun");
+    static inline const QString cache_name_proflie = QStringLiteral("proflie");
+
+    /// @brief "ulkdata" joined with "imgs" by the platform's separator.
+    static QString ExamImgsFilesDirectory();
+    static QString ExamImgsURL() { return s_settings.ExamImgsURL; }
+    static QString AesKey() { return s_settings.AesKey; }
+    static QString AccessToken() { return s_settings.AccessToken; }
+    static QString ApiBaseUrl() { return s_settings.ApiBaseUrl; }
+    static const DeploymentSettings &settings() { return s_settings; }
+
+    /// @brief The base directory: the profile folder, else application support (Windows) or documents.
+    static QString baseDirectory();
+    /// @brief base/ulkdata
+    static QString dataDirectory();
+    /// @brief base/ulkdata/imgs
+    static QString imageDirectory();
+    /// @brief The database file: profile/ulksimulator.db, else the platform's data location.
+    static QString databasePath();
+    /// @brief The preferences store; opened by init, or at first use.
+    static QSettings &prefs();
+
+    /// @brief Forgets everything (tests start each case from a clean state).
+    static void reset();
+
+private:
+    static DeploymentSettings s_settings;
+    static QString s_profileDir;
+    static std::unique_ptr<QSettings> s_prefs;
+};

@@ -1,0 +1,92 @@
+#include "exam/UlkHandle.h"
+#include "exam/EncryptUtils.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <simdjson.h>
+
+namespace {
+
+QByteArray keyInForce()
+{
+    return EncryptUtils::currentKey().value_or(QByteArray());
+}
+
+// Bytes that are not valid UTF-8 are replaced by U+FFFD rather than failing.
+void repairUtf8(QByteArray &bytes, qsizetype padding)
+{
+    if (simdjson::validate_utf8(bytes.constData(), size_t(bytes.size())))
+        return;
+    QByteArray fixed = QString::fromUtf8(bytes).toUtf8();
+    fixed.reserve(fixed.size() + padding);
+    std::fill(fixed.data() + fixed.size(), fixed.data() + fixed.capacity(), '\0');
+    bytes = std::move(fixed);
+}
+
+} // namespace
+
+Result<QByteArray> UlkHandle::decodeToJson(const QByteArray &key, QByteArrayView container)
+{
+    auto plain = EncryptUtils::decrypt(key, container, qsizetype(Exam::jsonPadding()));
+    if (!plain)
+        return plain;
+    repairUtf8(plain.value(), qsizetype(Exam::jsonPadding()));
+    return plain;
+}
+
+Result<Exam> UlkHandle::decodeExam(const QByteArray &key, QByteArrayView container)
+{
+    auto json = decodeToJson(key, container);
+    if (!json)
+        return Result<Exam>::failure(json.error(), json.code());
+    const QByteArray &bytes = json.value();
+    auto exam = Exam::fromPaddedJson(bytes.constData(), size_t(bytes.size()));
+    if (!exam)
+        return Result<Exam>::failure(exam.error(), exam.error().startsWith(QLatin1String("not JSON")) ? NotJson : NotExam);
+    return exam;
+}
+
+Result<QByteArray> UlkHandle::encodeExam(const QByteArray &key, const Exam &exam)
+{
+    return EncryptUtils::encrypt(key, exam.toJson());
+}
+
+QFuture<Result<QString>> UlkHandle::decodeULK(const QString &container)
+{
+    return QtConcurrent::run([key = keyInForce(), text = container.toUtf8()]() -> Result<QString> {
+        auto json = decodeToJson(key, text);
+        if (!json)
+            return Result<QString>::failure(json.error(), json.code());
+        return QString::fromUtf8(json.value());
+    });
+}
+
+QFuture<Result<QString>> UlkHandle::encodeULK(const QString &json)
+{
+    return QtConcurrent::run([key = keyInForce(), text = json.toUtf8()]() -> Result<QString> {
+        auto r = EncryptUtils::encrypt(key, text);
+        if (!r)
+            return Result<QString>::failure(r.error(), r.code());
+        return QString::fromLatin1(r.value());
+    });
+}
+
+QFuture<Result<Exam>> UlkHandle::jsonDecodeULK(const QByteArray &container)
+{
+    return QtConcurrent::run([key = keyInForce(), container]() { return decodeExam(key, container); });
+}
+
+QFuture<Result<Exam>> UlkHandle::jsonDecodeULK(const QString &container)
+{
+    return jsonDecodeULK(container.toUtf8());
+}
+
+QFuture<Result<QString>> UlkHandle::jsonEncodeULK(const Exam &exam)
+{
+    return QtConcurrent::run([key = keyInForce(), exam]() -> Result<QString> {
+        auto r = encodeExam(key, exam);
+        if (!r)
+            return Result<QString>::failure(r.error(), r.code());
+        return QString::fromLatin1(r.value());
+    });
+}

@@ -1,0 +1,206 @@
+#include "text/S.h"
+
+#include "app/Logging.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct CatalogueState
+{
+    QString code;
+    std::unique_ptr<S> current;
+    std::unique_ptr<QTranslator> english;
+    std::unique_ptr<QTranslator> chosen;
+    std::map<QString, QString> registered; // code (and its canonical form) -> table code
+    std::function<void()> retranslate;
+};
+
+CatalogueState &state()
+{
+    static CatalogueState s;
+    return s;
+}
+
+QString tablePath(const QString &code)
+{
+    return QStringLiteral(":/i18n/velmora_%1.qm").arg(code);
+}
+
+std::unique_ptr<QTranslator> loadTranslator(const QString &code)
+{
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(tablePath(code)))
+        return nullptr;
+    return t;
+}
+
+} // namespace
+
+const QStringList &S::supportedCodes()
+{
+    static const QStringList codes = {
+        QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("jp"), QStringLiteral("kr"),
+        QStringLiteral("zh_CN"), QStringLiteral("zh_HK"), QStringLiteral("zh_TW"),
+    };
+    return codes;
+}
+
+bool S::hasTable(const QString &code)
+{
+    return supportedCodes().contains(code) && QFile::exists(tablePath(code));
+}
+
+QString S::canonicalForm(const QString &code)
+{
+    if (code.size() < 5 || (code.at(2) != QLatin1Char('-') && code.at(2) != QLatin1Char('_')))
+        return code;
+    QString rest = code.mid(3);
+    if (rest.size() <= 3)
+        rest = rest.toUpper();
+    return code.left(2) + QLatin1Char('_') + rest;
+}
+
+QString S::shortForm(const QString &code)
+{
+    if (code.size() < 2)
+        return code;
+    return code.left(2).toLower();
+}
+
+QString S::localeName(const QString &language, const std::optional<QString> &country)
+{
+    if (!country || country->isEmpty())
+        return language;
+    return language + QLatin1Char('_') + *country;
+}
+
+std::optional<QString> S::resolveTable(const QString &code)
+{
+    for (const QString &candidate : {code, canonicalForm(code), shortForm(code)}) {
+        if (hasTable(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+bool S::initializeMessages(const QString &code)
+{
+    const auto table = resolveTable(code);
+    if (!table)
+        return false;
+    auto &st = state();
+    if (st.registered.find(*table) == st.registered.end()) {
+        st.registered[*table] = *table;
+        st.registered[canonicalForm(*table)] = *table;
+    }
+    return true;
+}
+
+S *S::load(const QString &language, const std::optional<QString> &country)
+{
+    auto &st = state();
+    const QString name = canonicalForm(localeName(language, country));
+    const bool hasTable = initializeMessages(name);
+
+    if (!st.english) {
+        st.english = loadTranslator(QStringLiteral("en"));
+        if (st.english)
+            QCoreApplication::installTranslator(st.english.get());
+        else
+            qCWarning(lcApp) << "The English message table is missing";
+    }
+    if (st.chosen) {
+        QCoreApplication::removeTranslator(st.chosen.get());
+        st.chosen.reset();
+    }
+    if (hasTable) {
+        const QString table = st.registered[name];
+        if (table != QLatin1String("en")) {
+            st.chosen = loadTranslator(table);
+            if (st.chosen)
+                QCoreApplication::installTranslator(st.chosen.get());
+        }
+    }
+    st.code = name;
+    st.current = std::make_unique<S>();
+    if (st.retranslate)
+        st.retranslate();
+    return st.current.get();
+}
+
+S *S::current()
+{
+    return state().current.get();
+}
+
+QString S::currentCode()
+{
+    return state().code;
+}
+
+std::pair<QString, std::optional<QString>> S::pickSupported(const QStringList &preferred)
+{
+    struct Entry { QString language; std::optional<QString> country; };
+    static const QList<Entry> entries = {
+        {QStringLiteral("en"), std::nullopt}, {QStringLiteral("de"), std::nullopt},
+        {QStringLiteral("jp"), std::nullopt}, {QStringLiteral("kr"), std::nullopt},
+        {QStringLiteral("zh"), QStringLiteral("CN")}, {QStringLiteral("zh"), QStringLiteral("HK")},
+        {QStringLiteral("zh"), QStringLiteral("TW")},
+    };
+    const auto split = [](const QString &tag) {
+        const QStringList parts = QString(tag).replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'));
+        Entry e{parts.value(0).toLower(), std::nullopt};
+        // Skip a script subtag ("Hant"); the country is the two-letter or three-digit region.
+        for (int i = 1; i < parts.size(); ++i) {
+            const QString &p = parts.at(i);
+            if (p.size() == 2 || (p.size() == 3 && p.at(0).isDigit())) {
+                e.country = p.toUpper();
+                break;
+            }
+        }
+        return e;
+    };
+
+    std::optional<Entry> languageMatch;
+    for (int i = 0; i < preferred.size(); ++i) {
+        const Entry user = split(preferred.at(i));
+        for (const Entry &e : entries) {
+            if (e.language == user.language && e.country == user.country)
+                return {e.language, e.country};
+        }
+        if (languageMatch)
+            return {languageMatch->language, languageMatch->country};
+        for (const Entry &e : entries) {
+            if (e.language == user.language) {
+                languageMatch = e;
+                break;
+            }
+        }
+        // A language-only match of the first preference wins at once, unless the
+        // next preference is the same language (it may name a better country).
+        if (languageMatch && i == 0
+            && !(i + 1 < preferred.size() && split(preferred.at(i + 1)).language == user.language))
+            return {languageMatch->language, languageMatch->country};
+    }
+    if (languageMatch)
+        return {languageMatch->language, languageMatch->country};
+    return {entries.first().language, entries.first().country};
+}
+
+void S::initFromSystem()
+{
+    const auto [language, country] = pickSupported(QLocale::system().uiLanguages());
+    load(language, country);
+}
+
+void S::setRetranslateHook(std::function<void()> hook)
+{
+    state().retranslate = std::move(hook);
+}

@@ -1,0 +1,67 @@
+#include "RouteUtils.h"
+
+#include "app/Logging.h"
+
+#include <QQmlEngine>
+
+RouteUtils::RouteUtils(QObject *parent) : QObject(parent) {}
+
+RouteUtils *RouteUtils::instance()
+{
+    static RouteUtils *routes = new RouteUtils();
+    return routes;
+}
+
+RouteUtils *RouteUtils::create(QQmlEngine *, QJSEngine *)
+{
+    RouteUtils *r = instance();
+    QQmlEngine::setObjectOwnership(r, QQmlEngine::CppOwnership);
+    return r;
+}
+
+QUrl RouteUtils::urlFor(const QString &page)
+{
+    return QUrl(QStringLiteral("qrc:/Velmora/qml/pages/%1.qml").arg(page));
+}
+
+void RouteUtils::resetTo(const QString &page)
+{
+    m_stack = QStringList{page};
+    Q_EMIT stackChanged();
+}
+
+void RouteUtils::pushPage(const QString &page, const QVariantMap &properties)
+{
+    m_stack.append(page);
+    Q_EMIT pushRequested(urlFor(page), properties);
+    Q_EMIT stackChanged();
+}
+
+void RouteUtils::pushRePage(const QString &page, const QVariantMap &properties)
+{
+    if (m_stack.isEmpty())
+        m_stack.append(page);
+    else
+        m_stack.last() = page;
+    Q_EMIT replaceRequested(urlFor(page), properties);
+    Q_EMIT stackChanged();
+}
+
+void RouteUtils::popPage()
+{
+    if (m_stack.size() <= 1)
+        return;
+    m_stack.removeLast();
+    Q_EMIT popRequested();
+    Q_EMIT stackChanged();
+}
+
+void RouteUtils::pushHomepage()
+{
+    pushRePage(QStringLiteral("MainPage"), QVariantMap{{QStringLiteral("initialTab"), 0}});
+}
+
+void RouteUtils::pushLoginpage()
+{
+    pushRePage(QStringLiteral("Loginpage"));
+}

@@ -1,0 +1,168 @@
+#include "UlkTool.h"
+
+#include "app/DeploymentSettings.h"
+#include "exam/EncryptUtils.h"
+#include "exam/UlkHandle.h"
+
+#include <QFile>
+#include <QMap>
+
+namespace {
+
+const char usage[] =
+    "usage: ulk [--settings FILE] encode IN.json\n"
+    "       ulk [--settings FILE] decode [--model] IN.ulk\n"
+    "       ulk [--settings FILE] check IN.ulk...\n"
+    "The key is the AesKey of the settings file (--settings, else $VELMORA_SETTINGS,\n"
+    "else velmora.ini beside the program). \"-\" reads standard input.\n";
+
+struct Input
+{
+    bool ok = false;
+    QByteArray bytes;
+    QString error;
+};
+
+Input readInput(const QString &name, const QByteArray &stdinData)
+{
+    if (name == QLatin1String("-"))
+        return {true, stdinData, {}};
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {false, {}, f.errorString()};
+    return {true, f.readAll(), {}};
+}
+
+QByteArray line(const QString &file, const QString &reason)
+{
+    return QStringLiteral("ulk: %1: %2\n").arg(file, reason).toUtf8();
+}
+
+QString describe(const Exam &exam)
+{
+    QMap<qint64, int> byType;
+    for (const Questions &q : exam.questions.value_or(QList<Questions>()))
+        byType[q.questionType.value_or(-1)]++;
+    static const QMap<qint64, QString> names = {
+        {0, QStringLiteral("single")}, {1, QStringLiteral("multiple")},
+        {2, QStringLiteral("drag-and-drop")}, {3, QStringLiteral("hot-area")},
+    };
+    QStringList parts;
+    for (auto it = byType.cbegin(); it != byType.cend(); ++it)
+        parts << QStringLiteral("%1 %2").arg(it.value()).arg(names.value(it.key(), QStringLiteral("type %1").arg(it.key())));
+    return QStringLiteral("title \"%1\", code %2, version %3, %4 questions (%5), %6 images")
+        .arg(exam.examTitle, exam.examCode, exam.examVersion)
+        .arg(exam.questionCount())
+        .arg(parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", ")))
+        .arg(exam.examImgs ? exam.examImgs->size() : 0);
+}
+
+} // namespace
+
+UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDir, const QByteArray &stdinData)
+{
+    Output o;
+    QStringList args = argsIn;
+    QString settingsOption;
+    if (!args.isEmpty() && (args.first() == QLatin1String("-h") || args.first() == QLatin1String("--help"))) {
+        o.out = usage;
+        return o;
+    }
+    if (args.size() >= 2 && args.first() == QLatin1String("--settings")) {
+        settingsOption = args.at(1);
+        args = args.mid(2);
+    } else if (!args.isEmpty() && args.first().startsWith(QLatin1String("--settings="))) {
+        settingsOption = args.first().mid(11);
+        args = args.mid(1);
+    }
+    if (args.isEmpty()) {
+        o.exitCode = 2;
+        o.err = usage;
+        return o;
+    }
+    const QString command = args.takeFirst();
+    bool model = false;
+    if (command == QLatin1String("decode") && !args.isEmpty() && args.first() == QLatin1String("--model")) {
+        model = true;
+        args.removeFirst();
+    }
+    const bool single = command == QLatin1String("encode") || command == QLatin1String("decode");
+    if ((single && args.size() != 1) || (command == QLatin1String("check") && args.isEmpty())
+        || (!single && command != QLatin1String("check"))) {
+        o.exitCode = 2;
+        o.err = usage;
+        return o;
+    }
+
+    const DeploymentSettings settings = DeploymentSettings::load(DeploymentSettings::locate(settingsOption, programDir));
+    const QByteArray key = settings.AesKey.toUtf8();
+    if (!EncryptUtils::isValidKey(key) || settings.AesKey.size() != key.size()) {
+        o.exitCode = 1;
+        o.err = QStringLiteral("ulk: exam key not configured (AesKey of 16, 24 or 32 ASCII characters in %1)\n")
+                    .arg(settings.path)
+                    .toUtf8();
+        return o;
+    }
+
+    if (command == QLatin1String("encode")) {
+        const Input in = readInput(args.first(), stdinData);
+        if (!in.ok) {
+            o.exitCode = 1;
+            o.err = line(args.first(), in.error);
+            return o;
+        }
+        auto r = EncryptUtils::encrypt(key, in.bytes);
+        if (!r) {
+            o.exitCode = 1;
+            o.err = line(args.first(), r.error());
+            return o;
+        }
+        o.out = r.value();
+        return o;
+    }
+
+    if (command == QLatin1String("decode")) {
+        const Input in = readInput(args.first(), stdinData);
+        if (!in.ok) {
+            o.exitCode = 1;
+            o.err = line(args.first(), in.error);
+            return o;
+        }
+        if (model) {
+            auto exam = UlkHandle::decodeExam(key, in.bytes);
+            if (!exam) {
+                o.exitCode = 1;
+                o.err = line(args.first(), exam.error());
+                return o;
+            }
+            o.out = exam->toJson();
+            return o;
+        }
+        auto json = UlkHandle::decodeToJson(key, in.bytes);
+        if (!json) {
+            o.exitCode = 1;
+            o.err = line(args.first(), json.error());
+            return o;
+        }
+        o.out = json.value();
+        return o;
+    }
+
+    // check
+    for (const QString &name : args) {
+        const Input in = readInput(name, stdinData);
+        if (!in.ok) {
+            o.exitCode = 1;
+            o.err += line(name, in.error);
+            continue;
+        }
+        auto exam = UlkHandle::decodeExam(key, in.bytes);
+        if (!exam) {
+            o.exitCode = 1;
+            o.err += line(name, exam.error());
+            continue;
+        }
+        o.out += QStringLiteral("%1: %2\n").arg(name, describe(exam.value())).toUtf8();
+    }
+    return o;
+}
