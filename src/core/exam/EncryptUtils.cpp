@@ -74,6 +74,9 @@ Result<bool> EncryptUtils::checkBase64(QByteArrayView text)
 {
     const qsizetype n = text.size();
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    // The most common damage is a line break added by an editor: name it as such.
+    if (n > 0 && (p[n - 1] == '\n' || p[n - 1] == '\r'))
+        return Result<bool>::failure(QStringLiteral("invalid Base64: trailing %1").arg(describeChar(p[n - 1])), BadBase64);
     qsizetype end = n;
     // Up to two "=" at the very end.
     qsizetype pad = 0;
@@ -82,12 +85,9 @@ Result<bool> EncryptUtils::checkBase64(QByteArrayView text)
         ++pad;
     }
     for (qsizetype i = 0; i < end; ++i) {
-        if (!isBase64Char(p[i])) {
-            if (i == n - 1 && (p[i] == '\n' || p[i] == '\r'))
-                return Result<bool>::failure(QStringLiteral("invalid Base64: trailing %1").arg(describeChar(p[i])), BadBase64);
+        if (!isBase64Char(p[i]))
             return Result<bool>::failure(
                 QStringLiteral("invalid Base64: %1 at offset %2").arg(describeChar(p[i])).arg(i), BadBase64);
-        }
     }
     if (n % 4 != 0)
         return Result<bool>::failure(QStringLiteral("invalid Base64: length %1 is not a multiple of 4").arg(n), BadBase64);
