@@ -439,6 +439,10 @@
         <source>The account could not be deleted. You are still signed in.</source>
         <translation>Das Konto konnte nicht gelöscht werden. Sie sind weiterhin angemeldet.</translation>
     </message>
+    <message id="err_bad_answer">
+        <source>The server sent an answer that could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>

@@ -439,6 +439,10 @@
         <source>The account could not be deleted. You are still signed in.</source>
         <translation>The account could not be deleted. You are still signed in.</translation>
     </message>
+    <message id="err_bad_answer">
+        <source>The server sent an answer that could not be read.</source>
+        <translation>The server sent an answer that could not be read.</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>Import failed</translation>

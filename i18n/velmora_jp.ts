@@ -439,6 +439,10 @@
         <source>The account could not be deleted. You are still signed in.</source>
         <translation>アカウントを削除できませんでした。ログイン状態は維持されています。</translation>
     </message>
+    <message id="err_bad_answer">
+        <source>The server sent an answer that could not be read.</source>
+        <translation>サーバーの応答を読み取れませんでした。</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>インポートに失敗しました</translation>

@@ -439,6 +439,10 @@
         <source>The account could not be deleted. You are still signed in.</source>
         <translation>계정을 삭제하지 못했습니다. 로그인 상태가 유지됩니다.</translation>
     </message>
+    <message id="err_bad_answer">
+        <source>The server sent an answer that could not be read.</source>
+        <translation>서버의 응답을 읽을 수 없습니다.</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>가져오기 실패</translation>

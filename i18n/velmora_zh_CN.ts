@@ -439,6 +439,10 @@
         <source>The account could not be deleted. You are still signed in.</source>
         <translation>账号注销失败，您仍处于登录状态。</translation>
     </message>
+    <message id="err_bad_answer">
+        <source>The server sent an answer that could not be read.</source>
+        <translation>无法读取服务器的响应。</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>导入失败</translation>

@@ -439,6 +439,10 @@
         <source>The account could not be deleted. You are still signed in.</source>
         <translation>無法刪除帳戶，您仍處於登入狀態。</translation>
     </message>
+    <message id="err_bad_answer">
+        <source>The server sent an answer that could not be read.</source>
+        <translation>無法讀取伺服器的回應。</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>匯入失敗</translation>
