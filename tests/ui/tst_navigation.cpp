@@ -1,0 +1,135 @@
+#include "RouteUtils.h"
+#include "app/Global.h"
+#include "app/SignInRule.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+class TstNavigation : public QObject
+{
+    Q_OBJECT
+
+    static DateTime at(const char *text) { return *DateTime::fromText(QString::fromLatin1(text)); }
+
+    // Starts the interface on a fresh profile and returns the splash controller.
+    QObject *startApp(QQmlApplicationEngine &engine)
+    {
+        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        if (engine.rootObjects().isEmpty())
+            return nullptr;
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        return window ? window->findChild<QObject *>(QStringLiteral("indexpageState")) : nullptr;
+    }
+
+    static QString currentPage(QQmlApplicationEngine &engine)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        auto *stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
+        auto *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        return top ? top->objectName() : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void cleanup() { Clock::setNowFunction({}); }
+
+    void stackMoves()
+    {
+        RouteUtils *r = RouteUtils::instance();
+        r->resetTo(QStringLiteral("Indexpage"));
+        QSignalSpy pushes(r, &RouteUtils::pushRequested);
+        QSignalSpy replaces(r, &RouteUtils::replaceRequested);
+        QSignalSpy pops(r, &RouteUtils::popRequested);
+
+        r->pushLoginpage();
+        QCOMPARE(r->stack(), QStringList{QStringLiteral("Loginpage")});
+        r->pushHomepage();
+        QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(replaces.last().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
+        r->pushPage(QStringLiteral("MemberCenter"));
+        r->pushPage(QStringLiteral("ChangePWdStep1"));
+        r->pushRePage(QStringLiteral("ChangePWdStep2"));
+        QCOMPARE(r->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("MemberCenter"), QStringLiteral("ChangePWdStep2")}));
+        r->popPage();
+        QCOMPARE(r->current(), QStringLiteral("MemberCenter"));
+        r->popPage();
+        r->popPage(); // the last screen is never closed
+        QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(pushes.count(), 2);
+        QCOMPARE(replaces.count(), 3);
+        QCOMPARE(pops.count(), 2);
+        QCOMPARE(pushes.first().at(0).toUrl(), QUrl(QStringLiteral("qrc:/Velmora/qml/pages/MemberCenter.qml")));
+    }
+
+    void splashGate_data()
+    {
+        QTest::addColumn<bool>("hasProfile");
+        QTest::addColumn<qint64>("ageSeconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no profile") << false << qint64(0) << QStringLiteral("loginpage");
+        QTest::newRow("6 days") << true << qint64(6 * 86400) << QStringLiteral("mainpage");
+        QTest::newRow("exactly 7 days") << true << qint64(7 * 86400) << QStringLiteral("mainpage");
+        QTest::newRow("7 days and a second") << true << qint64(7 * 86400 + 1) << QStringLiteral("loginpage");
+    }
+    void splashGate()
+    {
+        QFETCH(bool, hasProfile);
+        QFETCH(qint64, ageSeconds);
+        QFETCH(QString, expected);
+
+        QTemporaryDir profile;
+        Global::reset();
+        Global::configure(DeploymentSettings(), profile.path());
+        const DateTime last = at("2026-12-01 09:00:00.000");
+        if (hasProfile) {
+            Global::user.email = Global::user.login = QStringLiteral("ada@example.org");
+            Global::user.createtime = at("2026-01-01 00:00:00.000");
+            Global::user.lastLogin = last;
+            Global::saveProfile();
+            Global::user = User();
+        }
+        Global::init();
+        const DateTime now = last.addSecs(ageSeconds);
+        Clock::setNowFunction([now]() { return now; });
+
+        QQmlApplicationEngine engine;
+        QObject *splash = startApp(engine);
+        QVERIFY(splash);
+        QCOMPARE(currentPage(engine), QStringLiteral("indexpage"));
+        QCOMPARE(splash->property("gateDelay").toInt(), 2000);
+        QMetaObject::invokeMethod(splash, "runGate");
+        QTRY_COMPARE(currentPage(engine), expected);
+        QCOMPARE(RouteUtils::instance()->stack().size(), 1); // the splash was replaced, not covered
+
+        if (expected == QLatin1String("mainpage")) {
+            // A valid sign-in moves lastLogin to now and saves it.
+            Global::reset();
+            Global::init();
+            QCOMPARE(Global::user.lastLogin->usecs, now.usecs);
+        }
+    }
+
+    void splashWaitsTwoSecondsByItself()
+    {
+        QTemporaryDir profile;
+        Global::reset();
+        Global::configure(DeploymentSettings(), profile.path());
+        Global::init();
+        QQmlApplicationEngine engine;
+        QVERIFY(startApp(engine));
+        QTest::qWait(1500);
+        QCOMPARE(currentPage(engine), QStringLiteral("indexpage"));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(engine), QStringLiteral("loginpage"), 2000);
+    }
+};
+
+QTEST_MAIN(TstNavigation)
+#include "tst_navigation.moc"
