@@ -1,0 +1,123 @@
+#include "ExamFixtures.h"
+#include "UlkTool.h"
+#include "exam/EncryptUtils.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstUlk : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_settings;
+    QString m_json;
+    QString m_ulk;
+    QByteArray m_jsonBytes;
+
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    static void write(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    UlkTool::Output run(QStringList args, const QByteArray &input = {})
+    {
+        args.prepend(m_settings);
+        args.prepend(QStringLiteral("--settings"));
+        return UlkTool::run(args, m_dir.path(), input);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_settings = path("dev.ini");
+        write(m_settings, "[Deployment]\nAesKey=" + ExamFixtures::testKey() + "\n");
+        m_jsonBytes = ExamFixtures::generatedExamJson(9, "TOOL-1");
+        m_json = path("exam.json");
+        write(m_json, m_jsonBytes);
+        m_ulk = path("exam.ulk");
+    }
+
+    void encodeThenDecodeGivesTheBytesBack()
+    {
+        const auto enc = run({QStringLiteral("encode"), m_json});
+        QCOMPARE(enc.exitCode, 0);
+        QVERIFY(!enc.out.endsWith('\n'));
+        QCOMPARE(enc.out, EncryptUtils::encrypt(ExamFixtures::testKey(), m_jsonBytes).value());
+        write(m_ulk, enc.out);
+
+        const auto dec = run({QStringLiteral("decode"), m_ulk});
+        QCOMPARE(dec.exitCode, 0);
+        QCOMPARE(dec.out, m_jsonBytes);
+
+        const auto model = run({QStringLiteral("decode"), QStringLiteral("--model"), QStringLiteral("-")}, enc.out);
+        QCOMPARE(model.exitCode, 0);
+        QVERIFY(model.out.startsWith("{\"ExamTitle\":"));
+        QVERIFY(model.out.contains("\"Certification\":null"));
+    }
+
+    void checkSummarisesEachFileAndReportsBadOnes()
+    {
+        write(m_ulk, EncryptUtils::encrypt(ExamFixtures::testKey(), m_jsonBytes).value());
+        write(path("broken.ulk"), EncryptUtils::encrypt(ExamFixtures::testKey(), m_jsonBytes).value() + "\n");
+        const auto out = run({QStringLiteral("check"), m_ulk, path("broken.ulk"), path("missing.ulk")});
+        QCOMPARE(out.exitCode, 1);
+        QVERIFY2(out.out.contains("code GEN-100, version 1.0, 9 questions (3 single, 2 multiple, 2 drag-and-drop, 2 hot-area), 4 images"),
+                 out.out.constData());
+        const QList<QByteArray> errors = out.err.trimmed().split('\n');
+        QCOMPARE(errors.size(), 2);
+        QVERIFY(errors[0].startsWith("ulk: " + path("broken.ulk").toUtf8() + ": invalid Base64: trailing a line break"));
+        QVERIFY(errors[1].startsWith("ulk: " + path("missing.ulk").toUtf8() + ": "));
+    }
+
+    void usageErrorsExitWithTwo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no command") << QStringList();
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate"), QStringLiteral("x")};
+        QTest::newRow("encode without file") << QStringList{QStringLiteral("encode")};
+        QTest::newRow("decode two files") << QStringList{QStringLiteral("decode"), QStringLiteral("a"), QStringLiteral("b")};
+        QTest::newRow("check nothing") << QStringList{QStringLiteral("check")};
+    }
+    void usageErrorsExitWithTwo()
+    {
+        QFETCH(QStringList, args);
+        const auto out = run(args);
+        QCOMPARE(out.exitCode, 2);
+        QVERIFY(out.err.startsWith("usage: ulk"));
+    }
+
+    void keyComesOnlyFromTheSettings()
+    {
+        // No settings file: a clear message, exit 1.
+        const auto out = UlkTool::run({QStringLiteral("--settings"), path("nope.ini"), QStringLiteral("decode"), m_ulk}, m_dir.path());
+        QCOMPARE(out.exitCode, 1);
+        QVERIFY(out.err.contains("exam key not configured"));
+        // A wrong key fails to decode.
+        write(path("other.ini"), "[Deployment]\nAesKey=fedcba9876543210\n");
+        const auto wrong = UlkTool::run({QStringLiteral("--settings"), path("other.ini"), QStringLiteral("decode"), m_ulk}, m_dir.path());
+        QCOMPARE(wrong.exitCode, 1);
+        QVERIFY(wrong.err.contains("padding"));
+    }
+
+    void theProgramItself()
+    {
+        // The installed binary reads standard input for "-" and sets its exit code.
+        QProcess p;
+        p.start(QStringLiteral(VELMORA_BIN_DIR "/ulk"), {QStringLiteral("--settings"), m_settings, QStringLiteral("encode"), QStringLiteral("-")});
+        p.write(m_jsonBytes);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), EncryptUtils::encrypt(ExamFixtures::testKey(), m_jsonBytes).value());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstUlk)
+#include "tst_ulk.moc"
