@@ -72,8 +72,8 @@ private Q_SLOTS:
                  out.out.constData());
         const QList<QByteArray> errors = out.err.trimmed().split('\n');
         QCOMPARE(errors.size(), 2);
-        QVERIFY(errors[0].startsWith("ulk: " + path("broken.ulk").toUtf8() + ": invalid Base64: trailing a line break"));
-        QVERIFY(errors[1].startsWith("ulk: " + path("missing.ulk").toUtf8() + ": "));
+        QVERIFY(errors[0].startsWith(QByteArray("ulk: " + path("broken.ulk").toUtf8() + ": invalid Base64: trailing a line break")));
+        QVERIFY(errors[1].startsWith(QByteArray("ulk: " + path("missing.ulk").toUtf8() + ": ")));
     }
 
     void usageErrorsExitWithTwo_data()
