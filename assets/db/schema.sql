@@ -11,8 +11,10 @@ CREATE TABLE exam_list (
     exam_title        TEXT,
     exam_uniquecode   TEXT,
     exam_version      TEXT,
-    full_exam         TEXT,
-    exam_length       INTEGER
+    exam_length       INTEGER,
+    -- The exam text is last: it can be megabytes, and a list that reads the
+    -- columns before it then never walks its overflow pages.
+    full_exam         TEXT
 );
 -- One library row per exam; the duplicate test of an import relies on it.
 CREATE UNIQUE INDEX exam_list_uniquecode ON exam_list (exam_uniquecode);
@@ -29,7 +31,6 @@ CREATE TABLE exam_history (
     exam_title            TEXT,
     exam_uniquecode       TEXT,
     exam_version          TEXT,
-    full_exam             TEXT,
     full_exam_answer      TEXT,
     full_exam_is_saved    INTEGER,
     incomplete_count      INTEGER,
@@ -41,7 +42,9 @@ CREATE TABLE exam_history (
     test_range            TEXT,
     exam_import_date      INTEGER,
     exam_imagepath        TEXT,
-    exam_setting          TEXT
+    exam_setting          TEXT,
+    -- Last, for the same reason as in exam_list.
+    full_exam             TEXT
 );
 -- The lists filter by state and exam, newest first.
 CREATE INDEX exam_history_state ON exam_history (not_finish, exam_uniquecode, id);

@@ -1,0 +1,132 @@
+#include "session/InitExam.h"
+#include "app/Global.h"
+#include "app/Logging.h"
+#include "app/SignInRule.h"
+#include "exam/EncryptUtils.h"
+#include "exam/UlkHandle.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+qint64 nowMs()
+{
+    return Clock::now().toMSecsSinceEpoch();
+}
+
+} // namespace
+
+InitExam::InitExam(QObject *parent) : QObject(parent) {}
+
+QString InitExam::attemptCode(const QString &uniqueCode, qint64 examTestDatetime)
+{
+    const QByteArray text = (uniqueCode + QLatin1Char('-') + QString::number(examTestDatetime)).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex());
+}
+
+void InitExam::init()
+{
+    ++m_generation;
+    isStarted = false;
+    isReady = false;
+    examHistory = ExamHistory();
+    imagePath = QString();
+    testTitle = QString();
+    currentQuestion = 0;
+    examSetting = ExamSetting();
+    exam = Exam();
+    inProgress = true;
+}
+
+void InitExam::ready(const std::optional<ExamList> &exam_list, const std::optional<ExamHistory> &exam_history)
+{
+    if (exam_list) {
+        ++m_generation;
+        examList = *exam_list;
+        examHistory = ExamHistory();
+        examHistory.full_exam_str = exam_list->full_exam;
+        // A row listed without its text lends the way to fetch it.
+        if (exam_list->full_exam.isNull())
+            examHistory.full_exam_ref = exam_list->full_exam_ref;
+        examHistory.exam_filename = exam_list->exam_filename;
+        examHistory.exam_imagepath = exam_list->exam_imagepath;
+        testTitle = exam_list->exam_code + QStringLiteral(" Test");
+        imagePath = exam_list->exam_imagepath;
+        inProgress = true;
+    }
+    if (exam_history) {
+        ++m_generation;
+        examHistory = *exam_history;
+        const bool paused = exam_history->not_finish.value_or(1) != 0;
+        inProgress = paused;
+        testTitle = exam_history->exam_code + QStringLiteral(" Test");
+        imagePath = exam_history->exam_imagepath;
+        isStarted = false;
+        currentQuestion = 0;
+        if (paused) {
+            // Kept inside the attempt's questions even for a record whose counts disagree.
+            const qint64 count = exam_history->exam_count.value_or(0);
+            const qint64 at = count - exam_history->incomplete_count.value_or(0);
+            currentQuestion = std::clamp<qint64>(at, 0, std::max<qint64>(count - 1, 0));
+        }
+        examSetting = ExamSetting();
+        exam = Exam();
+    }
+    isReady = true;
+}
+
+void InitExam::start(const Exam &exam_, const ExamSetting &setting)
+{
+    const qint64 count = exam_.questionCount();
+    examHistory.exam_test_datetime = nowMs();
+    examSetting = setting;
+    exam = exam_;
+    isStarted = true;
+    currentQuestion = 0;
+    examHistory.elapsed_sec = 0;
+    examHistory.exam_count = count;
+
+    // The encoding lands in the record unless the record was replaced or
+    // stamped for a save meanwhile (that save encodes the exam itself).
+    const quint64 generation = ++m_generation;
+    EncryptUtils::initAes(Global::AesKey());
+    m_encoding = UlkHandle::jsonEncodeULK(exam).then(this, [this, generation](Result<QString> text) {
+        if (generation != m_generation)
+            return;
+        if (!text) {
+            qCWarning(lcSession).noquote() << "Could not encode the attempt:" << text.error();
+            return;
+        }
+        examHistory.full_exam_str = text.value();
+        examHistory.full_exam_ref.reset();
+    });
+
+    examHistory.exam_setting_str = QString::fromUtf8(setting.toJson());
+    examHistory.test_mode = (examList.exam_length && count == *examList.exam_length) ? 1 : 0;
+    examHistory.test_range = QStringLiteral("%1-%2").arg(setting.rangeIndexStart).arg(setting.rangeIndexEnd);
+}
+
+void InitExam::continueStart(const Exam &exam_, const ExamSetting &setting)
+{
+    examSetting = setting;
+    exam = exam_;
+    isStarted = true;
+}
+
+void InitExam::setExamhistory(const Exam &exam_)
+{
+    ++m_generation;
+    examHistory.exam_uniquecode = exam_.uniqueCode;
+    examHistory.exam_test_uniquecode = attemptCode(exam_.uniqueCode, examHistory.exam_test_datetime.value_or(0));
+    examHistory.exam_code = exam_.examCode;
+    examHistory.exam_version = exam_.examVersion;
+    examHistory.exam_title = exam_.examTitle;
+    examHistory.passing_score = 0;
+    examHistory.candidate_score = 0;
+    examHistory.not_finish = 1;
+    examHistory.full_exam_is_saved = 0;
+    examHistory.full_exam_answer = QString(QLatin1String(""));
+    examHistory.marked_count = 0;
+    examHistory.exam_count = exam_.questionCount();
+    examHistory.exam_import_date = nowMs();
+}

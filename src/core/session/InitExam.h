@@ -1,0 +1,62 @@
+#pragma once
+
+#include "exam/Exam.h"
+#include "store/ExamHistory.h"
+#include "store/ExamList.h"
+#include "store/ExamSetting.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+/// @brief The exam run in progress: the exam asked, its settings, the attempt record and the question on screen.
+///
+/// One instance for the process (Global::initExam()); the screens of an exam run
+/// read and change its fields directly.
+class InitExam : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InitExam(QObject *parent = nullptr);
+
+    bool isStarted = false;
+    bool isReady = false;
+    ExamHistory examHistory;
+    QString imagePath;
+    QString testTitle;
+    qint64 currentQuestion = 0;
+    ExamSetting examSetting;
+    Exam exam;
+    ExamList examList;
+    bool inProgress = true;
+
+    /// @brief Back to the idle state; `examList` stays.
+    void init();
+    /// @brief Loads a library row (new attempt) and/or a stored attempt (resume or review); the row first.
+    void ready(const std::optional<ExamList> &exam_list, const std::optional<ExamHistory> &exam_history);
+    /// @brief ready with `exam_list` only.
+    void readyWithList(const ExamList &exam_list) { ready(exam_list, std::nullopt); }
+    /// @brief ready with `exam_history` only.
+    void readyWithHistory(const ExamHistory &exam_history) { ready(std::nullopt, exam_history); }
+
+    /// @brief Begins a new attempt on a prepared exam; its encoding into the record finishes later (startEncoding).
+    void start(const Exam &exam, const ExamSetting &setting);
+    /// @brief Resumes or reviews the stored attempt loaded by ready.
+    void continueStart(const Exam &exam, const ExamSetting &setting);
+    /// @brief Stamps the attempt record from the exam before a save.
+    void setExamhistory(const Exam &exam);
+
+    /// @brief The encoding started by start; it completes on this object's thread, so await it
+    /// with the event loop running, not with waitForFinished on that thread.
+    QFuture<void> startEncoding() const { return m_encoding; }
+
+    /// @brief The attempt code: lowercase MD5 hex of uniqueCode, "-" and the start time in milliseconds.
+    static QString attemptCode(const QString &uniqueCode, qint64 examTestDatetime);
+
+private:
+    quint64 m_generation = 0; ///< changes whenever the record is replaced or stamped
+    QFuture<void> m_encoding;
+};

@@ -1,0 +1,123 @@
+#include "store/ExamHistory.h"
+#include "app/Global.h"
+#include "exam/EncryptUtils.h"
+#include "exam/JsonWriter.h"
+#include "exam/UlkHandle.h"
+#include "store/DbHelper.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QFuture>
+
+Result<ExamHistory> ExamHistory::fromMap(const QVariantMap &row)
+{
+    return fromSource(MapFieldSource(row, columns));
+}
+
+Result<ExamHistory> ExamHistory::fromSource(const FieldSource &source)
+{
+    ExamHistory r;
+    FieldReader f(source, "exam_history", columns);
+    f.integer(0, r.id);
+    f.integer(1, r.candidate_score);
+    f.integer(2, r.elapsed_sec);
+    f.text(3, r.exam_code);
+    f.integer(4, r.exam_count);
+    f.text(5, r.exam_filename);
+    f.integer(6, r.exam_test_datetime);
+    f.text(7, r.exam_test_uniquecode);
+    f.text(8, r.exam_title);
+    f.text(9, r.exam_uniquecode);
+    f.text(10, r.exam_version);
+    f.text(11, r.full_exam_str);
+    f.text(12, r.full_exam_answer);
+    f.integer(13, r.full_exam_is_saved);
+    f.integer(14, r.incomplete_count);
+    f.integer(15, r.incorrect_count);
+    f.integer(16, r.marked_count);
+    f.integer(17, r.not_finish);
+    f.integer(18, r.passing_score);
+    f.integer(19, r.test_mode);
+    f.text(20, r.test_range);
+    f.integer(21, r.exam_import_date);
+    f.text(22, r.exam_imagepath);
+    f.text(23, r.exam_setting_str);
+    if (!f.ok())
+        return Result<ExamHistory>::failure(f.error());
+    return r;
+}
+
+Row ExamHistory::toMap() const
+{
+    using RowValue::of;
+    const QVariant values[] = {of(id), of(candidate_score), of(elapsed_sec), of(exam_code), of(exam_count),
+                               of(exam_filename), of(exam_test_datetime), of(exam_test_uniquecode),
+                               of(exam_title), of(exam_uniquecode), of(exam_version), of(full_exam_str),
+                               of(full_exam_answer), of(full_exam_is_saved), of(incomplete_count),
+                               of(incorrect_count), of(marked_count), of(not_finish), of(passing_score),
+                               of(test_mode), of(test_range), of(exam_import_date), of(exam_imagepath),
+                               of(exam_setting_str)};
+    Row row;
+    row.reserve(columnCount);
+    for (int i = 0; i < columnCount; ++i)
+        row.append({QLatin1String(columns[i]), values[i]});
+    return row;
+}
+
+QByteArray ExamHistory::toJson() const
+{
+    JsonWriter w;
+    w.startObject();
+    for (const auto &[name, value] : toMap()) {
+        const QByteArray key = name.toLatin1();
+        w.key(key.constData());
+        if (!value.isValid())
+            w.null();
+        else if (value.typeId() == QMetaType::LongLong)
+            w.integer(value.toLongLong());
+        else
+            w.string(value.toString());
+    }
+    w.endObject();
+    return w.text();
+}
+
+QVariantMap ExamHistory::examSetting() const
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(exam_setting_str.toUtf8());
+    return doc.isObject() ? doc.object().toVariantMap() : QVariantMap();
+}
+
+QFuture<Result<Exam>> ExamHistory::full_exam() const
+{
+    if (!full_exam_str.isNull()) {
+        if (full_exam_str.isEmpty())
+            return QtFuture::makeReadyFuture(Result<Exam>(Exam()));
+        EncryptUtils::initAes(Global::AesKey());
+        return UlkHandle::jsonDecodeULK(full_exam_str);
+    }
+    if (!full_exam_ref)
+        return QtFuture::makeReadyFuture(Result<Exam>::failure(QStringLiteral("the attempt has no exam text")));
+
+    // A listed record fetches its text when it is opened; the key is taken now,
+    // as for a text already in hand, and the decode runs off the database thread.
+    EncryptUtils::initAes(Global::AesKey());
+    const QByteArray key = EncryptUtils::currentKey().value_or(QByteArray());
+    return DbHelper::instance().fetchFullExam(*full_exam_ref).then(QtFuture::Launch::Async,
+        [key](Result<QByteArray> text) -> Result<Exam> {
+            if (!text)
+                return Result<Exam>::failure(text.error(), text.code());
+            if (text.value().isEmpty())
+                return Exam();
+            return UlkHandle::decodeExam(key, text.value());
+        });
+}
+
+double ExamHistory::score() const
+{
+    const qint64 count = exam_count.value_or(0);
+    if (count <= 0)
+        return 0; // an attempt without questions has no score rather than a division by zero
+    const double percent = double(count - incorrect_count.value_or(0)) / double(count) * 100.0;
+    return QString::number(percent, 'f', 2).toDouble();
+}
