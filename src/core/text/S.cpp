@@ -9,13 +9,17 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
 struct CatalogueState
 {
     QString code;
-    std::unique_ptr<S> current;
+    // Every catalogue handed out stays valid: a screen may still hold the one
+    // it got before a later load.
+    std::vector<std::unique_ptr<S>> catalogues;
+    std::function<std::unique_ptr<QTranslator>(const QString &)> tableLoader;
     std::unique_ptr<QTranslator> english;
     std::unique_ptr<QTranslator> chosen;
     std::map<QString, QString> registered; // code (and its canonical form) -> table code
@@ -35,6 +39,8 @@ QString tablePath(const QString &code)
 
 std::unique_ptr<QTranslator> loadTranslator(const QString &code)
 {
+    if (state().tableLoader)
+        return state().tableLoader(code);
     auto t = std::make_unique<QTranslator>();
     if (!t->load(tablePath(code)))
         return nullptr;
@@ -107,7 +113,17 @@ S *S::load(const QString &language, const std::optional<QString> &country)
 {
     auto &st = state();
     const QString name = canonicalForm(localeName(language, country));
-    const bool hasTable = initializeMessages(name);
+    initializeMessages(name);
+    // The table in force is the one the name resolves to among the registered
+    // ones, so "de_AT" reads the German table.
+    std::optional<QString> table;
+    for (const QString &candidate : {name, canonicalForm(name), shortForm(name)}) {
+        const auto it = st.registered.find(candidate);
+        if (it != st.registered.end()) {
+            table = it->second;
+            break;
+        }
+    }
 
     if (!st.english) {
         st.english = loadTranslator(QStringLiteral("en"));
@@ -120,24 +136,26 @@ S *S::load(const QString &language, const std::optional<QString> &country)
         QCoreApplication::removeTranslator(st.chosen.get());
         st.chosen.reset();
     }
-    if (hasTable) {
-        const QString table = st.registered[name];
-        if (table != QLatin1String("en")) {
-            st.chosen = loadTranslator(table);
-            if (st.chosen)
-                QCoreApplication::installTranslator(st.chosen.get());
-        }
+    // Installed after the English table, so Qt asks it first and falls back to
+    // English for any key it lacks.
+    if (table && *table != QLatin1String("en")) {
+        st.chosen = loadTranslator(*table);
+        if (st.chosen)
+            QCoreApplication::installTranslator(st.chosen.get());
+        else
+            qCWarning(lcApp).noquote() << "The message table" << *table << "is missing";
     }
     st.code = name;
-    st.current = std::make_unique<S>();
+    st.catalogues.push_back(std::make_unique<S>());
     if (st.retranslate)
         st.retranslate();
-    return st.current.get();
+    return st.catalogues.back().get();
 }
 
 S *S::current()
 {
-    return state().current.get();
+    const auto &catalogues = state().catalogues;
+    return catalogues.empty() ? nullptr : catalogues.back().get();
 }
 
 QString S::currentCode()
@@ -203,4 +221,19 @@ void S::initFromSystem()
 void S::setRetranslateHook(std::function<void()> hook)
 {
     state().retranslate = std::move(hook);
+}
+
+void S::setTableLoader(std::function<std::unique_ptr<QTranslator>(const QString &code)> loader)
+{
+    auto &st = state();
+    st.tableLoader = std::move(loader);
+    // Tables already read came from the previous source.
+    if (st.chosen) {
+        QCoreApplication::removeTranslator(st.chosen.get());
+        st.chosen.reset();
+    }
+    if (st.english) {
+        QCoreApplication::removeTranslator(st.english.get());
+        st.english.reset();
+    }
 }

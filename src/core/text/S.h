@@ -6,7 +6,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QTranslator;
 
 /// @brief The message catalogue: one accessor per key (from SMessages), and the choice of language.
 ///
@@ -48,4 +51,8 @@ public:
 
     /// @brief Whether a table for the exact code is built in.
     static bool hasTable(const QString &code);
+
+    /// @brief Replaces how the table of a code is read (tests use it to take a key out of a table);
+    /// an empty loader restores the built-in tables. Takes effect at the next load.
+    static void setTableLoader(std::function<std::unique_ptr<QTranslator>(const QString &code)> loader);
 };
