@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Velmora
+import "components"
 
 // The root of the interface: one StackView that follows RouteUtils.
 ApplicationWindow {
@@ -24,6 +25,12 @@ ApplicationWindow {
         objectName: "stack"
         anchors.fill: parent
         focus: true
+    }
+
+    // The one toast of the application, above every screen.
+    ToastOverlay {
+        anchors.fill: parent
+        z: 1000
     }
 
     Connections {
