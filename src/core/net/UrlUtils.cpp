@@ -1,0 +1,238 @@
+#include "net/UrlUtils.h"
+
+#include "app/Global.h"
+#include "net/HttpUtil.h"
+#include "text/Common.h"
+#include "text/S.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QPromise>
+
+#include <memory>
+
+namespace {
+
+using Query = QList<QPair<QString, QString>>;
+
+/// The decoded JSON value of a body, read as the one element of an array so that
+/// scalars ("false", "\"text\"") decode too.
+std::optional<QJsonValue> decodeJson(const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson('[' + body + ']', &error);
+    if (error.error != QJsonParseError::NoError || doc.array().size() != 1)
+        return std::nullopt;
+    return doc.array().at(0);
+}
+
+/// The token key must be usable, or requests would go out under another key.
+std::optional<QString> tokenOf(const QString &password)
+{
+    auto token = Common::EncodeToken(UrlUtils::plainToken(password));
+    if (!token)
+        return std::nullopt;
+    return token.value();
+}
+
+Result<User> userFrom(const UrlUtils::Answer &a)
+{
+    if (!a.ok())
+        return Result<User>::failure(UrlUtils::failureText(UrlUtils::Failure(a.failure), a.status), a.failure);
+    const auto value = a.json ? decodeJson(a.body) : std::nullopt;
+    if (a.status != 200 || !value || !value->isObject() || value->toObject().isEmpty())
+        return Result<User>::failure(UrlUtils::failureText(UrlUtils::BadAnswer), UrlUtils::BadAnswer);
+    auto user = User::fromJson(value->toObject());
+    if (!user)
+        return Result<User>::failure(UrlUtils::failureText(UrlUtils::BadAnswer), UrlUtils::BadAnswer);
+    return user;
+}
+
+} // namespace
+
+QString UrlUtils::Answer::text() const
+{
+    if (json) {
+        if (const auto v = decodeJson(body)) {
+            switch (v->type()) {
+            case QJsonValue::Bool: return v->toBool() ? QStringLiteral("true") : QStringLiteral("false");
+            case QJsonValue::String: return v->toString();
+            case QJsonValue::Null: return QStringLiteral("null");
+            default: break;
+            }
+        }
+    }
+    return QString::fromUtf8(body);
+}
+
+bool UrlUtils::Answer::isJsonBool() const
+{
+    if (!json)
+        return false;
+    const auto v = decodeJson(body);
+    return v && v->isBool();
+}
+
+UrlUtils::UrlUtils(QString baseUrl) : m_base(baseUrl.isEmpty() ? Global::ApiBaseUrl() : std::move(baseUrl)) {}
+
+QString UrlUtils::plainToken(const QString &password)
+{
+    return QString::fromLatin1(password.toUtf8().toBase64());
+}
+
+std::optional<QUrl> UrlUtils::requestUrl(const QString &base, const QString &path, const Query &query)
+{
+    if (base.trimmed().isEmpty())
+        return std::nullopt;
+    // Joined as text, as the API expects ("https://host/" + "/login"), but every
+    // value percent-encoded so that "+", "&", "=" and "@" arrive as they were typed.
+    QByteArray text = base.toUtf8() + path.toUtf8();
+    char sep = '?';
+    for (const auto &[key, value] : query) {
+        text += sep + key.toUtf8() + '=' + QUrl::toPercentEncoding(value);
+        sep = '&';
+    }
+    const QUrl url = QUrl::fromEncoded(text, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return std::nullopt;
+    return url;
+}
+
+QString UrlUtils::failureText(Failure failure, int status)
+{
+    switch (failure) {
+    case NotConfigured: return S::err_not_configured();
+    case Unreachable: return S::err_network();
+    case BadStatus: return S::err_server_status(QString::number(status));
+    case BadAnswer: return S::err_bad_answer();
+    }
+    return S::err_network();
+}
+
+template<typename T>
+QFuture<T> UrlUtils::post(const QString &path, const Query &query, std::function<T(const Answer &)> interpret) const
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    QFuture<T> future = promise->future();
+    promise->start();
+    const auto finish = [promise, interpret](const Answer &a) {
+        promise->addResult(interpret(a));
+        promise->finish();
+    };
+
+    const auto url = requestUrl(m_base, path, query);
+    if (!url) {
+        Answer a;
+        a.failure = NotConfigured;
+        finish(a);
+        return future;
+    }
+    QNetworkReply *reply = HttpUtil::send(*url, QByteArrayLiteral("POST"));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, finish]() {
+        Answer a;
+        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (a.status == 0) {
+            a.failure = Unreachable;
+        } else if (a.status < 200 || a.status > 299) {
+            a.failure = BadStatus;
+        } else {
+            a.body = reply->readAll();
+            a.json = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(
+                QLatin1String("json"), Qt::CaseInsensitive);
+        }
+        reply->deleteLater();
+        finish(a);
+    });
+    return future;
+}
+
+QFuture<Result<User>> UrlUtils::login(const QString &email, const QString &password) const
+{
+    const auto token = tokenOf(password);
+    if (!token)
+        return QtFuture::makeReadyFuture(Result<User>::failure(failureText(NotConfigured), NotConfigured));
+    return post<Result<User>>(login_path, {{QStringLiteral("email"), email}, {QStringLiteral("token"), *token}},
+                              [token = *token](const Answer &a) {
+                                  auto user = userFrom(a);
+                                  if (user)
+                                      user->token = token;
+                                  return user;
+                              });
+}
+
+QFuture<Result<User>> UrlUtils::Register(const QString &email, const QString &password, const QString &name) const
+{
+    const QString plain = plainToken(password);
+    const auto token = tokenOf(password);
+    if (!token)
+        return QtFuture::makeReadyFuture(Result<User>::failure(failureText(NotConfigured), NotConfigured));
+    return post<Result<User>>(register_path,
+                              {{QStringLiteral("email"), email}, {QStringLiteral("name"), name},
+                               {QStringLiteral("token"), plain}},
+                              [token = *token](const Answer &a) {
+                                  auto user = userFrom(a);
+                                  if (user)
+                                      user->token = token;
+                                  return user;
+                              });
+}
+
+QFuture<bool> UrlUtils::CkExistEmail(const QString &email) const
+{
+    return post<bool>(hasuser_path, {{QStringLiteral("email"), email}}, [](const Answer &a) {
+        return a.ok() && a.text().toLower() != QLatin1String("false");
+    });
+}
+
+QFuture<ApiOutcome> UrlUtils::ResetPwd(const QString &email) const
+{
+    return post<ApiOutcome>(resetpwd_path, {{QStringLiteral("em"), email.trimmed()}}, [](const Answer &a) {
+        if (!a.ok())
+            return ApiOutcome::failure(failureText(Failure(a.failure), a.status), a.status);
+        ApiOutcome o;
+        o.ok = o.answered = true;
+        o.status = a.status;
+        o.message = a.text();
+        return o;
+    });
+}
+
+QFuture<ApiOutcome> UrlUtils::ModifyPwd(const QString &email, const QString &newPassword) const
+{
+    const auto token = tokenOf(newPassword);
+    if (!token)
+        return QtFuture::makeReadyFuture(ApiOutcome::failure(failureText(NotConfigured)));
+    return post<ApiOutcome>(modifypwd_path, {{QStringLiteral("email"), email}, {QStringLiteral("token"), *token}},
+                            [token = *token](const Answer &a) {
+                                if (!a.ok())
+                                    return ApiOutcome::failure(failureText(Failure(a.failure), a.status), a.status);
+                                if (a.status == 200)
+                                    Global::user.token = token;
+                                ApiOutcome o;
+                                o.ok = o.answered = true;
+                                o.status = a.status;
+                                o.message = a.text();
+                                return o;
+                            });
+}
+
+QFuture<ApiOutcome> UrlUtils::Deleteaccount(const QString &email, const QString &password) const
+{
+    const auto token = tokenOf(password);
+    if (!token)
+        return QtFuture::makeReadyFuture(ApiOutcome::failure(failureText(NotConfigured)));
+    return post<ApiOutcome>(deleteaccount_path, {{QStringLiteral("email"), email}, {QStringLiteral("token"), *token}},
+                            [](const Answer &a) {
+                                if (!a.ok())
+                                    return ApiOutcome::failure(failureText(Failure(a.failure), a.status), a.status);
+                                ApiOutcome o;
+                                o.answered = true;
+                                o.status = a.status;
+                                o.message = a.text();
+                                o.ok = a.status == 200 && !a.isJsonBool() && o.message == QLatin1String("true");
+                                return o;
+                            });
+}
