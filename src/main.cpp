@@ -46,7 +46,11 @@ int main(int argc, char *argv[])
 
     Global::configure(settings, profile);
     Global::init();
-    S::initFromSystem();
+    // VELMORA_LANG=<code> (developers only) starts in a language table of choice, e.g. "jp".
+    if (const QString language = qEnvironmentVariable("VELMORA_LANG"); !language.isEmpty())
+        S::load(language);
+    else
+        S::initFromSystem();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
