@@ -167,6 +167,30 @@ private Q_SLOTS:
         Toast::instance()->reset();
     }
 
+    void loadingPanel()
+    {
+        S::load(QStringLiteral("kr"));
+        QQmlApplicationEngine engine;
+        QQmlComponent loading(&engine, QUrl(QStringLiteral("qrc:/Velmora/qml/components/LoadingWidget.qml")));
+        QScopedPointer<QObject> widget(loading.createWithInitialProperties(
+            {{QStringLiteral("width"), 800}, {QStringLiteral("height"), 600}}));
+        QVERIFY2(widget, qPrintable(loading.errorString()));
+        auto *root = qobject_cast<QQuickItem *>(widget.data());
+        QQuickItem *panel = findItem(root, QStringLiteral("loadingPanel"));
+        QQuickItem *spinner = findItem(root, QStringLiteral("loadingSpinner"));
+        QQuickItem *text = findItem(root, QStringLiteral("loadingText"));
+        QVERIFY(panel && spinner && text);
+        QCOMPARE(QRectF(panel->x(), panel->y(), panel->width(), panel->height()), QRectF(250, 200, 300, 200));
+        QCOMPARE(spinner->size(), QSizeF(50, 50));
+        QCOMPARE(text->property("text").toString(), QStringLiteral("불러오는 중..."));
+        QCOMPARE(text->property("font").value<QFont>().pixelSize(), 14);
+        QObject *turn = widget->findChild<QObject *>(QStringLiteral("loadingTurn"));
+        QVERIFY(turn);
+        QCOMPARE(turn->property("duration").toInt(), 1200);
+        QCOMPARE(turn->property("to").toReal() - turn->property("from").toReal(), 360.0);
+        QCOMPARE(turn->property("loops").toInt(), -1); // Animation.Infinite
+    }
+
     // Texts already on screen follow a language switch, as the root's engine is
     // told to re-evaluate them after every load.
     void switchRetranslatesShownTexts()

@@ -52,6 +52,7 @@ Popup {
         MouseArea {
             objectName: "baseDialogBarrier"
             anchors.fill: parent
+            Accessible.ignored: true
             onClicked: state.tapElsewhere()
         }
 
@@ -65,7 +66,9 @@ Popup {
             color: "white"
 
             MouseArea {
+                objectName: "baseDialogCardArea"
                 anchors.fill: parent
+                Accessible.ignored: true
                 onClicked: state.tapElsewhere()
             }
 
