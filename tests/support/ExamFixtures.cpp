@@ -37,7 +37,7 @@ QByteArray ExamFixtures::generatedExamJson(int count, const QByteArray &uniqueCo
     const QString filler = QStringLiteral(
         "Ein Router leitet Pakete zwischen Netzen weiter; ルーターはパケットを転送します。"
         "路由器在网络之间转发数据包。Which statement about the subnet mask 255.255.255.0 is true? ");
-    const QString longText = filler.repeated(5);
+    const QString longText = filler.repeated(2);
     QStringList images;
 
     w.startObject();

@@ -5,7 +5,13 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,6 +37,33 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 constexpr bool isBase64Char(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// Index of the first byte outside the Base64 alphabet (without "="), or n.
+qsizetype firstNonBase64(const unsigned char *p, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a byte passes when it lies in A-Z, a-z, 0-9 or is '+' or '/'.
+    const auto inRange = [](__m128i v, char lo, char hi) {
+        // Signed compares work here because every accepted byte is ASCII.
+        return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(lo - 1))), _mm_cmplt_epi8(v, _mm_set1_epi8(char(hi + 1))));
+    };
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        __m128i ok = _mm_or_si128(inRange(v, 'A', 'Z'), inRange(v, 'a', 'z'));
+        ok = _mm_or_si128(ok, inRange(v, '0', '9'));
+        ok = _mm_or_si128(ok, _mm_cmpeq_epi8(v, _mm_set1_epi8('+')));
+        ok = _mm_or_si128(ok, _mm_cmpeq_epi8(v, _mm_set1_epi8('/')));
+        if (_mm_movemask_epi8(ok) != 0xFFFF)
+            break;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (!isBase64Char(p[i]))
+            return i;
+    }
+    return n;
 }
 
 QString describeChar(unsigned char c)
@@ -84,11 +117,9 @@ Result<bool> EncryptUtils::checkBase64(QByteArrayView text)
         --end;
         ++pad;
     }
-    for (qsizetype i = 0; i < end; ++i) {
-        if (!isBase64Char(p[i]))
-            return Result<bool>::failure(
-                QStringLiteral("invalid Base64: %1 at offset %2").arg(describeChar(p[i])).arg(i), BadBase64);
-    }
+    if (const qsizetype i = firstNonBase64(p, end); i < end)
+        return Result<bool>::failure(
+            QStringLiteral("invalid Base64: %1 at offset %2").arg(describeChar(p[i])).arg(i), BadBase64);
     if (n % 4 != 0)
         return Result<bool>::failure(QStringLiteral("invalid Base64: length %1 is not a multiple of 4").arg(n), BadBase64);
     return true;
@@ -100,29 +131,51 @@ Result<QByteArray> EncryptUtils::encrypt(const QByteArray &key, QByteArrayView p
     if (!cipher)
         return Result<QByteArray>::failure(QStringLiteral("no exam key of 16, 24 or 32 bytes is set"), NoKey);
     CtxPtr ctx(EVP_CIPHER_CTX_new());
-    QByteArray cipherText(plain.size() + 16, Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(cipherText.data());
-    int len1 = 0;
-    int len2 = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()), nullptr) != 1
-        || EVP_EncryptUpdate(ctx.get(), out, &len1, reinterpret_cast<const unsigned char *>(plain.data()), int(plain.size())) != 1
-        || EVP_EncryptFinal_ex(ctx.get(), out + len1, &len2) != 1) {
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()), nullptr) != 1)
         return Result<QByteArray>::failure(QStringLiteral("encryption failed"), CipherFailure);
+
+    // Encrypt and Base64-encode chunk by chunk straight into the output, whose
+    // size is known: no second buffer as big as the exam.
+    const qsizetype cipherLen = (plain.size() / 16 + 1) * 16;
+    QByteArray base64(4 * ((cipherLen + 2) / 3), Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(base64.data());
+    constexpr int chunk = 48 * 1024; // a multiple of 3 and of 16
+    unsigned char buffer[chunk + 32];
+    int pending = 0; // encrypted bytes in buffer not yet encoded
+    qsizetype written = 0;
+    const auto *in = reinterpret_cast<const unsigned char *>(plain.data());
+    qsizetype offset = 0;
+    const auto flush = [&](bool last) {
+        const int whole = last ? pending : pending / 3 * 3;
+        written += EVP_EncodeBlock(out + written, buffer, whole);
+        std::memmove(buffer, buffer + whole, size_t(pending - whole));
+        pending -= whole;
+    };
+    while (offset < plain.size()) {
+        const int take = int(std::min<qsizetype>(chunk - pending, plain.size() - offset));
+        int n = 0;
+        if (EVP_EncryptUpdate(ctx.get(), buffer + pending, &n, in + offset, take) != 1)
+            return Result<QByteArray>::failure(QStringLiteral("encryption failed"), CipherFailure);
+        pending += n;
+        offset += take;
+        flush(false);
     }
-    const int cipherLen = len1 + len2;
-    QByteArray base64(4 * ((cipherLen + 2) / 3) + 1, Qt::Uninitialized);
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char *>(base64.data()), out, cipherLen);
+    int n = 0;
+    if (EVP_EncryptFinal_ex(ctx.get(), buffer + pending, &n) != 1)
+        return Result<QByteArray>::failure(QStringLiteral("encryption failed"), CipherFailure);
+    pending += n;
+    flush(true);
     base64.truncate(written);
     return base64;
 }
 
-Result<QByteArray> EncryptUtils::decrypt(const QByteArray &key, QByteArrayView base64, qsizetype padding)
+Result<qsizetype> EncryptUtils::decryptInto(const QByteArray &key, QByteArrayView base64, QByteArray &buffer, qsizetype padding)
 {
     const EVP_CIPHER *cipher = cipherFor(key.size());
     if (!cipher)
-        return Result<QByteArray>::failure(QStringLiteral("no exam key of 16, 24 or 32 bytes is set"), NoKey);
+        return Result<qsizetype>::failure(QStringLiteral("no exam key of 16, 24 or 32 bytes is set"), NoKey);
     if (auto check = checkBase64(base64); !check)
-        return Result<QByteArray>::failure(check.error(), check.code());
+        return Result<qsizetype>::failure(check.error(), check.code());
 
     qsizetype pad = 0;
     if (base64.size() >= 1 && base64[base64.size() - 1] == '=')
@@ -131,29 +184,38 @@ Result<QByteArray> EncryptUtils::decrypt(const QByteArray &key, QByteArrayView b
         ++pad;
     const qsizetype rawLen = base64.size() / 4 * 3 - pad;
     if (rawLen % 16 != 0 || rawLen == 0)
-        return Result<QByteArray>::failure(
+        return Result<qsizetype>::failure(
             QStringLiteral("ciphertext length %1 is not a whole number of 16-byte blocks").arg(rawLen), BadLength);
 
-    QByteArray raw(base64.size() / 4 * 3 + 1, Qt::Uninitialized);
-    if (EVP_DecodeBlock(reinterpret_cast<unsigned char *>(raw.data()),
-                        reinterpret_cast<const unsigned char *>(base64.data()), int(base64.size())) < 0)
-        return Result<QByteArray>::failure(QStringLiteral("invalid Base64"), BadBase64);
-
-    // Decrypt in place into a buffer with room for the caller's padding.
-    QByteArray plain(rawLen + 16 + padding, Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(plain.data());
+    // Decode and decrypt in one buffer (ECB may work in place), with room for
+    // the caller's padding after the plaintext.
+    const qsizetype needed = base64.size() / 4 * 3 + 16 + padding;
+    if (buffer.size() < needed)
+        buffer.resize(needed);
+    auto *out = reinterpret_cast<unsigned char *>(buffer.data());
+    if (EVP_DecodeBlock(out, reinterpret_cast<const unsigned char *>(base64.data()), int(base64.size())) < 0)
+        return Result<qsizetype>::failure(QStringLiteral("invalid Base64"), BadBase64);
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     int len1 = 0;
     int len2 = 0;
     if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()), nullptr) != 1
-        || EVP_DecryptUpdate(ctx.get(), out, &len1, reinterpret_cast<const unsigned char *>(raw.constData()), int(rawLen)) != 1)
-        return Result<QByteArray>::failure(QStringLiteral("decryption failed"), CipherFailure);
+        || EVP_DecryptUpdate(ctx.get(), out, &len1, out, int(rawLen)) != 1)
+        return Result<qsizetype>::failure(QStringLiteral("decryption failed"), CipherFailure);
     if (EVP_DecryptFinal_ex(ctx.get(), out + len1, &len2) != 1)
-        return Result<QByteArray>::failure(QStringLiteral("bad padding after decryption (wrong key, or a damaged or truncated file)"),
-                                           BadPadding);
+        return Result<qsizetype>::failure(QStringLiteral("bad padding after decryption (wrong key, or a damaged or truncated file)"),
+                                          BadPadding);
     const qsizetype plainLen = len1 + len2;
-    std::fill(plain.data() + plainLen, plain.data() + plain.size(), '\0');
-    plain.truncate(plainLen); // keeps the capacity, so the padding stays readable
+    std::memset(buffer.data() + plainLen, 0, size_t(std::min(padding + 1, buffer.size() - plainLen)));
+    return plainLen;
+}
+
+Result<QByteArray> EncryptUtils::decrypt(const QByteArray &key, QByteArrayView base64, qsizetype padding)
+{
+    QByteArray plain;
+    const auto n = decryptInto(key, base64, plain, padding);
+    if (!n)
+        return Result<QByteArray>::failure(n.error(), n.code());
+    plain.truncate(n.value()); // keeps the capacity, so the padding stays readable
     return plain;
 }
 

@@ -41,6 +41,8 @@ public:
     /// @brief Decrypts Base64 text under the given key. The returned bytes have at
     /// least `padding` zero bytes of capacity after their end (for in-place parsers).
     static Result<QByteArray> decrypt(const QByteArray &key, QByteArrayView base64, qsizetype padding = 0);
+    /// @brief As decrypt, into a buffer the caller reuses; returns the plaintext length.
+    static Result<qsizetype> decryptInto(const QByteArray &key, QByteArrayView base64, QByteArray &buffer, qsizetype padding = 0);
 
     /// @brief Strict Base64 check: standard alphabet, "=" padding, length a multiple of 4, nothing else.
     static Result<bool> checkBase64(QByteArrayView text);

@@ -3,6 +3,7 @@
 
 #include <simdjson.h>
 
+#include <atomic>
 #include <string_view>
 
 using simdjson::dom::element;
@@ -418,11 +419,17 @@ Result<Exam> Exam::fromPaddedJson(const char *data, size_t size)
 
 QByteArray Exam::toJson() const
 {
+    // Reserve what the last exam needed per question, so a big exam is written
+    // into one buffer instead of being copied at every growth.
+    static std::atomic<size_t> bytesPerQuestion{2048};
+    const size_t count = size_t(questionCount());
     JsonWriter w;
-    // Roughly the size of the text read; spares regrowing a big buffer.
-    w.reserve(size_t(questionCount()) * 2048 + 1024);
+    w.reserve(count * bytesPerQuestion.load(std::memory_order_relaxed) * 9 / 8 + 4096);
     write(w);
-    return w.text();
+    QByteArray text = w.text();
+    if (count > 0)
+        bytesPerQuestion.store(size_t(text.size()) / count + 1, std::memory_order_relaxed);
+    return text;
 }
 
 void Exam::write(JsonWriter &w) const

@@ -36,11 +36,26 @@ Result<QByteArray> UlkHandle::decodeToJson(const QByteArray &key, QByteArrayView
 
 Result<Exam> UlkHandle::decodeExam(const QByteArray &key, QByteArrayView container)
 {
-    auto json = decodeToJson(key, container);
-    if (!json)
-        return Result<Exam>::failure(json.error(), json.code());
-    const QByteArray &bytes = json.value();
-    auto exam = Exam::fromPaddedJson(bytes.constData(), size_t(bytes.size()));
+    // The decrypted JSON is only needed while the tree is built: reuse one
+    // buffer per thread rather than fault in a fresh one for every big exam.
+    thread_local QByteArray buffer;
+    const qsizetype padding = qsizetype(Exam::jsonPadding());
+    const auto n = EncryptUtils::decryptInto(key, container, buffer, padding);
+    if (!n)
+        return Result<Exam>::failure(n.error(), n.code());
+    const char *json = buffer.constData();
+    qsizetype size = n.value();
+    QByteArray repaired;
+    if (!simdjson::validate_utf8(json, size_t(size))) {
+        repaired = QString::fromUtf8(json, size).toUtf8();
+        repaired.reserve(repaired.size() + padding);
+        std::fill(repaired.data() + repaired.size(), repaired.data() + repaired.capacity(), '\0');
+        json = repaired.constData();
+        size = repaired.size();
+    }
+    auto exam = Exam::fromPaddedJson(json, size_t(size));
+    if (buffer.size() > 64 * 1024 * 1024)
+        buffer = QByteArray(); // don't keep an unusually large exam's buffer around
     if (!exam)
         return Result<Exam>::failure(exam.error(), exam.error().startsWith(QLatin1String("not JSON")) ? NotJson : NotExam);
     return exam;
