@@ -19,6 +19,7 @@ const char *kHost = R"(
 import QtQuick
 import QtQuick.Controls
 import Velmora
+import "qrc:/Velmora/qml/components"
 
 ApplicationWindow {
     width: 400
@@ -32,6 +33,15 @@ ApplicationWindow {
         id: page
         objectName: "page"
         anchors.fill: parent
+    }
+
+    Component {
+        id: cardComponent
+        BaseDialog { title: "From a component" }
+    }
+    function showComponent() {
+        dialog = Common.showDialogs(page, cardComponent, { content: "Given" })
+        return dialog
     }
 
     function show(title, content, dismissible, withAction) {
@@ -135,6 +145,19 @@ private Q_SLOTS:
         QCOMPARE(card->height(), 186.0);
         QMetaObject::invokeMethod(dialog, "close");
         QTRY_VERIFY(!dialog); // a card opened by showDialogs goes away once closed
+    }
+
+    void showsAComponent()
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(m_window, "showComponent", Q_RETURN_ARG(QVariant, result));
+        QPointer<QObject> dialog = result.value<QObject *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(item("baseDialogTitle")->property("text").toString(), QStringLiteral("From a component"));
+        QCOMPARE(item("baseDialogContent")->property("text").toString(), QStringLiteral("Given"));
+        QTest::keyClick(m_window, Qt::Key_Escape); // dismissible by default
+        QTRY_VERIFY(!dialog);
     }
 
     void closing_data()

@@ -4,7 +4,8 @@
 //
 // For a look: VELMORA_SHOT_DIR=dir saves one picture per language, and
 // VELMORA_SHOT_HOLD=ms keeps each language on screen that long (run under Xvfb
-// with QT_QPA_PLATFORM=xcb to take screenshots from outside).
+// with QT_QPA_PLATFORM=xcb to take screenshots from outside); VELMORA_SHOT_SIZE=WxH
+// sets the window size (480x760 otherwise).
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -125,13 +126,16 @@ private Q_SLOTS:
         QVERIFY(!engine.rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window);
-        window->resize(480, 760);
+        QSize size(480, 760);
+        if (const QStringList wh = qEnvironmentVariable("VELMORA_SHOT_SIZE").split(QLatin1Char('x')); wh.size() == 2)
+            size = QSize(wh.at(0).toInt(), wh.at(1).toInt());
+        window->resize(size);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QQmlComponent loading(&engine, QUrl(QStringLiteral("qrc:/Velmora/qml/components/LoadingWidget.qml")));
         QScopedPointer<QObject> panel(loading.createWithInitialProperties(
             {{QStringLiteral("parent"), QVariant::fromValue(window->contentItem())},
-             {QStringLiteral("width"), 480}, {QStringLiteral("height"), 300}}));
+             {QStringLiteral("width"), size.width()}, {QStringLiteral("height"), 300}}));
         QVERIFY2(panel, qPrintable(loading.errorString()));
 
         QPointer<QObject> dialog = CommonQml::instance()->showDialogs(

@@ -93,6 +93,8 @@ QObject *CommonQml::showDialogs(QQuickItem *context, const QVariant &dialog, con
         const QString name = dialog.toString();
         if (!name.isEmpty() && !name.contains(QLatin1Char(':')) && !name.contains(QLatin1Char('/')))
             url = QUrl(QStringLiteral("qrc:/Velmora/qml/components/%1.qml").arg(name));
+        else if (url.isRelative() && qmlContext(context))
+            url = qmlContext(context)->resolvedUrl(url);
         owned = std::make_unique<QQmlComponent>(engine, url);
         component = owned.get();
     }
