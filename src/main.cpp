@@ -54,6 +54,8 @@ int main(int argc, char *argv[])
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
+    // The module lives at qrc:/Velmora; Qt 6.4 does not look there by itself.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     S::setRetranslateHook([&engine]() { engine.retranslate(); });
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
