@@ -268,6 +268,22 @@ private Q_SLOTS:
         QCOMPARE(await(db.updateExamHistory(missing)).value(), 0);
     }
 
+    void bigTextsAreWrittenWhole()
+    {
+        // Megabyte texts take another conversion path than short ones; both must store exact UTF-8.
+        const QString first = QString(300 * 1024, QChar(u'é')) + QStringLiteral("—end");
+        const QString second = QString(270 * 1024, QLatin1Char('Q'));
+        ExamHistory h = attempt(QStringLiteral("BIG"), 1, first);
+        h.exam_title = second; // two big texts in one statement
+        h.id = await(db.insertExamHistory(h)).value();
+        QCOMPARE(await(db.fetchFullExam({FullExamRef::History, *h.id})).value(), first.toUtf8());
+        QCOMPARE(await(db.queryAllExamsHistory())->first().exam_title, second);
+
+        h.full_exam_str = second; // shorter than the text before it
+        QCOMPARE(await(db.insertExamHistory(h)).value(), 1);
+        QCOMPARE(await(db.fetchFullExam({FullExamRef::History, *h.id})).value(), second.toUtf8());
+    }
+
     void historyFiltersAndOrder()
     {
         QList<qint64> a_done, a_paused, b_done, b_paused;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -51,10 +52,25 @@ public:
         if (!v.isValid() || v.isNull()) {
             rc = sqlite3_bind_null(m_stmt, index);
         } else if (v.typeId() == QMetaType::QString) {
-            m_texts.append(v.toString().toUtf8());
-            const QByteArray &t = m_texts.constLast();
-            rc = sqlite3_bind_text64(m_stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
-                                     SQLITE_UTF8);
+            const QString text = v.toString();
+            if (text.size() >= bigText && !m_usesScratch) {
+                // An exam text is megabytes: convert it into a buffer that the
+                // database thread keeps, rather than fault in a fresh one per save.
+                m_usesScratch = true;
+                static thread_local QByteArray scratch;
+                const qsizetype need = text.size() * 3;
+                if (scratch.size() < need)
+                    scratch.resize(need);
+                QStringEncoder toUtf8(QStringEncoder::Utf8);
+                const char *end = toUtf8.appendToBuffer(scratch.data(), text);
+                rc = sqlite3_bind_text64(m_stmt, index, scratch.constData(), sqlite3_uint64(end - scratch.constData()),
+                                         SQLITE_STATIC, SQLITE_UTF8);
+            } else {
+                m_texts.append(text.toUtf8());
+                const QByteArray &t = m_texts.constLast();
+                rc = sqlite3_bind_text64(m_stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
+                                         SQLITE_UTF8);
+            }
         } else if (v.typeId() == QMetaType::Double) {
             rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
         } else {
@@ -69,7 +85,9 @@ private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
     int m_rc = SQLITE_ERROR;
+    static constexpr qsizetype bigText = 256 * 1024;
     QList<QByteArray> m_texts;
+    bool m_usesScratch = false;
 };
 
 bool exec(sqlite3 *db, const char *sql)
