@@ -11,7 +11,11 @@
 // process (Linux VmHWM, reset through /proc/self/clear_refs before the read).
 //
 // save-attempt: stamping, encoding and writing an attempt of the 5,000-question
-// exam, against encoding the same exam plus a raw sqlite3 update of the row.
+// exam, against encoding the same exam plus a raw sqlite3 update of the row. An
+// answer changes before every save on both sides, so every save writes new text.
+//
+// Every goal reports process CPU time (all threads): our database work runs on
+// its own thread, which the main thread's CPU time would not show.
 
 #include "ExamFixtures.h"
 #include "app/Global.h"
@@ -319,9 +323,11 @@ void BM_SaveAttempt(benchmark::State &state)
     const auto ours = [&run] {
         answerSomething(run.exam);
         run.setExamhistory(run.exam);
-        EncryptUtils::initAes(Global::AesKey());
-        auto text = await(UlkHandle::jsonEncodeULK(run.exam));
-        run.examHistory.full_exam_str = text.value();
+        auto text = run.encodeAttempt(); // lands in the record on this thread
+        while (!text.isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!text.result())
+            std::abort();
         run.examHistory.full_exam_is_saved = 1;
         auto saved = await(DbHelper::instance().insertExamHistory(run.examHistory));
         if (!saved || saved.value() != 1)

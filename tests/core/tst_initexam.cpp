@@ -244,6 +244,35 @@ private Q_SLOTS:
         QCOMPARE(run.examHistory.full_exam_str, QStringLiteral("SAVED"));
     }
 
+    void encodeAttemptKeepsEveryTextIntact()
+    {
+        InitExam run;
+        run.readyWithList(ExamList());
+        run.exam = Exam::fromJson(ExamFixtures::generatedExamJson(30)).value();
+        const auto encodeWith = [&run](bool marked) {
+            (*run.exam.questions)[0].marked = marked;
+            run.setExamhistory(run.exam);
+            auto f = run.encodeAttempt();
+            QTRY_VERIFY(f.isFinished());
+            QVERIFY(f.result());
+            QCOMPARE(run.examHistory.full_exam_str, f.result().value());
+        };
+        const auto markedIn = [](const QString &text) {
+            return UlkHandle::decodeExam(ExamFixtures::testKey(), text.toLatin1()).value().questions->first().marked;
+        };
+        encodeWith(true);
+        encodeWith(false);
+        const QString held = run.examHistory.full_exam_str; // a copy kept elsewhere, e.g. by a pending write
+        encodeWith(true);  // reuses the buffer of the first text
+        encodeWith(true);  // would reuse the held text's buffer: must not write into it
+        encodeWith(false);
+        QCOMPARE(markedIn(held), false);
+        QCOMPARE(markedIn(run.examHistory.full_exam_str), false);
+        encodeWith(true);
+        QCOMPARE(markedIn(run.examHistory.full_exam_str), true);
+        QCOMPARE(markedIn(held), false);
+    }
+
     void attemptCodeStableAcrossResume()
     {
         Clock::setNowFunction([] { return at(1700000000000); });

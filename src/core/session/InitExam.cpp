@@ -6,6 +6,8 @@
 #include "exam/UlkHandle.h"
 
 #include <QCryptographicHash>
+#include <QStringDecoder>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -27,6 +29,7 @@ QString InitExam::attemptCode(const QString &uniqueCode, qint64 examTestDatetime
 void InitExam::init()
 {
     ++m_generation;
+    m_spareText = QString();
     isStarted = false;
     isReady = false;
     examHistory = ExamHistory();
@@ -86,24 +89,44 @@ void InitExam::start(const Exam &exam_, const ExamSetting &setting)
     examHistory.elapsed_sec = 0;
     examHistory.exam_count = count;
 
-    // The encoding lands in the record unless the record was replaced or
-    // stamped for a save meanwhile (that save encodes the exam itself).
-    const quint64 generation = ++m_generation;
-    EncryptUtils::initAes(Global::AesKey());
-    m_encoding = UlkHandle::jsonEncodeULK(exam).then(this, [this, generation](Result<QString> text) {
-        if (generation != m_generation)
-            return;
-        if (!text) {
-            qCWarning(lcSession).noquote() << "Could not encode the attempt:" << text.error();
-            return;
-        }
-        examHistory.full_exam_str = text.value();
-        examHistory.full_exam_ref.reset();
-    });
+    ++m_generation;
+    m_encoding = encodeAttempt();
 
     examHistory.exam_setting_str = QString::fromUtf8(setting.toJson());
     examHistory.test_mode = (examList.exam_length && count == *examList.exam_length) ? 1 : 0;
     examHistory.test_range = QStringLiteral("%1-%2").arg(setting.rangeIndexStart).arg(setting.rangeIndexEnd);
+}
+
+QFuture<Result<QString>> InitExam::encodeAttempt()
+{
+    EncryptUtils::initAes(Global::AesKey());
+    const QByteArray key = EncryptUtils::currentKey().value_or(QByteArray());
+    const quint64 generation = m_generation;
+    auto encoded = QtConcurrent::run([key, exam = exam, buffer = std::exchange(m_spareText, QString())]() mutable
+                                     -> Result<QString> {
+        auto bytes = UlkHandle::encodeExam(key, exam);
+        if (!bytes)
+            return Result<QString>::failure(bytes.error(), bytes.code());
+        if (!buffer.isDetached())
+            buffer = QString(); // still in use elsewhere: never write into it
+        // The container is Base64, so widening its bytes is its whole conversion.
+        buffer.resize(bytes.value().size());
+        QStringDecoder latin1(QStringDecoder::Latin1);
+        const QChar *end = latin1.appendToBuffer(buffer.data(), bytes.value());
+        buffer.truncate(end - buffer.constData());
+        return buffer;
+    });
+    return encoded.then(this, [this, generation](Result<QString> text) {
+        if (!text) {
+            qCWarning(lcSession).noquote() << "Could not encode the attempt:" << text.error();
+            return text;
+        }
+        if (generation == m_generation) {
+            m_spareText = std::exchange(examHistory.full_exam_str, text.value());
+            examHistory.full_exam_ref.reset();
+        }
+        return text;
+    });
 }
 
 void InitExam::continueStart(const Exam &exam_, const ExamSetting &setting)

@@ -49,14 +49,21 @@ public:
     /// @brief Stamps the attempt record from the exam before a save.
     void setExamhistory(const Exam &exam);
 
+    /// @brief Encodes `exam` into the record's `full_exam` off the UI thread. The text lands in the
+    /// record on this object's thread unless the record was replaced or stamped meanwhile; the
+    /// future gives it. The buffer of the text it replaces is reused for the next encoding, which
+    /// spares a save of a big exam from faulting in tens of megabytes afresh.
+    QFuture<Result<QString>> encodeAttempt();
+
     /// @brief The encoding started by start; it completes on this object's thread, so await it
     /// with the event loop running, not with waitForFinished on that thread.
-    QFuture<void> startEncoding() const { return m_encoding; }
+    QFuture<Result<QString>> startEncoding() const { return m_encoding; }
 
     /// @brief The attempt code: lowercase MD5 hex of uniqueCode, "-" and the start time in milliseconds.
     static QString attemptCode(const QString &uniqueCode, qint64 examTestDatetime);
 
 private:
     quint64 m_generation = 0; ///< changes whenever the record is replaced or stamped
-    QFuture<void> m_encoding;
+    QFuture<Result<QString>> m_encoding;
+    QString m_spareText; ///< a former record text whose buffer the next encoding may reuse
 };

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QPromise>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -307,15 +309,20 @@ struct DbHelper::Impl
     }
 
     /// Queues work for the database thread; it gets the open database or the opening's error.
+    /// A plain promise, not QtConcurrent::run: a future of the latter lets a thread that waits
+    /// on it run the task itself, which would break the one-thread order.
     template<typename T, typename F>
     QFuture<Result<T>> run(F work)
     {
-        return QtConcurrent::run(&pool, [this, path = Global::databasePath(), work = std::move(work)]() -> Result<T> {
+        auto promise = std::make_shared<QPromise<Result<T>>>();
+        QFuture<Result<T>> future = promise->future();
+        promise->start();
+        pool.start([this, promise, path = Global::databasePath(), work = std::move(work)]() {
             const Status s = database(path);
-            if (!s)
-                return Result<T>::failure(s.error());
-            return work(db);
+            promise->addResult(s ? work(db) : Result<T>::failure(s.error()));
+            promise->finish();
         });
+        return future;
     }
 };
 
