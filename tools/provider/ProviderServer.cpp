@@ -1,5 +1,6 @@
 #include "ProviderServer.h"
 #include "PasswordHash.h"
+#include "ProviderFiles.h"
 
 #include "exam/EncryptUtils.h"
 
@@ -39,6 +40,7 @@ ProviderServer::ProviderServer(const QString &rootDir, const QByteArray &accessT
       m_listener(new HttpListener([this](const HttpRequest &r) { return dispatch(r); }, this))
 {
     addAccountRoutes();
+    ProviderFiles::install(*this);
 }
 
 Status ProviderServer::open()
