@@ -1,0 +1,78 @@
+#include "ExamListModel.h"
+
+#include "store/DbHelper.h"
+#include "text/S.h"
+
+ExamListModel::ExamListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+int ExamListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ExamListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const ExamList &r = m_rows.at(index.row());
+    switch (role) {
+    case IdRole:
+        return r.id ? QVariant(*r.id) : QVariant();
+    case ExamCodeRole:
+        return r.exam_code;
+    case ExamVersionRole:
+        return r.exam_version;
+    case ExamTitleRole:
+        return r.exam_title;
+    case ExamUniquecodeRole:
+        return r.exam_uniquecode;
+    case ExamLengthRole:
+        return r.exam_length ? QVariant(*r.exam_length) : QVariant();
+    case QuestionsTextRole:
+        return S::questions_exam_count(r.exam_length ? QString::number(*r.exam_length) : QString());
+    }
+    return {};
+}
+
+QHash<int, QByteArray> ExamListModel::roleNames() const
+{
+    return {{IdRole, "id"},
+            {ExamCodeRole, "examCode"},
+            {ExamVersionRole, "examVersion"},
+            {ExamTitleRole, "examTitle"},
+            {ExamUniquecodeRole, "examUniquecode"},
+            {ExamLengthRole, "examLength"},
+            {QuestionsTextRole, "questionsText"}};
+}
+
+void ExamListModel::reload()
+{
+    const quint64 generation = ++m_generation;
+    if (!m_loading) {
+        m_loading = true;
+        Q_EMIT loadingChanged();
+    }
+    DbHelper::instance().queryAllExams().then(this, [this, generation](Result<QList<ExamList>> rows) {
+        if (generation != m_generation)
+            return; // a newer read was started after this one
+        setRows(rows ? std::move(rows).value() : QList<ExamList>());
+        m_loading = false;
+        Q_EMIT loadingChanged();
+        Q_EMIT loaded();
+    });
+}
+
+ExamList ExamListModel::record(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : ExamList();
+}
+
+void ExamListModel::setRows(QList<ExamList> rows)
+{
+    const bool countChanges = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (countChanges)
+        Q_EMIT countChanged();
+}

@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// One list row, 70 pixels high: a white box with a leading icon, two text lines
+// and an optional trailing control. Swiping either way uncovers "Delete".
+SwipeDelegate {
+    id: row
+
+    property string glyph
+    property string title
+    property string badge
+    property color badgeColor: "black"
+    property string subtitle
+    property color subtitleColor: "#757575"
+    property int subtitleSize: 14
+    property bool selected: false
+    /// The controls at the right end (may be left empty).
+    default property alias trailing: trailingSlot.data
+
+    signal deleteRequested()
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    height: 70
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    Accessible.name: title + " " + badge
+
+    background: Rectangle { color: "#EEEEEE" }
+
+    contentItem: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 4
+            color: row.selected ? "#F1F8E9" : "white"
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
+                spacing: 16
+
+                Label {
+                    text: row.glyph
+                    font.pixelSize: 22
+                    color: "#616161"
+                    Layout.preferredWidth: 24
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    RowLayout {
+                        spacing: 10
+                        Layout.fillWidth: true
+                        Label {
+                            objectName: "rowTitle"
+                            text: row.title
+                            font.pixelSize: 16
+                            font.weight: Font.Medium
+                            color: "black"
+                            elide: Text.ElideRight
+                            Layout.maximumWidth: row.width * 0.6
+                        }
+                        Label {
+                            objectName: "rowBadge"
+                            visible: text.length > 0
+                            text: row.badge
+                            color: row.badgeColor
+                            font.pixelSize: 14
+                        }
+                    }
+                    Label {
+                        objectName: "rowSubtitle"
+                        text: row.subtitle
+                        color: row.subtitleColor
+                        font.pixelSize: row.subtitleSize
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+
+                Row {
+                    id: trailingSlot
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+        }
+    }
+
+    Component {
+        id: deleteAction
+        Rectangle {
+            objectName: "rowDeleteAction"
+            width: row.width / 2
+            height: row.height
+            color: "#F44336"
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("delete")
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Label { text: "\u2716"; color: "white"; font.pixelSize: 18 }
+                Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
+            }
+            TapHandler {
+                onTapped: {
+                    row.swipe.close()
+                    row.deleteRequested()
+                }
+            }
+        }
+    }
+    swipe.left: deleteAction
+    swipe.right: deleteAction
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// A temporary profile with a signed-in user and a library written through DbHelper.
+
+#include "ExamFixtures.h"
+#include "app/Global.h"
+#include "app/SignInRule.h"
+#include "exam/UlkHandle.h"
+#include "session/InitExam.h"
+#include "store/DbHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace LibraryFixture {
+
+template<typename T>
+inline T await(QFuture<T> f)
+{
+    f.waitForFinished();
+    return f.result();
+}
+
+/// A fresh profile; the user is signed in when `signedIn`.
+inline void useProfile(const QString &dir, bool signedIn = true)
+{
+    DbHelper::resetForTests();
+    Global::reset();
+    DeploymentSettings s;
+    s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
+    Global::configure(s, dir);
+    Global::init();
+    if (signedIn) {
+        Global::user.email = Global::user.login = QStringLiteral("ada@example.org");
+        Global::user.name = QStringLiteral("Ada");
+        Global::user.createtime = Clock::now();
+        Global::user.lastLogin = Clock::now();
+        Global::saveProfile();
+    }
+}
+
+/// An exam with its file in the data directory and a picture in its image folder; returns the row.
+inline ExamList addExam(const QString &code, bool withFiles = true)
+{
+    ExamList e;
+    e.exam_uniquecode = code;
+    e.exam_code = QStringLiteral("EX-") + code;
+    e.exam_version = QStringLiteral("v1.") + code.right(1);
+    e.exam_title = QStringLiteral("Title ") + code;
+    e.exam_filename = QDir(Global::dataDirectory()).filePath(code + QStringLiteral(".ulk"));
+    e.exam_imagepath = QDir(Global::imageDirectory()).filePath(code);
+    e.full_exam = QStringLiteral("QUJD");
+    e.exam_length = 40;
+    if (withFiles) {
+        QDir().mkpath(e.exam_imagepath);
+        QFile f(e.exam_filename);
+        f.open(QIODevice::WriteOnly);
+        f.write("ulk");
+        QFile p(QDir(e.exam_imagepath).filePath(QStringLiteral("q1.png")));
+        p.open(QIODevice::WriteOnly);
+        p.write("png");
+    }
+    e.id = await(DbHelper::instance().insertExam(e)).value();
+    return e;
+}
+
+/// An attempt of exam `code`; its exam text is a real container of `count` questions when `realExam`.
+inline ExamHistory addAttempt(const QString &code, bool paused, qint64 count, qint64 incorrect, qint64 incomplete = 0,
+                              bool realExam = false)
+{
+    ExamHistory h;
+    h.exam_uniquecode = code;
+    h.exam_code = QStringLiteral("EX-") + code;
+    h.exam_count = count;
+    h.incorrect_count = incorrect;
+    h.incomplete_count = incomplete;
+    h.not_finish = paused ? 1 : 0;
+    h.exam_test_datetime = 1700000000000;
+    h.exam_setting_str = QStringLiteral("{\"isRandom\":false,\"rangeIndexStart\":0,\"rangeIndexEnd\":0,\"isShowanswer\":false}");
+    h.full_exam_str = realExam ? QString::fromLatin1(UlkHandle::encodeExam(ExamFixtures::testKey(),
+                                     Exam::fromJson(ExamFixtures::generatedExamJson(int(count), code.toLatin1())).value())
+                                     .value())
+                               : QStringLiteral("");
+    h.id = await(DbHelper::instance().insertExamHistory(h)).value();
+    return h;
+}
+
+} // namespace LibraryFixture

@@ -1,0 +1,275 @@
+#include <QtQml/QQmlExtensionPlugin>
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+#include "LanguageState.h"
+#include "LibraryFixture.h"
+#include "MainPageState.h"
+#include "RouteUtils.h"
+#include "text/S.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace LibraryFixture;
+
+class TstHome : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *m_profile = nullptr;
+
+    static DateTime at(const char *text) { return *DateTime::fromText(QString::fromLatin1(text)); }
+
+    static QQuickItem *currentPage(QQmlApplicationEngine &engine)
+    {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        auto *stack = find(window, QStringLiteral("stack"));
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    // Items made by repeaters, views and popups are found through the item tree, not the object tree.
+    static QQuickItem *find(QObject *in, const QString &name)
+    {
+        auto *item = qobject_cast<QQuickItem *>(in);
+        if (!item) {
+            if (auto *window = qobject_cast<QQuickWindow *>(in))
+                item = window->contentItem();
+            else if (in)
+                item = in->property("contentItem").value<QQuickItem *>();
+            if (item && item->parentItem() && !qobject_cast<QQuickWindow *>(in))
+                item = item->parentItem(); // a popup: search from its own item
+        }
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            if (QQuickItem *found = find(child, name))
+                return found;
+        return nullptr;
+    }
+
+    static void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, c.toPoint());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void init()
+    {
+        m_profile = new QTemporaryDir;
+        useProfile(m_profile->path());
+        S::load(QStringLiteral("en"));
+        RouteUtils::instance()->resetTo(QStringLiteral("MainPage"));
+    }
+    void cleanup()
+    {
+        Clock::setNowFunction({});
+        S::load(QStringLiteral("en"));
+        DbHelper::resetForTests();
+        delete m_profile;
+    }
+
+    // Every new home screen forgets the prepared exam and re-checks the sign-in.
+    void signInRule_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<qint64>("ageSeconds");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("signed out") << false << qint64(0) << false;
+        QTest::newRow("6 days") << true << qint64(6 * 86400) << true;
+        QTest::newRow("exactly 7 days") << true << qint64(7 * 86400) << true;
+        QTest::newRow("7 days and a second") << true << qint64(7 * 86400 + 1) << false;
+    }
+    void signInRule()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(qint64, ageSeconds);
+        QFETCH(bool, stays);
+        const DateTime last = at("2026-12-01 09:00:00.000");
+        if (signedIn) {
+            Global::user.lastLogin = last;
+            Global::saveProfile();
+        } else {
+            Global::user = User();
+        }
+        const DateTime now = last.addSecs(ageSeconds);
+        Clock::setNowFunction([now]() { return now; });
+        Global::initExam().isReady = true;
+
+        MainPageState state;
+        QVERIFY(!Global::initExam().isReady);
+        QCOMPARE(state.tabLabels(), (QStringList{QStringLiteral("Exams"), QStringLiteral("Paused"), QStringLiteral("History")}));
+        QSignalSpy checked(&state, &MainPageState::signedInChecked);
+        QTRY_COMPARE(RouteUtils::instance()->current(), stays ? QStringLiteral("MainPage") : QStringLiteral("Loginpage"));
+        if (!stays) {
+            QCOMPARE(checked.count(), 0);
+            return;
+        }
+        QTRY_COMPARE(checked.count(), 1);
+        // The new lastLogin is in the saved profile.
+        Global::user = User();
+        Global::reset();
+        DeploymentSettings s;
+        Global::configure(s, m_profile->path());
+        Global::init();
+        QCOMPARE(Global::user.lastLogin->usecs, now.usecs);
+    }
+
+    // A language choice loads its table before the next home screen reads its texts; nothing is stored.
+    void languageSwitch()
+    {
+        QCOMPARE(LanguageState::codes().size(), LanguageState::labels().size());
+        QSignalSpy replaced(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        LanguageState language;
+        language.choose(2); // 日本語
+        QCOMPARE(S::currentCode(), QStringLiteral("jp"));
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(replaced.first().at(0).toUrl(), RouteUtils::urlFor(QStringLiteral("MainPage")));
+        QCOMPARE(replaced.first().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
+
+        MainPageState home;
+        const QStringList jp = home.tabLabels();
+        QCOMPARE(jp, (QStringList{QStringLiteral("試験"), QStringLiteral("一時停止中"), qtTrId("history")}));
+        QVERIFY(jp.at(2) != QLatin1String("History"));
+
+        language.choose(1); // English
+        MainPageState again;
+        QCOMPARE(again.tabLabels().first(), QStringLiteral("Exams"));
+        language.choose(6); // not offered
+        QCOMPARE(S::currentCode(), QStringLiteral("en"));
+        QVERIFY(!Global::prefs().allKeys().join(QLatin1Char(' ')).contains(QLatin1String("lang"), Qt::CaseInsensitive));
+    }
+
+    // The home screen on the real interface: tab, filter, swipe, and removal through the dialog.
+    void homeScreen()
+    {
+        addExam(QStringLiteral("A"));
+        addExam(QStringLiteral("B"));
+        addAttempt(QStringLiteral("A"), true, 20, 0, 5);
+        addAttempt(QStringLiteral("B"), true, 20, 0, 5);
+        addAttempt(QStringLiteral("A"), false, 20, 3);
+
+        QQmlApplicationEngine engine;
+        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        window->resize(800, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"),
+                                           {{QStringLiteral("initialTab"), 1}, {QStringLiteral("uniquecode"), QStringLiteral("A")}});
+        QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
+        QQuickItem *page = currentPage(engine);
+        auto *swipe = find(page, QStringLiteral("mainSwipe"));
+        QCOMPARE(swipe->property("currentIndex").toInt(), 1);
+
+        auto *examList = find(page, QStringLiteral("examList"));
+        auto *pausedList = find(page, QStringLiteral("examPausedWidgetList"));
+        auto *historyList = find(page, QStringLiteral("examHistoryWidgetList"));
+        QTRY_COMPARE(examList->property("count").toInt(), 2); // the library is never filtered
+        QTRY_COMPARE(pausedList->property("count").toInt(), 1);
+        QTRY_COMPARE(historyList->property("count").toInt(), 1);
+
+        // Tapping a tab switches the page (once the bar has laid its tabs out).
+        QQuickItem *tab = find(page, QStringLiteral("mainTab2"));
+        QTRY_VERIFY(tab->mapToScene(QPointF(tab->width(), 0)).x() <= window->width() && tab->width() > 0);
+        click(tab);
+        QTRY_COMPARE(swipe->property("currentIndex").toInt(), 2);
+
+        // Delete key on the current row asks first; Cancel keeps it, a tap outside keeps it, Delete removes it.
+        historyList->setProperty("currentIndex", 0);
+        historyList->forceActiveFocus();
+        for (const char *answer : {"deleteConfirmCancel", "outside", "deleteConfirmDelete"}) {
+            QTest::keyClick(window, Qt::Key_Delete);
+            QObject *dialog = nullptr;
+            QTRY_VERIFY((dialog = window->contentItem()->findChild<QObject *>(QStringLiteral("deleteConfirmDialog"))));
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            QCOMPARE(find(dialog, QStringLiteral("deleteConfirmText"))->property("text").toString(),
+                     QStringLiteral("Delete the exam history?"));
+            if (qstrcmp(answer, "outside") == 0)
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 590));
+            else
+                click(find(dialog, QString::fromLatin1(answer)));
+            QTRY_VERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("deleteConfirmDialog")));
+            historyList->forceActiveFocus();
+        }
+        QTRY_COMPARE(historyList->property("count").toInt(), 0);
+        QCOMPARE(await(DbHelper::instance().queryDoneExamsHistory())->size(), 0);
+        QCOMPARE(await(DbHelper::instance().queryPausedExamsHistory())->size(), 2);
+    }
+
+    // A walk through the screens of the home area on the real window, each one saved with
+    // `import -window root` into $VELMORA_SCREENSHOTS (run under Xvfb with QT_QPA_PLATFORM=xcb).
+    void screens()
+    {
+        const QString out = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (out.isEmpty())
+            QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
+        static const char *codes[] = {"200-301", "AZ-900", "SAA-C03", "CLF-C02"};
+        for (int i = 0; i < 4; ++i) {
+            const QString code = QString::fromLatin1(codes[i]);
+            ExamList e = addExam(code);
+            addAttempt(code, true, 20, 0, 5 + i);
+            addAttempt(code, false, 20, i + 2);
+            addAttempt(code, false, 3, 1);
+        }
+        QQmlApplicationEngine engine;
+        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto shot = [&](const QString &name) {
+            QTest::qWait(700);
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                        QDir(out).filePath(name + QStringLiteral(".png"))});
+        };
+        auto escape = [&]() { QTest::keyClick(window, Qt::Key_Escape); QTest::qWait(300); };
+        for (const QString lang : {QStringLiteral("en"), QStringLiteral("jp")}) {
+            S::load(lang);
+            RouteUtils::instance()->pushHomepage();
+            QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
+            QQuickItem *page = currentPage(engine);
+            shot(lang + QStringLiteral("-home-exams"));
+            click(find(page, QStringLiteral("examRowMenu0")));
+            shot(lang + QStringLiteral("-home-rowmenu"));
+            escape();
+            find(page, QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+            shot(lang + QStringLiteral("-home-paused"));
+            find(page, QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
+            shot(lang + QStringLiteral("-home-history"));
+            QQuickItem *history = find(page, QStringLiteral("examHistoryWidgetList"));
+            history->setProperty("currentIndex", 0);
+            history->forceActiveFocus();
+            QTest::keyClick(window, Qt::Key_Delete);
+            shot(lang + QStringLiteral("-home-delete-dialog"));
+            escape();
+            click(find(page, QStringLiteral("mainAddButton")));
+            shot(lang + QStringLiteral("-home-chooser"));
+            escape();
+            click(find(page, QStringLiteral("mainMenuButton")));
+            shot(lang + QStringLiteral("-home-drawer"));
+            escape();
+            for (const char *name : {"ExamHistoryPage", "DownloadfilesPage", "Language"}) {
+                RouteUtils::instance()->pushPage(QString::fromLatin1(name));
+                shot(lang + QLatin1Char('-') + QString::fromLatin1(name));
+                RouteUtils::instance()->popPage();
+            }
+            // A home screen filtered to one exam, opened on "Paused".
+            RouteUtils::instance()->pushPage(QStringLiteral("MainPage"),
+                                             {{QStringLiteral("initialTab"), 1}, {QStringLiteral("uniquecode"), QStringLiteral("AZ-900")}});
+            shot(lang + QStringLiteral("-home-paused-filtered"));
+            RouteUtils::instance()->popPage();
+        }
+    }
+};
+
+QTEST_MAIN(TstHome)
+#include "tst_home.moc"
