@@ -2,7 +2,21 @@
 
 #include "app/Logging.h"
 
+#include <QFile>
 #include <QQmlEngine>
+
+namespace {
+
+// A screen that is not built in is logged and ignored, never pushed (the StackView would fail on it).
+bool exists(const QString &page)
+{
+    if (QFile::exists(QStringLiteral(":/Velmora/qml/pages/%1.qml").arg(page)))
+        return true;
+    qCWarning(lcUi).noquote() << "No screen named" << page;
+    return false;
+}
+
+} // namespace
 
 RouteUtils::RouteUtils(QObject *parent) : QObject(parent) {}
 
@@ -32,6 +46,8 @@ void RouteUtils::resetTo(const QString &page)
 
 void RouteUtils::pushPage(const QString &page, const QVariantMap &properties)
 {
+    if (!exists(page))
+        return;
     m_stack.append(page);
     Q_EMIT pushRequested(urlFor(page), properties);
     Q_EMIT stackChanged();
@@ -39,6 +55,8 @@ void RouteUtils::pushPage(const QString &page, const QVariantMap &properties)
 
 void RouteUtils::pushRePage(const QString &page, const QVariantMap &properties)
 {
+    if (!exists(page))
+        return;
     if (m_stack.isEmpty())
         m_stack.append(page);
     else

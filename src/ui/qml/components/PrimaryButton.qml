@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The green main action of a form: 50 high, corner radius 4, white text.
+Button {
+    id: button
+    flat: true
+    font.capitalization: Font.MixedCase
+    font.pixelSize: 16
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    contentItem: Label {
+        text: button.text
+        font: button.font
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        implicitHeight: 50
+        radius: 4
+        color: button.down ? Qt.darker(UlkColors.primarySwatch, 1.2)
+                           : (button.activeFocus ? Qt.darker(UlkColors.primarySwatch, 1.1) : UlkColors.primarySwatch)
+    }
+}

@@ -1,0 +1,496 @@
+#include <QtQml/QQmlExtensionPlugin>
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+#include "ChangePWdStepState.h"
+#include "ChangePWdStepState2.h"
+#include "DeleteAccountpageState.h"
+#include "LoginpageState.h"
+#include "MemberCenterState.h"
+#include "MyDrawerState.h"
+#include "ProviderServer.h"
+#include "RegisterComfirmPageState.h"
+#include "RegisterPageState.h"
+#include "ResetPwdPageState.h"
+#include "RouteUtils.h"
+
+#include "app/Global.h"
+#include "app/SignInRule.h"
+#include "text/S.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kAccessToken = QStringLiteral("TokenKey-0123456789abcdef-TOKEN!");
+const QString kEmail = QStringLiteral("ann@velmora.test");
+const QString kPassword = QStringLiteral("Secret123");
+
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_log.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+QString blanks17(const QString &message) { return QString(17, QLatin1Char(' ')) + message; }
+
+} // namespace
+
+class TstAccountScreens : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_profile;
+    QTemporaryDir m_root;
+    std::unique_ptr<ProviderServer> m_provider;
+    quint16 m_port = 0;
+    const DateTime m_now = *DateTime::fromText(QStringLiteral("2026-12-15 10:00:00.000"));
+
+    void configure(const QString &base)
+    {
+        DeploymentSettings s;
+        s.ApiBaseUrl = base;
+        s.AccessToken = kAccessToken;
+        Global::reset();
+        Global::configure(s, m_profile.path());
+        Global::prefs().clear();
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+
+    /// Signs the account in, as a finished sign-in leaves things.
+    void signIn()
+    {
+        Global::user = User();
+        Global::user.email = Global::user.login = kEmail;
+        Global::user.name = QStringLiteral("Ann");
+        Global::user.createtime = Global::user.lastLogin = m_now;
+        Global::user.token = QStringLiteral("token-in-memory");
+        Global::saveProfile();
+    }
+
+    static QJsonObject savedProfile()
+    {
+        Global::prefs().sync();
+        return QJsonDocument::fromJson(Global::prefs().value(Global::cache_name_proflie).toString().toUtf8()).object();
+    }
+
+    static QStringList stack() { return RouteUtils::instance()->stack(); }
+
+    // The interface, taken past the splash to the sign-in screen.
+    QQuickWindow *startApp(QQmlApplicationEngine &engine)
+    {
+        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        if (engine.rootObjects().isEmpty())
+            return nullptr;
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        RouteUtils::instance()->pushLoginpage();
+        return window;
+    }
+
+    template<typename T = QQuickItem>
+    static T *find(QQuickWindow *window, const QString &name)
+    {
+        return window->findChild<T *>(name);
+    }
+
+    static QQuickItem *currentPage(QQuickWindow *window)
+    {
+        auto *stackView = find(window, QStringLiteral("stack"));
+        return stackView ? stackView->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    static void typeInto(QQuickWindow *window, QQuickItem *field, const QString &text)
+    {
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        QTest::keyClick(window, Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    static void click(QQuickWindow *window, QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        S::load(QStringLiteral("en"));
+        m_provider = std::make_unique<ProviderServer>(m_root.path(), kAccessToken.toUtf8());
+        QVERIFY(m_provider->open());
+        m_port = m_provider->start();
+        QVERIFY(m_port);
+        g_previous = qInstallMessageHandler(capture);
+    }
+    void init()
+    {
+        configure(base());
+        QVERIFY(m_provider->addOrUpdateUser(kEmail, kPassword, QStringLiteral("Ann")));
+        Clock::setNowFunction([this]() { return m_now; });
+        RouteUtils::instance()->resetTo(QStringLiteral("Indexpage"));
+        g_log.clear();
+    }
+    void cleanup() { Clock::setNowFunction({}); }
+
+    // The sign-in screen as the user meets it: errors under the fields as they type,
+    // Enter in the password field signs in, the profile is stored, home replaces it.
+    void signInOnScreen()
+    {
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        QVERIFY(window);
+        QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QStringLiteral("loginpage"));
+        auto *email = find(window, QStringLiteral("loginEmailInput"));
+        auto *password = find(window, QStringLiteral("loginPasswordInput"));
+        QVERIFY(email && password);
+        QTRY_VERIFY(email->hasActiveFocus());
+        QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
+        auto *state = window->findChild<LoginpageState *>();
+
+        typeInto(window, email, QStringLiteral("ann@"));
+        QCOMPARE(state->emailError(), blanks17(S::txt_login_usrname_err()));
+        QTRY_VERIFY(find(window, QStringLiteral("loginEmailError"))->isVisible());
+        typeInto(window, email, kEmail);
+        QCOMPARE(state->emailError(), QString());
+        typeInto(window, password, QStringLiteral("      "));
+        QCOMPARE(state->passwordError(), blanks17(S::txt_login_pwd_err()));
+
+        // Tab moves from the password to the sign-in button.
+        password->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTRY_VERIFY(find(window, QStringLiteral("loginButton"))->hasActiveFocus());
+
+        typeInto(window, password, kPassword);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("MainPage")});
+
+        QCOMPARE(Global::user.login, kEmail);
+        QVERIFY(!Global::user.token.isEmpty());
+        const QJsonObject profile = savedProfile();
+        QCOMPARE(profile.value(QStringLiteral("login")).toString(), kEmail);
+        QCOMPARE(profile.value(QStringLiteral("lastLogin")).toString(), m_now.toText());
+        QVERIFY(profile.value(QStringLiteral("createtime")).toString() != m_now.toText()); // the server's
+        QCOMPARE(profile.value(QStringLiteral("token")).toString(), QString());
+        QVERIFY(!Global::prefs().contains(QStringLiteral("cookie")));
+
+        QVERIFY(g_log.contains(QStringLiteral("Login: username=") + kEmail));
+        for (const QString &line : std::as_const(g_log)) {
+            QVERIFY2(!line.contains(kPassword) && !line.contains(Global::user.token), qPrintable(line));
+        }
+    }
+
+    // A refused sign-in shows its dialog and changes nothing; no server says so instead.
+    void signInFailures_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("wrong password") << true;
+        QTest::newRow("no server") << false;
+    }
+    void signInFailures()
+    {
+        QFETCH(bool, reachable);
+        if (!reachable) {
+            QTcpServer s;
+            s.listen(QHostAddress::LocalHost, 0);
+            const quint16 closed = s.serverPort();
+            s.close();
+            configure(QStringLiteral("http://127.0.0.1:%1/").arg(closed));
+        }
+        signIn();
+        const QByteArray before = Global::prefs().value(Global::cache_name_proflie).toByteArray();
+
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        QTRY_VERIFY(window->findChild<LoginpageState *>());
+        auto *state = window->findChild<LoginpageState *>();
+        QSignalSpy alerts(state, &AccountPage::alertRequested);
+        state->setEmail(kEmail);
+        state->setPassword(QStringLiteral("Wrong1234"));
+        state->login();
+        QTRY_COMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(0).toString(), S::txt_login_failed_title());
+        QCOMPARE(alerts.first().at(1).toString(), reachable ? S::txt_login_failed_msg() : S::err_network());
+        QTRY_VERIFY(find<QObject>(window, QStringLiteral("alertDialog")));
+        QCOMPARE(find(window, QStringLiteral("alertMessage"))->property("text").toString(), alerts.first().at(1).toString());
+        click(window, find(window, QStringLiteral("alertOk")));
+        QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
+        QCOMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
+        QCOMPARE(Global::prefs().value(Global::cache_name_proflie).toByteArray(), before);
+    }
+
+    void registration()
+    {
+        RouteUtils::instance()->pushRePage(QStringLiteral("RegisterPage"));
+        RegisterPageState first;
+        QSignalSpy alerts(&first, &AccountPage::alertRequested);
+        first.setProperty("email", QStringLiteral("new@velmora"));
+        first.setProperty("password", QStringLiteral("abcdefgh"));
+        first.next();
+        QCOMPARE(first.emailError(), blanks17(S::txt_login_usrname_err()));
+        QCOMPARE(first.passwordError(), blanks17(S::txt_login_pwd_err()));
+        QVERIFY(!first.busy());
+
+        first.setProperty("email", kEmail);
+        first.setProperty("password", QStringLiteral("abcd1234"));
+        first.next();
+        QTRY_COMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(1).toString(), S::email_is_already_exists());
+        QCOMPARE(stack(), QStringList{QStringLiteral("RegisterPage")});
+
+        // A double press opens the second step once.
+        first.setProperty("email", QStringLiteral("New@velmora.test"));
+        first.next();
+        first.next();
+        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("RegisterComfirmPage")}));
+        QTest::qWait(100);
+        QCOMPARE(stack().size(), 2);
+        QCOMPARE(Global::tempStr.toStringList(), (QStringList{QStringLiteral("New@velmora.test"), QStringLiteral("abcd1234")}));
+
+        RegisterComfirmPageState second;
+        QSignalSpy secondAlerts(&second, &AccountPage::alertRequested);
+        second.setProperty("email", QStringLiteral("new@velmora.test")); // letter case differs
+        second.setProperty("password", QStringLiteral("abcd1234 "));
+        second.next();
+        QCOMPARE(second.property("emailError").toString(), blanks17(S::txt_login_usrname_err()));
+        QCOMPARE(second.property("passwordError").toString(), blanks17(S::txt_login_pwd_err()));
+
+        second.setProperty("email", QStringLiteral("New@velmora.test"));
+        second.setProperty("password", QStringLiteral("abcd1234"));
+        second.setProperty("name", QString());
+        second.next();
+        QVERIFY(second.busy());
+        second.next(); // in flight: sends nothing
+        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("MainPage")}));
+        QTest::qWait(200);
+        QCOMPARE(secondAlerts.count(), 0); // a second registration would have been refused
+        QCOMPARE(Global::user.login, QStringLiteral("New@velmora.test"));
+        QCOMPARE(Global::user.name, QString());
+        QCOMPARE(*Global::user.lastLogin, m_now);
+        QCOMPARE(savedProfile().value(QStringLiteral("login")).toString(), QStringLiteral("New@velmora.test"));
+        QCOMPARE(savedProfile().value(QStringLiteral("token")).toString(), QString());
+
+        // The same address again is refused by the server: the dialog, nothing stored.
+        second.next();
+        QTRY_COMPARE(secondAlerts.count(), 1);
+        QCOMPARE(secondAlerts.first().at(0).toString(), S::register_failed());
+        QCOMPARE(secondAlerts.first().at(1).toString(), S::reregistration_please());
+    }
+
+    void resetOnScreen()
+    {
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        QTRY_VERIFY(window->findChild<LoginpageState *>());
+        QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
+        click(window, find(window, QStringLiteral("loginResetPwd")));
+        QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QStringLiteral("resetpwdpage"));
+        QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
+        auto *state = window->findChild<ResetPwdPageState *>();
+        QSignalSpy confirms(state, &AccountPage::confirmRequested);
+        QSignalSpy alerts(state, &AccountPage::alertRequested);
+
+        state->reset();
+        QCOMPARE(state->emailError(), blanks17(S::txt_login_usrname_err()));
+        QCOMPARE(confirms.count(), 0);
+
+        // "Cancel" sends nothing.
+        state->setEmail(kEmail);
+        click(window, find(window, QStringLiteral("resetButton")));
+        QTRY_VERIFY(find<QObject>(window, QStringLiteral("baseDialog")));
+        QCOMPARE(find(window, QStringLiteral("baseDialogContent"))->property("text").toString(), S::txt_resetpwd_ok());
+        click(window, find(window, QStringLiteral("baseDialogCancel")));
+        QTRY_VERIFY(!find<QObject>(window, QStringLiteral("baseDialog")));
+        QTest::qWait(100);
+        QVERIFY(QDir(m_provider->outboxDir()).entryList(QDir::Files).isEmpty());
+
+        // An unknown address: the failure is said, the screen stays.
+        state->setEmail(QStringLiteral("nobody@velmora.test"));
+        state->confirmReset();
+        QTRY_COMPARE(alerts.count(), 1);
+        QVERIFY(alerts.first().at(1).toString().startsWith(S::reset_failed()));
+        QCOMPARE(stack(), QStringList{QStringLiteral("ResetPwdPage")});
+        QTRY_VERIFY(find(window, QStringLiteral("alertOk")));
+        click(window, find(window, QStringLiteral("alertOk")));
+        QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
+
+        state->setEmail(kEmail);
+        click(window, find(window, QStringLiteral("resetButton")));
+        QTRY_VERIFY(find<QObject>(window, QStringLiteral("baseDialogConfirm")));
+        click(window, find(window, QStringLiteral("baseDialogConfirm")));
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
+        QCOMPARE(QDir(m_provider->outboxDir()).entryList(QDir::Files).size(), 1);
+    }
+
+    void changePassword()
+    {
+        signIn();
+        RouteUtils *r = RouteUtils::instance();
+        r->pushRePage(QStringLiteral("MemberCenter"));
+        MemberCenterState center;
+        center.changePassword();
+        QCOMPARE(stack(), (QStringList{QStringLiteral("MemberCenter"), QStringLiteral("ChangePWdStep1")}));
+
+        ChangePWdStepState step1;
+        step1.setProperty("password", QStringLiteral("  abcd  "));
+        step1.next();
+        QCOMPARE(step1.passwordError(), blanks17(S::txt_login_pwd_err()));
+        step1.setProperty("password", QStringLiteral("New+pw"));
+        step1.next();
+        QCOMPARE(Global::tempStr.toString(), QStringLiteral("New+pw"));
+        QCOMPARE(stack(), (QStringList{QStringLiteral("MemberCenter"), QStringLiteral("ChangePWdStep2")}));
+
+        ChangePWdStepState2 step2;
+        QSignalSpy alerts(&step2, &AccountPage::alertRequested);
+        step2.setProperty("password", QStringLiteral("New+pw "));
+        step2.change();
+        QCOMPARE(step2.passwordError(), blanks17(S::txt_login_pwd_err()));
+        QCOMPARE(alerts.count(), 0);
+        step2.setProperty("password", QStringLiteral("New+pw"));
+        step2.change();
+        QTRY_COMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(1).toString(), S::txt_modify_pwd_done());
+        QVERIFY(Global::user.token != QStringLiteral("token-in-memory"));
+        QVERIFY(m_provider->accounts().verify(kEmail, QStringLiteral("New+pw")));
+        step2.outcomeClosed();
+        QCOMPARE(stack(), QStringList{QStringLiteral("MemberCenter")});
+
+        // A failed request shows why, not "Password Changed!".
+        configure(QStringLiteral("http://127.0.0.1:1/"));
+        signIn();
+        Global::tempStr = QStringLiteral("New+pw");
+        step2.change();
+        QTRY_COMPARE(alerts.count(), 2);
+        QCOMPARE(alerts.last().at(1).toString(), S::err_network());
+        QCOMPARE(Global::user.token, QStringLiteral("token-in-memory"));
+    }
+
+    void logout()
+    {
+        signIn();
+        RouteUtils::instance()->pushRePage(QStringLiteral("MemberCenter"));
+        MemberCenterState center;
+        center.logout();
+        QVERIFY(!Global::user.isSignedIn());
+        QCOMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
+        Global::reset();
+        Global::init();
+        QVERIFY(!SignInRule::isValid(Global::user, m_now));
+    }
+
+    void deleteAccount()
+    {
+        signIn();
+        RouteUtils::instance()->pushRePage(QStringLiteral("MemberCenter"));
+        MemberCenterState center;
+        center.openCancellation();
+        QCOMPARE(stack(), QStringList{QStringLiteral("DeleteAccountpage")});
+
+        DeleteAccountpageState page;
+        QSignalSpy confirms(&page, &AccountPage::confirmRequested);
+        QSignalSpy alerts(&page, &AccountPage::alertRequested);
+        page.setEmail(kEmail);
+        page.setPassword(QStringLiteral(" 12 45 "));
+        page.deleteAccount();
+        QCOMPARE(page.passwordError(), blanks17(S::txt_login_pwd_err()));
+        QCOMPARE(confirms.count(), 0);
+
+        // Refused: said in a dialog, still signed in, nothing stored.
+        page.setPassword(QStringLiteral("Wrong1234"));
+        page.deleteAccount();
+        QCOMPARE(confirms.count(), 1);
+        QCOMPARE(confirms.first().at(1).toString(), S::txt_cancellation_content());
+        page.confirmDelete();
+        QTRY_COMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(1).toString(), S::delete_account_failed());
+        QVERIFY(Global::user.isSignedIn());
+        QCOMPARE(savedProfile().value(QStringLiteral("login")).toString(), kEmail);
+        QCOMPARE(stack(), QStringList{QStringLiteral("DeleteAccountpage")});
+        QVERIFY(m_provider->accounts().exists(kEmail));
+
+        page.setPassword(kPassword);
+        page.confirmDelete();
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
+        QVERIFY(!Global::user.isSignedIn());
+        QCOMPARE(savedProfile().value(QStringLiteral("login")).toString(), QString());
+        QVERIFY(!m_provider->accounts().exists(kEmail));
+
+        // Leaving by the sign-in icon keeps the user signed in.
+        signIn();
+        RouteUtils::instance()->pushRePage(QStringLiteral("DeleteAccountpage"));
+        page.openLogin();
+        QCOMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
+        QVERIFY(Global::user.isSignedIn());
+    }
+
+    void drawer()
+    {
+        signIn();
+        MyDrawerState menu;
+        QCOMPARE(menu.headerText(), QStringLiteral("Ann"));
+        Global::user.name = QString();
+        QCOMPARE(menu.headerText(), kEmail);
+
+        RouteUtils *r = RouteUtils::instance();
+        r->resetTo(QStringLiteral("MainPage"));
+        QSignalSpy pushes(r, &RouteUtils::pushRequested);
+        for (int i = 0; i < 6; ++i)
+            menu.openEntry(i);
+        // Screens that are not built in are skipped, never pushed.
+        QStringList expected{QStringLiteral("MainPage")};
+        for (const QString &page : MyDrawerState::entryPages()) {
+            if (QFile::exists(QStringLiteral(":/Velmora/qml/pages/%1.qml").arg(page)))
+                expected.append(page);
+        }
+        QCOMPARE(stack(), expected);
+        QVERIFY(expected.contains(QStringLiteral("MemberCenter")));
+        QCOMPARE(pushes.first().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
+        r->pushPage(QStringLiteral("NoSuchScreen"));
+        QCOMPARE(stack(), expected);
+    }
+
+    // Every account screen builds in the real window.
+    void screensBuild_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("objectName");
+        QTest::newRow("register") << "RegisterPage" << "registerpage";
+        QTest::newRow("register confirm") << "RegisterComfirmPage" << "registercomfirmpage";
+        QTest::newRow("reset") << "ResetPwdPage" << "resetpwdpage";
+        QTest::newRow("change 1") << "ChangePWdStep1" << "changepwdstep1";
+        QTest::newRow("change 2") << "ChangePWdStep2" << "changepwdstep2";
+        QTest::newRow("member center") << "MemberCenter" << "membercenter";
+        QTest::newRow("delete") << "DeleteAccountpage" << "deleteaccountpage";
+    }
+    void screensBuild()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, objectName);
+        signIn();
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        QTRY_VERIFY(currentPage(window));
+        RouteUtils::instance()->pushRePage(page);
+        QTRY_COMPARE(currentPage(window)->objectName(), objectName);
+    }
+};
+
+QTEST_MAIN(TstAccountScreens)
+#include "tst_account_screens.moc"
