@@ -466,6 +466,25 @@ private Q_SLOTS:
         QCOMPARE(stack(), expected);
     }
 
+    // The window's StackView holds what RouteUtils holds: a replaced screen leaves the ones beneath.
+    void stackViewFollowsRoutes()
+    {
+        signIn();
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        auto *stackView = find(window, QStringLiteral("stack"));
+        RouteUtils *r = RouteUtils::instance();
+        r->pushPage(QStringLiteral("MemberCenter"));
+        r->pushPage(QStringLiteral("ChangePWdStep1"));
+        r->pushRePage(QStringLiteral("ChangePWdStep2"));
+        QTRY_COMPARE(currentPage(window)->objectName(), QStringLiteral("changepwdstep2"));
+        QCOMPARE(stackView->property("depth").toInt(), r->stack().size());
+        ChangePWdStepState2 *step2 = window->findChild<ChangePWdStepState2 *>();
+        step2->outcomeClosed();
+        QTRY_COMPARE(currentPage(window)->objectName(), QStringLiteral("membercenter"));
+        QCOMPARE(stackView->property("depth").toInt(), r->stack().size());
+    }
+
     // Every account screen builds in the real window.
     void screensBuild_data()
     {

@@ -36,7 +36,7 @@ ApplicationWindow {
     Connections {
         target: RouteUtils
         function onPushRequested(url, properties) { stack.push(url, properties) }
-        function onReplaceRequested(url, properties) { stack.replace(null, url, properties) }
+        function onReplaceRequested(url, properties) { stack.replace(url, properties) }
         function onPopRequested() { stack.pop() }
     }
 

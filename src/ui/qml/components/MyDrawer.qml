@@ -4,17 +4,18 @@ import QtQuick.Layouts
 import Velmora
 
 // The application menu: the user at the top, six entries below. Opening an entry
-// pushes its screen on top and leaves the menu open beneath it.
+// pushes its screen on top; the menu closes, since a popup would otherwise stay
+// above the new screen.
 Drawer {
     id: drawer
     objectName: "myDrawer"
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 0
 
-    onAboutToShow: state.refresh()
+    onAboutToShow: menuState.refresh()
 
     MyDrawerState {
-        id: state
+        id: menuState
         objectName: "myDrawerState"
     }
 
@@ -46,7 +47,7 @@ Drawer {
                 }
                 Label {
                     objectName: "drawerUser"
-                    text: state.headerText
+                    text: menuState.headerText
                     color: "white"
                     font.pixelSize: 16
                     font.weight: Font.Medium
@@ -88,7 +89,10 @@ Drawer {
                         elide: Text.ElideRight
                     }
                 }
-                onClicked: state.openEntry(index)
+                onClicked: {
+                    drawer.close()
+                    menuState.openEntry(entry.index)
+                }
             }
         }
 
