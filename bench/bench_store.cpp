@@ -36,6 +36,7 @@
 
 
 #include <cstdio>
+#include <malloc.h>
 #include <ctime>
 #include <cstring>
 
@@ -360,6 +361,13 @@ BENCHMARK(BM_SaveAttempt)->Name("save-attempt/report");
 
 int main(int argc, char **argv)
 {
+#ifdef M_ARENA_MAX
+    // As the application should start: with glibc's default of many per-thread
+    // arenas (64 MB heaps each), the tens of megabytes that an encode or a save
+    // of a big exam allocates on a worker thread are mapped and faulted in afresh
+    // every time, which costs more than the encode itself on this kind of machine.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--list-peak") == 0) {
         QLoggingCategory::setFilterRules(QStringLiteral("velmora.store.info=false"));
