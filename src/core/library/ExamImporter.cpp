@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -38,6 +39,25 @@ ExamImporter::Error fromDecodeError(int code)
     default:
         return ExamImporter::NotAnExam;
     }
+}
+
+// The container text as the row's QString. A container is Base64, so its bytes
+// are ASCII and widen one to one. An exam of thousands of questions is tens of
+// megabytes of UTF-16: rather than fault in a fresh buffer for each import,
+// reuse the last one once the row that held it is gone.
+QString containerText(const QByteArray &text)
+{
+    static QMutex mutex;
+    static QString scratch;
+    QMutexLocker lock(&mutex);
+    if (!scratch.isDetached() || scratch.capacity() > 64 * 1024 * 1024)
+        scratch = QString();
+    scratch.resize(text.size());
+    char16_t *out = reinterpret_cast<char16_t *>(scratch.data());
+    const uchar *in = reinterpret_cast<const uchar *>(text.constData());
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        out[i] = in[i];
+    return scratch;
 }
 
 } // namespace
@@ -95,7 +115,7 @@ Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, cons
     row.exam_title = exam->examTitle;
     row.exam_filename = out.filePath;
     row.exam_imagepath = out.imagePath;
-    row.full_exam = QString::fromUtf8(text);
+    row.full_exam = containerText(text);
     row.exam_length = exam->questions ? exam->questions->size() : 0;
     row.exam_import_date = Clock::now().toMSecsSinceEpoch();
     return out;
@@ -112,14 +132,14 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
     QObject *context = ImageFetcher::instance();
     QtConcurrent::run(&ExamImporter::prepare, request, Global::AesKey().toUtf8(), Global::dataDirectory(),
                       Global::imageDirectory())
-        .then(context, [context, deliver](const Result<Outcome> &prepared) {
+        .then(context, [context, deliver, fetchImages = request.fetchImages](const Result<Outcome> &prepared) {
             if (!prepared) {
                 qCInfo(lcExam).noquote() << "import failed:" << prepared.error();
                 deliver(prepared);
                 return;
             }
             const Outcome out = prepared.value();
-            DbHelper::instance().insertExam(out.row).then(context, [out, deliver](const Result<qint64> &id) {
+            DbHelper::instance().insertExam(out.row).then(context, [out, deliver, fetchImages](const Result<qint64> &id) {
                 if (!id) {
                     qCInfo(lcExam).noquote() << "import failed:" << id.error();
                     deliver(Result<Outcome>::failure(id.error(), StoreFailed));
@@ -127,7 +147,8 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
                 }
                 Outcome done = out;
                 done.id = id.value();
-                downloadImages(done.row.exam_uniquecode, done.images, done.imagePath);
+                if (fetchImages)
+                    downloadImages(done.row.exam_uniquecode, done.images, done.imagePath);
                 deliver(done);
             });
         });

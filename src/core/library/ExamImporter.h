@@ -36,6 +36,7 @@ public:
         QString sourcePath;       ///< the file to read
         QString targetName;       ///< its name in the data directory; empty: "<UniqueCode>.ulk"
         bool removeSource = false; ///< a temporary download: removed once read, whatever the outcome
+        bool fetchImages = true;  ///< queue the exam's pictures (benchmarks measure the import alone)
     };
 
     /// @brief What an import did.
