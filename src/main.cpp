@@ -11,10 +11,19 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Big exams are decoded and encoded on worker threads; a few shared malloc
+    // arenas keep those buffers reused instead of faulted in afresh per thread.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     Logging::install();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
