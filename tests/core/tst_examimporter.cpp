@@ -310,6 +310,19 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(bad));
     }
 
+    void storeFailureTakesBackTheCopy()
+    {
+        // A directory where the database file belongs: the row cannot be written.
+        QVERIFY(QDir(m_profile->path()).mkpath(QStringLiteral("ulksimulator.db")));
+        const QString path = source(QStringLiteral("s.ulk"), container(examJson(QStringLiteral("STORE"), {QStringLiteral("p")})));
+        const auto r = importNow({path, QStringLiteral("s.ulk"), false});
+        QVERIFY(r && !r->ok());
+        QCOMPARE(r->code(), int(ExamImporter::StoreFailed));
+        QCOMPARE(ExamImporter::message(r->code()), S::import_failed());
+        QVERIFY(!QFile::exists(QDir(Global::dataDirectory()).filePath(QStringLiteral("s.ulk"))));
+        QVERIFY(m_server->targets.isEmpty());
+    }
+
     void missingKeyIsNamed()
     {
         configure(QString());

@@ -105,6 +105,7 @@ Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, cons
     if (!QDir().mkpath(dataDir) || !QDir().mkpath(imageDir))
         return fail(WriteFailed, dataDir);
     // The copy holds exactly the bytes read, and replaces a file of the same name whole.
+    out.replacedFile = QFileInfo::exists(out.filePath);
     if (const Status s = FileHelper::writeFileNow(out.filePath, text); !s)
         return fail(WriteFailed, s.error());
 
@@ -142,6 +143,9 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
             DbHelper::instance().insertExam(out.row).then(context, [out, deliver, fetchImages](const Result<qint64> &id) {
                 if (!id) {
                     qCInfo(lcExam).noquote() << "import failed:" << id.error();
+                    // No row names the copy: take back a file this import created.
+                    if (!out.replacedFile)
+                        QFile::remove(out.filePath);
                     deliver(Result<Outcome>::failure(id.error(), StoreFailed));
                     return;
                 }

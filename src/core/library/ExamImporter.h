@@ -47,6 +47,7 @@ public:
         QString filePath;     ///< the copy in the data directory
         QString imagePath;    ///< the exam's own image folder
         QStringList images;   ///< the picture names of the exam
+        bool replacedFile = false; ///< the copy replaced a file of the same name
     };
 
     using Done = std::function<void(const Result<Outcome> &)>;
