@@ -179,6 +179,12 @@ private Q_SLOTS:
         QTRY_COMPARE(pausedList->property("count").toInt(), 1);
         QTRY_COMPARE(historyList->property("count").toInt(), 1);
 
+        // The row shows the score in its colour (85.0% is green).
+        QQuickItem *badge = nullptr;
+        QTRY_VERIFY((badge = find(historyList, QStringLiteral("rowBadge"))));
+        QCOMPARE(badge->property("text").toString(), QStringLiteral("85.0%"));
+        QCOMPARE(badge->property("color").value<QColor>(), QColor(0xff4caf50));
+
         // Tapping a tab switches the page (once the bar has laid its tabs out).
         QQuickItem *tab = find(page, QStringLiteral("mainTab2"));
         QTRY_VERIFY(tab->mapToScene(QPointF(tab->width(), 0)).x() <= window->width() && tab->width() > 0);

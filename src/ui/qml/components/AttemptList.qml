@@ -44,7 +44,8 @@ Item {
             objectName: widget.objectName + "Row" + index
             glyph: notFinish ? "\u275A\u275A" : "\u25C9"
             title: examCode
-            badge: row.badgeText
+            badgeLabel: row.badgeText
+            badgeTint: row.badgeColor
             subtitle: widget.rowStyle === "dated" ? dateText : questionsText
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
@@ -64,6 +65,7 @@ Item {
                 visible: widget.rowStyle === "dated"
                 flat: true
                 text: row.actionText
+                font.capitalization: Font.MixedCase
                 Material.foreground: "#4CAF50"
                 Accessible.name: text
                 onClicked: widget.controller.openAttempt(row.index)

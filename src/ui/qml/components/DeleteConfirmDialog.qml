@@ -34,6 +34,7 @@ Dialog {
         Button {
             objectName: "deleteConfirmCancel"
             text: qsTrId("Cancel")
+            font.capitalization: Font.MixedCase
             flat: true
             Accessible.name: text
             onClicked: dialog.close()
@@ -42,6 +43,7 @@ Dialog {
             id: deleteButton
             objectName: "deleteConfirmDelete"
             text: qsTrId("delete")
+            font.capitalization: Font.MixedCase
             flat: true
             Accessible.name: text
             Keys.onReturnPressed: clicked()

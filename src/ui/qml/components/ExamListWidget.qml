@@ -40,8 +40,8 @@ Item {
             objectName: "examRow" + index
             glyph: "\u25A4"
             title: examCode
-            badge: examVersion
-            badgeColor: "#757575"
+            badgeLabel: examVersion
+            badgeTint: "#757575"
             subtitle: questionsText
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
@@ -51,7 +51,7 @@ Item {
                 text: "\u22EE"
                 font.pixelSize: 22
                 Accessible.name: row.examCode
-                onClicked: menu.popup()
+                onClicked: menu.popup(0, height)
                 Menu {
                     id: menu
                     objectName: "examRowMenuPopup"

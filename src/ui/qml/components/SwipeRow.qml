@@ -11,8 +11,8 @@ SwipeDelegate {
 
     property string glyph
     property string title
-    property string badge
-    property color badgeColor: "black"
+    property string badgeLabel
+    property color badgeTint: "black"
     property string subtitle
     property color subtitleColor: "#757575"
     property int subtitleSize: 14
@@ -27,7 +27,7 @@ SwipeDelegate {
     padding: 0
     topPadding: 0
     bottomPadding: 0
-    Accessible.name: title + " " + badge
+    Accessible.name: title + " " + badgeLabel
 
     background: Rectangle { color: "#EEEEEE" }
 
@@ -69,8 +69,8 @@ SwipeDelegate {
                         Label {
                             objectName: "rowBadge"
                             visible: text.length > 0
-                            text: row.badge
-                            color: row.badgeColor
+                            text: row.badgeLabel
+                            color: row.badgeTint
                             font.pixelSize: 14
                         }
                     }

@@ -57,6 +57,7 @@ Page {
                     text: modelData
                     Accessible.name: text
                     font.pixelSize: 16
+                    font.capitalization: Font.MixedCase
                     Keys.onReturnPressed: clicked()
                     background: Rectangle {
                         implicitHeight: 44
