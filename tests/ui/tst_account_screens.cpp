@@ -107,6 +107,20 @@ class TstAccountScreens : public QObject
         return window->findChild<T *>(name);
     }
 
+    // Items made by a Repeater are only visual children; search those too.
+    static QQuickItem *findItem(QQuickItem *root, const QString &name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems()) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     static QQuickItem *currentPage(QQuickWindow *window)
     {
         auto *stackView = find(window, QStringLiteral("stack"));
@@ -483,6 +497,25 @@ private Q_SLOTS:
         step2->outcomeClosed();
         QTRY_COMPARE(currentPage(window)->objectName(), QStringLiteral("membercenter"));
         QCOMPARE(stackView->property("depth").toInt(), r->stack().size());
+    }
+
+    // The menu on screen: the user's name in its header, an entry opens its screen on top.
+    void drawerOnScreen()
+    {
+        signIn();
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        RouteUtils::instance()->pushRePage(QStringLiteral("MemberCenter"));
+        QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QStringLiteral("membercenter"));
+        QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
+        click(window, find(window, QStringLiteral("memberCenterMenu")));
+        auto *drawer = find<QObject>(window, QStringLiteral("myDrawer"));
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+        QCOMPARE(find(window, QStringLiteral("drawerUser"))->property("text").toString(), QStringLiteral("Ann"));
+        click(window, findItem(window->contentItem(), QStringLiteral("drawerMemberCenter")));
+        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("MemberCenter"), QStringLiteral("MemberCenter")}));
+        QTRY_VERIFY(!drawer->property("visible").toBool());
     }
 
     // Every account screen builds in the real window.
