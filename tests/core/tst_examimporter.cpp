@@ -410,7 +410,6 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(RawHttpServer::Answer)
 
 QTEST_GUILESS_MAIN(TestExamImporter)
 #include "tst_examimporter.moc"

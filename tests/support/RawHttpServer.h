@@ -55,3 +55,5 @@ private:
     QList<Held> m_held;
     bool m_holding = false;
 };
+
+Q_DECLARE_METATYPE(RawHttpServer::Answer)

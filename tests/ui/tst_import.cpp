@@ -432,7 +432,6 @@ ApplicationWindow {
     }
 };
 
-Q_DECLARE_METATYPE(RawHttpServer::Answer)
 
 QTEST_MAIN(TestImport)
 #include "tst_import.moc"
