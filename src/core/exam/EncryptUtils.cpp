@@ -88,7 +88,7 @@ bool EncryptUtils::isValidKey(const QByteArray &key)
 
 bool EncryptUtils::initAes(const QString &key)
 {
-    // The spec of a key is its character count; only ASCII keys have as many bytes.
+    // A key is counted in characters; only an ASCII key has as many bytes.
     const QByteArray bytes = key.toUtf8();
     if (key.size() != bytes.size() || !isValidKey(bytes))
         return false;
