@@ -238,7 +238,7 @@ private Q_SLOTS:
                                                         QDir(out).filePath(name + QStringLiteral(".png"))});
         };
         auto escape = [&]() { QTest::keyClick(window, Qt::Key_Escape); QTest::qWait(300); };
-        for (const QString lang : {QStringLiteral("en"), QStringLiteral("jp")}) {
+        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("jp")}) {
             S::load(lang);
             RouteUtils::instance()->pushHomepage();
             QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
