@@ -7,6 +7,7 @@
 // neither side reads. Both sides count the CPU time of the whole process, since
 // our read runs on the database thread.
 
+#include "BenchSupport.h"
 #include "ExamFixtures.h"
 #include "ExamHistoryModel.h"
 #include "app/Global.h"
@@ -27,34 +28,13 @@
 
 namespace {
 
+using BenchSupport::useProfile;
+using BenchSupport::openRaw;
+using BenchSupport::exec;
+
 constexpr int historyRows = 10000;
 
 QTemporaryDir *root = nullptr;
-
-void useProfile(const QString &profile)
-{
-    DeploymentSettings s;
-    s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
-    Global::configure(s, profile);
-    DbHelper::resetForTests();
-}
-
-sqlite3 *openRaw(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 5000);
-    return db;
-}
-
-void exec(sqlite3 *db, const char *sql)
-{
-    char *err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, err);
-        std::abort();
-    }
-}
 
 /// The template database with 10,000 finished attempts, written in one transaction.
 void setUp()

@@ -10,6 +10,7 @@
 // row), so every round imports its own file; the floor reads the same files.
 // Process CPU time (all threads): decoding and the database run on workers.
 
+#include "BenchSupport.h"
 #include "ExamFixtures.h"
 #include "app/Global.h"
 #include "exam/EncryptUtils.h"
@@ -31,6 +32,8 @@
 
 namespace {
 
+using BenchSupport::cpuMs;
+
 constexpr int rounds = 5;
 
 struct Fixture
@@ -40,13 +43,6 @@ struct Fixture
 };
 
 Fixture *fx = nullptr;
-
-double cpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 void setUp()
 {

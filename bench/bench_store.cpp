@@ -17,6 +17,7 @@
 // Every goal reports process CPU time (all threads): our database work runs on
 // its own thread, which the main thread's CPU time would not show.
 
+#include "BenchSupport.h"
 #include "ExamFixtures.h"
 #include "app/Global.h"
 #include "exam/EncryptUtils.h"
@@ -42,6 +43,11 @@
 
 namespace {
 
+using BenchSupport::useProfile;
+using BenchSupport::openRaw;
+using BenchSupport::exec;
+using BenchSupport::cpuMs;
+
 constexpr int historyRows = 10000;
 constexpr int bigEvery = 20;
 
@@ -60,31 +66,6 @@ T await(QFuture<T> f)
 {
     f.waitForFinished();
     return f.result();
-}
-
-void useProfile(const QString &profile)
-{
-    DeploymentSettings s;
-    s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
-    Global::configure(s, profile);
-    DbHelper::resetForTests();
-}
-
-sqlite3 *openRaw(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 5000);
-    return db;
-}
-
-void exec(sqlite3 *db, const char *sql)
-{
-    char *err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, err);
-        std::abort();
-    }
 }
 
 /// Makes the profile's database from the template, then fills it in one transaction.
@@ -153,13 +134,6 @@ const char *listedColumns =
     "exam_test_uniquecode, exam_title, exam_uniquecode, exam_version, full_exam_answer, full_exam_is_saved, "
     "incomplete_count, incorrect_count, marked_count, not_finish, passing_score, test_mode, test_range, "
     "exam_import_date, exam_imagepath, exam_setting FROM exam_history ORDER BY id DESC";
-
-double cpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 constexpr int rounds = 5;
 

@@ -1,0 +1,56 @@
+#pragma once
+
+// Helpers shared by the benchmark programs.
+
+#include "ExamFixtures.h"
+#include "app/Global.h"
+#include "store/DbHelper.h"
+
+#include <QFile>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace BenchSupport {
+
+/// @brief Points the application at a profile (with the test key) and reopens the database there.
+inline void useProfile(const QString &profile)
+{
+    DeploymentSettings s;
+    s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
+    Global::configure(s, profile);
+    DbHelper::resetForTests();
+}
+
+/// @brief A raw sqlite3 connection to an existing database file, for the floors.
+inline sqlite3 *openRaw(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+/// @brief Runs SQL on a raw connection; a failure ends the benchmark.
+inline void exec(sqlite3 *db, const char *sql)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, err);
+        std::abort();
+    }
+}
+
+/// @brief CPU time of the whole process (all threads), in milliseconds: our database work runs on its own thread.
+inline double cpuMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+} // namespace BenchSupport
