@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -241,4 +242,9 @@ Result<QString> EncryptUtils::decryptAes(const QString &base64)
     if (!r)
         return Result<QString>::failure(r.error(), r.code());
     return QString::fromUtf8(r.value()); // invalid sequences become U+FFFD
+}
+
+EncryptUtils::PoolJobScope::~PoolJobScope()
+{
+    OPENSSL_thread_stop();
 }

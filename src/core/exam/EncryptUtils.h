@@ -46,4 +46,18 @@ public:
 
     /// @brief Strict Base64 check: standard alphabet, "=" padding, length a multiple of 4, nothing else.
     static Result<bool> checkBase64(QByteArrayView text);
+
+    /// @brief Put at the top of a cipher job on a pool thread: frees the cipher
+    /// library's per-thread state (its error queue) when the job ends.
+    ///
+    /// Pool threads are detached, so one can still be winding down when the
+    /// process exits, after the library's exit handler has removed the hook
+    /// that would have freed that state.
+    class PoolJobScope
+    {
+    public:
+        PoolJobScope() = default;
+        ~PoolJobScope();
+        Q_DISABLE_COPY_MOVE(PoolJobScope)
+    };
 };

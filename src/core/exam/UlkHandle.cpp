@@ -69,6 +69,7 @@ Result<QByteArray> UlkHandle::encodeExam(const QByteArray &key, const Exam &exam
 QFuture<Result<QString>> UlkHandle::decodeULK(const QString &container)
 {
     return QtConcurrent::run([key = keyInForce(), text = container.toUtf8()]() -> Result<QString> {
+        EncryptUtils::PoolJobScope scope;
         auto json = decodeToJson(key, text);
         if (!json)
             return Result<QString>::failure(json.error(), json.code());
@@ -79,6 +80,7 @@ QFuture<Result<QString>> UlkHandle::decodeULK(const QString &container)
 QFuture<Result<QString>> UlkHandle::encodeULK(const QString &json)
 {
     return QtConcurrent::run([key = keyInForce(), text = json.toUtf8()]() -> Result<QString> {
+        EncryptUtils::PoolJobScope scope;
         auto r = EncryptUtils::encrypt(key, text);
         if (!r)
             return Result<QString>::failure(r.error(), r.code());
@@ -88,7 +90,10 @@ QFuture<Result<QString>> UlkHandle::encodeULK(const QString &json)
 
 QFuture<Result<Exam>> UlkHandle::jsonDecodeULK(const QByteArray &container)
 {
-    return QtConcurrent::run([key = keyInForce(), container]() { return decodeExam(key, container); });
+    return QtConcurrent::run([key = keyInForce(), container]() {
+        EncryptUtils::PoolJobScope scope;
+        return decodeExam(key, container);
+    });
 }
 
 QFuture<Result<Exam>> UlkHandle::jsonDecodeULK(const QString &container)
@@ -99,6 +104,7 @@ QFuture<Result<Exam>> UlkHandle::jsonDecodeULK(const QString &container)
 QFuture<Result<QString>> UlkHandle::jsonEncodeULK(const Exam &exam)
 {
     return QtConcurrent::run([key = keyInForce(), exam]() -> Result<QString> {
+        EncryptUtils::PoolJobScope scope;
         auto r = encodeExam(key, exam);
         if (!r)
             return Result<QString>::failure(r.error(), r.code());

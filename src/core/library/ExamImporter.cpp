@@ -65,6 +65,7 @@ QString containerText(const QByteArray &text)
 Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, const QByteArray &key,
                                                     const QString &dataDir, const QString &imageDir)
 {
+    EncryptUtils::PoolJobScope scope; // runs on a pool thread
     QByteArray text;
     {
         QFile file(request.sourcePath);

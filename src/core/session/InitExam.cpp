@@ -104,6 +104,7 @@ QFuture<Result<QString>> InitExam::encodeAttempt()
     const quint64 generation = m_generation;
     auto encoded = QtConcurrent::run([key, exam = exam, buffer = std::exchange(m_spareText, QString())]() mutable
                                      -> Result<QString> {
+        EncryptUtils::PoolJobScope scope;
         auto bytes = UlkHandle::encodeExam(key, exam);
         if (!bytes)
             return Result<QString>::failure(bytes.error(), bytes.code());
