@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-ExamHistoryModel::ExamHistoryModel(Filter filter, QObject *parent) : QAbstractListModel(parent), m_filter(filter) {}
+ExamHistoryModel::ExamHistoryModel(Filter filter, QObject *parent) : AsyncListModel(parent), m_filter(filter) {}
 
 int ExamHistoryModel::rowCount(const QModelIndex &parent) const
 {
@@ -86,36 +86,19 @@ QHash<int, QByteArray> ExamHistoryModel::roleNames() const
 
 void ExamHistoryModel::reload()
 {
-    const quint64 generation = ++m_generation;
-    if (!m_loading) {
-        m_loading = true;
-        Q_EMIT loadingChanged();
-    }
     DbHelper &db = DbHelper::instance();
-    QFuture<Result<QList<ExamHistory>>> read = m_filter == Paused ? db.queryPausedExamsHistory(m_uniquecode)
-                                               : m_filter == Done ? db.queryDoneExamsHistory(m_uniquecode)
-                                                                  : db.queryAllExamsHistory();
-    read.then(this, [this, generation](Result<QList<ExamHistory>> rows) {
-        if (generation != m_generation)
-            return; // a newer read was started after this one
-        setRows(rows ? std::move(rows).value() : QList<ExamHistory>());
-        m_loading = false;
-        Q_EMIT loadingChanged();
-        Q_EMIT loaded();
-    });
+    follow(m_filter == Paused ? db.queryPausedExamsHistory(m_uniquecode)
+           : m_filter == Done ? db.queryDoneExamsHistory(m_uniquecode)
+                              : db.queryAllExamsHistory(),
+           m_rows);
 }
 
 ExamHistory ExamHistoryModel::record(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : ExamHistory();
+    return rowAt(m_rows, row);
 }
 
 void ExamHistoryModel::setRows(QList<ExamHistory> rows)
 {
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
+    replaceRows(m_rows, std::move(rows));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "AsyncListModel.h"
 #include "store/ExamHistory.h"
 
-#include <QAbstractListModel>
 #include <QColor>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
@@ -11,13 +11,11 @@
 ///
 /// Row texts are made when a row is drawn, so a list of many attempts costs its
 /// read and nothing per row beyond that.
-class ExamHistoryModel : public QAbstractListModel
+class ExamHistoryModel : public AsyncListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the list controllers")
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     /// @brief Which attempts are listed.
@@ -51,9 +49,7 @@ public:
     void setUniquecode(const QString &uniquecode) { m_uniquecode = uniquecode; }
     QString uniquecode() const { return m_uniquecode; }
 
-    bool loading() const { return m_loading; }
-    /// @brief Starts a new read; an older read still running is dropped.
-    Q_INVOKABLE void reload();
+    void reload() override;
     /// @brief The record of a row (a default record outside the range).
     ExamHistory record(int row) const;
     /// @brief Replaces the rows (a failed read gives none).
@@ -66,16 +62,8 @@ public:
     /// @brief "(answered/count)", answered being count minus the unanswered questions.
     static QString progressText(const ExamHistory &h);
 
-Q_SIGNALS:
-    void loadingChanged();
-    void countChanged();
-    /// @brief A read has completed and its rows are shown.
-    void loaded();
-
 private:
     Filter m_filter;
     QString m_uniquecode;
     QList<ExamHistory> m_rows;
-    bool m_loading = false;
-    quint64 m_generation = 0;
 };

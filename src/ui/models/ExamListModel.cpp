@@ -3,7 +3,7 @@
 #include "store/DbHelper.h"
 #include "text/S.h"
 
-ExamListModel::ExamListModel(QObject *parent) : QAbstractListModel(parent) {}
+ExamListModel::ExamListModel(QObject *parent) : AsyncListModel(parent) {}
 
 int ExamListModel::rowCount(const QModelIndex &parent) const
 {
@@ -47,32 +47,15 @@ QHash<int, QByteArray> ExamListModel::roleNames() const
 
 void ExamListModel::reload()
 {
-    const quint64 generation = ++m_generation;
-    if (!m_loading) {
-        m_loading = true;
-        Q_EMIT loadingChanged();
-    }
-    DbHelper::instance().queryAllExams().then(this, [this, generation](Result<QList<ExamList>> rows) {
-        if (generation != m_generation)
-            return; // a newer read was started after this one
-        setRows(rows ? std::move(rows).value() : QList<ExamList>());
-        m_loading = false;
-        Q_EMIT loadingChanged();
-        Q_EMIT loaded();
-    });
+    follow(DbHelper::instance().queryAllExams(), m_rows);
 }
 
 ExamList ExamListModel::record(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : ExamList();
+    return rowAt(m_rows, row);
 }
 
 void ExamListModel::setRows(QList<ExamList> rows)
 {
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
-        Q_EMIT countChanged();
+    replaceRows(m_rows, std::move(rows));
 }
