@@ -179,16 +179,20 @@ private Q_SLOTS:
 
     void asynchronousOperationsRunOffTheCallingThread()
     {
-        const Exam exam = Exam::fromJson(ExamFixtures::generatedExamJson(12)).value();
-        QThread *caller = QThread::currentThread();
-        QThread *worker = nullptr;
-        auto encoded = UlkHandle::jsonEncodeULK(exam).then([&worker](Result<QString> r) {
-            worker = QThread::currentThread();
-            return r;
-        });
+        // A call made on the calling thread would always return a finished future. The
+        // exam is large and the call is tried a few times, so that one slow scheduling
+        // of this thread cannot decide it.
+        const Exam exam = Exam::fromJson(ExamFixtures::generatedExamJson(3000)).value();
+        bool returnedBeforeDone = false;
+        QFuture<Result<QString>> encoded;
+        for (int i = 0; i < 5 && !returnedBeforeDone; ++i) {
+            encoded = UlkHandle::jsonEncodeULK(exam);
+            returnedBeforeDone = !encoded.isFinished();
+            encoded.waitForFinished();
+        }
+        QVERIFY(returnedBeforeDone);
         const auto container = await(encoded);
         QVERIFY(container.ok());
-        QVERIFY(worker && worker != caller);
 
         const auto decoded = await(UlkHandle::jsonDecodeULK(container.value()));
         QVERIFY(decoded.ok());

@@ -127,8 +127,17 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
 {
     QPointer<QObject> guard(receiver);
     auto deliver = [guard, done](const Result<Outcome> &r) {
-        if (guard)
-            done(r);
+        if (!guard)
+            return;
+        // A step that had completed before its continuation was attached runs that
+        // continuation at once; the queue keeps the answer out of run() itself.
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [guard, done, r]() {
+                if (guard)
+                    done(r);
+            },
+            Qt::QueuedConnection);
     };
     // The chain runs on the process-wide fetcher, which lives to the end of the process.
     QObject *context = ImageFetcher::instance();

@@ -52,7 +52,8 @@ public:
 
     using Done = std::function<void(const Result<Outcome> &)>;
 
-    /// @brief Runs the whole import; `done` is called on the UI thread unless `receiver` is gone by then.
+    /// @brief Runs the whole import; `done` is called on the UI thread unless `receiver` is gone by then,
+    /// always from the event loop (never inside run() itself, even for a file that fails at once).
     ///
     /// Once started the import completes even when the receiver goes away, so a
     /// copy never stays without its row. The insertion is waited for, so the exam
