@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<RawHttpServer> m_server;
     // What the picture server does per picture name.
     QHash<QByteArray, RawHttpServer::Answer> m_special;
+    QSet<QByteArray> m_dropOnce; ///< names whose first request loses its connection
 
     void configure(const QString &key = QString::fromLatin1(ExamFixtures::testKey()))
     {
@@ -110,6 +112,8 @@ private Q_SLOTS:
         S::load(QStringLiteral("en"));
         m_server = std::make_unique<RawHttpServer>([this](const QByteArray &, const QByteArray &target) {
             const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+            if (m_dropOnce.remove(name))
+                return RawHttpServer::Answer{RawHttpServer::response(200, QByteArray(50000, 'x')), 20000};
             if (m_special.contains(name))
                 return m_special.value(name);
             return RawHttpServer::Answer{RawHttpServer::response(200, jpeg(name), true, "image/jpeg")};
@@ -125,6 +129,7 @@ private Q_SLOTS:
         DbHelper::resetForTests();
         m_server->targets.clear();
         m_special.clear();
+        m_dropOnce.clear();
     }
 
     void cleanup()
@@ -352,6 +357,27 @@ private Q_SLOTS:
         QVERIFY(waitIdle());
         QCOMPARE(done.size(), 2);
         QCOMPARE(filesUnder(dir), QStringList{QStringLiteral("good.jpg")});
+    }
+
+    // A connection lost under a transfer gets another try: one after a cut answer,
+    // three when nothing was answered; a picture that keeps failing stops there.
+    void droppedTransfersAreTriedAgain()
+    {
+        m_dropOnce.insert("flaky.jpg");
+        m_special.insert("dead.jpg", {RawHttpServer::response(200, QByteArray(50000, 'x')), 20000});
+        m_special.insert("mute.jpg", {QByteArray(), 0});
+        QSignalSpy done(ImageFetcher::instance(), &ImageFetcher::finished);
+        const QString dir = Global::imageDirectory() + QStringLiteral("/R");
+        ExamImporter::downloadImages(QStringLiteral("R"), {QStringLiteral("flaky"), QStringLiteral("dead"), QStringLiteral("mute")}, dir);
+        QVERIFY(waitIdle());
+        QCOMPARE(done.size(), 3);
+        QCOMPARE(filesUnder(dir), QStringList{QStringLiteral("flaky.jpg")});
+        QCOMPARE(m_server->targets.count("/imgs/R/flaky.jpg"), 2);
+        QCOMPARE(m_server->targets.count("/imgs/R/dead.jpg"), 1 + ImageFetcher::kCutRetries);
+        // The network layer may resend an unanswered request by itself as well.
+        const qsizetype mute = m_server->targets.count("/imgs/R/mute.jpg");
+        QVERIFY2(mute >= 1 + ImageFetcher::kUnansweredRetries && mute <= 3 * (1 + ImageFetcher::kUnansweredRetries),
+                 QByteArray::number(mute));
     }
 
     void chunkedAndUnsizedPicturesArrive()

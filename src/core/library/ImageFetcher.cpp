@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTimer>
 
 ImageFetcher *ImageFetcher::instance()
 {
@@ -38,7 +39,7 @@ void ImageFetcher::startNext()
 {
     while (m_inFlight.size() < kMaxInFlight && !m_queue.isEmpty())
         start(m_queue.dequeue());
-    if (m_inFlight.isEmpty() && m_queue.isEmpty())
+    if (m_inFlight.isEmpty() && m_queue.isEmpty() && m_retrying == 0)
         Q_EMIT idle();
 }
 
@@ -72,7 +73,7 @@ void ImageFetcher::start(const Job &job)
         if (!open() || file->write(chunk) != chunk.size())
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, file, open, ok, target = job.target]() {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, file, open, ok, job]() {
         bool written = false;
         if (ok()) {
             const QByteArray rest = reply->readAll();
@@ -80,8 +81,29 @@ void ImageFetcher::start(const Job &job)
         }
         if (!written && file->isOpen())
             file->cancelWriting();
-        done(reply, target, written);
+        if (written || !retryLater(reply, job))
+            done(reply, job.target, written);
     });
+}
+
+bool ImageFetcher::retryLater(QNetworkReply *reply, Job job)
+{
+    if (reply->error() != QNetworkReply::RemoteHostClosedError)
+        return false;
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    int &tries = answered ? job.cut : job.unanswered;
+    if (tries >= (answered ? kCutRetries : kUnansweredRetries))
+        return false;
+    ++tries;
+    m_inFlight.remove(reply);
+    reply->deleteLater();
+    ++m_retrying;
+    QTimer::singleShot(kRetryDelay, this, [this, job]() {
+        --m_retrying;
+        m_queue.enqueue(job);
+        startNext();
+    });
+    return true;
 }
 
 void ImageFetcher::done(QNetworkReply *reply, const QString &target, bool ok)
@@ -90,7 +112,8 @@ void ImageFetcher::done(QNetworkReply *reply, const QString &target, bool ok)
     m_known.remove(target);
     reply->deleteLater();
     if (!ok)
-        qCDebug(lcNet).noquote() << "picture not fetched:" << reply->url().toString();
+        qCDebug(lcNet).noquote() << "picture not fetched:" << reply->url().toString()
+                                 << QStringLiteral("(%1)").arg(reply->errorString());
     Q_EMIT finished(target, ok);
     startNext();
 }

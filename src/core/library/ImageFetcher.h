@@ -17,6 +17,9 @@ class QNetworkReply;
 /// or not at all (a temporary file renamed on success); a picture already on disk
 /// is not fetched again, so importing an exam again fetches only what is missing.
 /// Failures are not reported to the user: the exam is listed without the picture.
+/// A transfer whose connection was closed under it is tried again a moment later:
+/// once when the answer was cut, up to three times when no answer had come at all
+/// (a dropped connection also fails the requests that were still waiting for one).
 class ImageFetcher : public QObject
 {
     Q_OBJECT
@@ -26,6 +29,12 @@ public:
     static constexpr int kMaxInFlight = 4;
     /// @brief A transfer that stalls this long is given up (milliseconds).
     static constexpr int kTransferTimeout = 30000;
+    /// @brief The pause before a dropped transfer is tried again (milliseconds).
+    static constexpr int kRetryDelay = 200;
+    /// @brief Further tries of a transfer whose answer was cut.
+    static constexpr int kCutRetries = 1;
+    /// @brief Further tries of a request dropped before any answer.
+    static constexpr int kUnansweredRetries = 3;
 
     /// @brief The process-wide fetcher, made on the first call (on the UI thread).
     static ImageFetcher *instance();
@@ -38,8 +47,8 @@ public:
 
     /// @brief Transfers running now.
     int inFlight() const { return m_inFlight.size(); }
-    /// @brief Pictures waiting for a free transfer.
-    int pending() const { return int(m_queue.size()); }
+    /// @brief Pictures waiting for a free transfer, or for another try.
+    int pending() const { return int(m_queue.size()) + m_retrying; }
     /// @brief The most transfers that ran at once since the last reset (for diagnostics and tests).
     int peakInFlight() const { return m_peak; }
     void resetPeak() { m_peak = m_inFlight.size(); }
@@ -55,14 +64,19 @@ private:
     {
         QUrl url;
         QString target;
+        int cut = 0;        ///< tries whose answer was cut
+        int unanswered = 0; ///< tries dropped before any answer
     };
     void startNext();
     void start(const Job &job);
     void done(QNetworkReply *reply, const QString &target, bool ok);
+    /// Schedules another try of a dropped transfer; false when it gets none.
+    bool retryLater(QNetworkReply *reply, Job job);
 
     QNetworkAccessManager *m_nam;
     QQueue<Job> m_queue;
     QSet<QString> m_known; ///< targets queued or running
     QSet<QNetworkReply *> m_inFlight;
     int m_peak = 0;
+    int m_retrying = 0; ///< dropped transfers waiting for another try
 };
