@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "TestWait.h"
 #include "exam/EncryptUtils.h"
 #include "exam/FileHelper.h"
 #include "exam/UlkHandle.h"
@@ -17,13 +18,6 @@ class TstCodec : public QObject
 
     const QString key32 = QStringLiteral("0123456789abcdef0123456789ABCDEF");
     const QString key16 = QStringLiteral("fedcba9876543210");
-
-    template<typename T>
-    static T await(QFuture<T> f)
-    {
-        f.waitForFinished();
-        return f.result();
-    }
 
     static QByteArray openssl(const QStringList &args, const QByteArray &input, bool *ok)
     {

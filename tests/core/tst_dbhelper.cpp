@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "TestWait.h"
 #include "app/Global.h"
 #include "exam/UlkHandle.h"
 #include "store/DbHelper.h"
@@ -32,13 +33,6 @@ QStringList takeLog()
 {
     QMutexLocker lock(&logMutex);
     return std::exchange(logLines, QStringList());
-}
-
-template<typename T>
-T await(QFuture<T> f)
-{
-    f.waitForFinished();
-    return f.result();
 }
 
 DeploymentSettings testSettings()

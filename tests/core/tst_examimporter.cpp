@@ -1,6 +1,7 @@
 #include "ExamFixtures.h"
 #include "ImportFixtures.h"
 #include "RawHttpServer.h"
+#include "TestWait.h"
 
 #include "app/Global.h"
 #include "library/ExamImporter.h"
@@ -25,17 +26,6 @@ using namespace ImportFixtures;
 
 namespace {
 
-template<typename T>
-std::optional<T> await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(10000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (!future.isFinished())
-        return std::nullopt;
-    return future.result();
-}
-
 std::optional<Result<ExamImporter::Outcome>> importNow(const ExamImporter::Request &request)
 {
     std::optional<Result<ExamImporter::Outcome>> result;
@@ -45,25 +35,6 @@ std::optional<Result<ExamImporter::Outcome>> importNow(const ExamImporter::Reque
     while (!result && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return result;
-}
-
-bool waitIdle()
-{
-    ImageFetcher *f = ImageFetcher::instance();
-    QDeadlineTimer deadline(10000);
-    while ((f->inFlight() > 0 || f->pending() > 0) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return f->inFlight() == 0 && f->pending() == 0;
-}
-
-QStringList filesUnder(const QString &dir)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out.append(QDir(dir).relativeFilePath(it.next()));
-    out.sort();
-    return out;
 }
 
 QByteArray jpeg(const QByteArray &name)
@@ -102,7 +73,7 @@ private:
 
     QList<ExamList> rows()
     {
-        auto list = await(DbHelper::instance().queryAllExams());
+        auto list = awaitPumped(DbHelper::instance().queryAllExams());
         return list && list->ok() ? list->value() : QList<ExamList>();
     }
 
@@ -134,7 +105,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         DbHelper::resetForTests();
     }
 
@@ -161,15 +132,15 @@ private Q_SLOTS:
         QCOMPARE(row.exam_length, 2);
         QCOMPARE(row.exam_imagepath, QDir::toNativeSeparators(Global::imageDirectory() + QStringLiteral("/NB-2026")));
         QVERIFY(row.exam_import_date.value_or(0) > 1700000000000);
-        const auto full = await(row.fullExamText());
+        const auto full = awaitPumped(row.fullExamText());
         QVERIFY(full && full->ok());
         QCOMPARE(full->value(), text);
         QFile copied(copy);
         QVERIFY(copied.open(QIODevice::ReadOnly));
         QCOMPARE(copied.readAll(), text);
 
-        QVERIFY(waitIdle());
-        QCOMPARE(filesUnder(Global::imageDirectory()),
+        QVERIFY(waitPicturesDone());
+        QCOMPARE(filesUnder(Global::imageDirectory(), QDir::Dirs),
                  QStringList({QStringLiteral("NB-2026"), QStringLiteral("NB-2026/fig1.jpg"), QStringLiteral("NB-2026/fig2.jpg")}));
         QFile pic(Global::imageDirectory() + QStringLiteral("/NB-2026/fig2.jpg"));
         QVERIFY(pic.open(QIODevice::ReadOnly));
@@ -183,14 +154,14 @@ private Q_SLOTS:
         const QByteArray text = container(examJson(QStringLiteral("DUP-1"), {QStringLiteral("a")}));
         const QString first = source(QStringLiteral("first.ulk"), text);
         QVERIFY(importNow({first, QStringLiteral("first.ulk"), false})->ok());
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(m_server->targets.size(), 1);
 
         // The same file again: no second row, and the picture on disk is not fetched again.
         const auto again = importNow({first, QStringLiteral("first.ulk"), false});
         QVERIFY(again && again->ok());
         QCOMPARE(again->value().id, 0);
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(m_server->targets.size(), 1);
 
         // Another file with the same unique code: copied, but the row still names the first copy.
@@ -207,15 +178,15 @@ private Q_SLOTS:
         m_special.insert("b.jpg", {RawHttpServer::response(404, "missing", true, "text/plain")});
         const QString path = source(QStringLiteral("p.ulk"), container(examJson(QStringLiteral("PIC"), {QStringLiteral("a"), QStringLiteral("b")})));
         QVERIFY(importNow({path, QStringLiteral("p.ulk"), false})->ok());
-        QVERIFY(waitIdle());
-        QCOMPARE(filesUnder(Global::imageDirectory() + QStringLiteral("/PIC")), QStringList{QStringLiteral("a.jpg")});
+        QVERIFY(waitPicturesDone());
+        QCOMPARE(filesUnder(Global::imageDirectory() + QStringLiteral("/PIC"), QDir::Dirs), QStringList{QStringLiteral("a.jpg")});
 
         m_special.clear();
         m_server->targets.clear();
         QVERIFY(importNow({path, QStringLiteral("p.ulk"), false})->ok());
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(m_server->targets, QList<QByteArray>{"/imgs/PIC/b.jpg"});
-        QCOMPARE(filesUnder(Global::imageDirectory() + QStringLiteral("/PIC")), QStringList({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+        QCOMPARE(filesUnder(Global::imageDirectory() + QStringLiteral("/PIC"), QDir::Dirs), QStringList({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
     }
 
     void badFilesLeaveNothingBehind_data()
@@ -246,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(!r->ok());
         QCOMPARE(r->code(), code);
         QCOMPARE(ExamImporter::message(r->code(), r->error()), message);
-        QCOMPARE(filesUnder(m_profile->path() + QStringLiteral("/ulkdata")), QStringList());
+        QCOMPARE(filesUnder(m_profile->path() + QStringLiteral("/ulkdata"), QDir::Dirs), QStringList());
         QCOMPARE(rows().size(), 0);
     }
 
@@ -283,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(r->code(), int(ExamImporter::UnsafeName));
         QCOMPARE(r->error(), named);
         QVERIFY(ExamImporter::message(r->code(), r->error()).startsWith(QStringLiteral("The exam contains an unsafe name")));
-        QCOMPARE(filesUnder(m_profile->path()).filter(QStringLiteral("ulkdata")), QStringList());
+        QCOMPARE(filesUnder(m_profile->path(), QDir::Dirs).filter(QStringLiteral("ulkdata")), QStringList());
         QCOMPARE(rows().size(), 0);
         QVERIFY(m_server->targets.isEmpty());
     }
@@ -293,7 +264,7 @@ private Q_SLOTS:
         const QString code = QStringLiteral("net basics#1");
         const QString path = source(QStringLiteral("enc.ulk"), container(examJson(code, {QStringLiteral("fig 1?"), QStringLiteral("r\u00e9seau")})));
         QVERIFY(importNow({path, QStringLiteral("enc.ulk"), false})->ok());
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(m_server->targets.size(), 2);
         QVERIFY(m_server->targets.contains("/imgs/net%20basics%231/fig%201%3F.jpg"));
         QVERIFY(m_server->targets.contains("/imgs/net%20basics%231/r%C3%A9seau.jpg"));
@@ -307,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(r && r->ok());
         QVERIFY(!QFile::exists(good));
         QCOMPARE(r->value().filePath, QDir(Global::dataDirectory()).filePath(QStringLiteral("DOC-7.ulk")));
-        QCOMPARE(filesUnder(Global::dataDirectory()), QStringList({QStringLiteral("DOC-7.ulk"), QStringLiteral("imgs")}));
+        QCOMPARE(filesUnder(Global::dataDirectory(), QDir::Dirs), QStringList({QStringLiteral("DOC-7.ulk"), QStringLiteral("imgs")}));
 
         const QString bad = source(QStringLiteral(".download-2.part"), "garbage");
         const auto failed = importNow({bad, QString(), true});
@@ -354,9 +325,9 @@ private Q_SLOTS:
         QSignalSpy done(ImageFetcher::instance(), &ImageFetcher::finished);
         const QString dir = Global::imageDirectory() + QStringLiteral("/W");
         ExamImporter::downloadImages(QStringLiteral("W"), {QStringLiteral("bad"), QStringLiteral("good")}, dir);
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(done.size(), 2);
-        QCOMPARE(filesUnder(dir), QStringList{QStringLiteral("good.jpg")});
+        QCOMPARE(filesUnder(dir, QDir::Dirs), QStringList{QStringLiteral("good.jpg")});
     }
 
     // A connection lost under a transfer gets another try: one after a cut answer,
@@ -369,9 +340,9 @@ private Q_SLOTS:
         QSignalSpy done(ImageFetcher::instance(), &ImageFetcher::finished);
         const QString dir = Global::imageDirectory() + QStringLiteral("/R");
         ExamImporter::downloadImages(QStringLiteral("R"), {QStringLiteral("flaky"), QStringLiteral("dead"), QStringLiteral("mute")}, dir);
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(done.size(), 3);
-        QCOMPARE(filesUnder(dir), QStringList{QStringLiteral("flaky.jpg")});
+        QCOMPARE(filesUnder(dir, QDir::Dirs), QStringList{QStringLiteral("flaky.jpg")});
         QCOMPARE(m_server->targets.count("/imgs/R/flaky.jpg"), 2);
         QCOMPARE(m_server->targets.count("/imgs/R/dead.jpg"), 1 + ImageFetcher::kCutRetries);
         // The network layer may resend an unanswered request by itself as well.
@@ -386,7 +357,7 @@ private Q_SLOTS:
         m_special.insert("u.jpg", {RawHttpServer::response(200, jpeg("u"), false)});
         const QString dir = Global::imageDirectory() + QStringLiteral("/C");
         ExamImporter::downloadImages(QStringLiteral("C"), {QStringLiteral("c"), QStringLiteral("u")}, dir);
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QFile c(dir + QStringLiteral("/c.jpg")), u(dir + QStringLiteral("/u.jpg"));
         QVERIFY(c.open(QIODevice::ReadOnly) && u.open(QIODevice::ReadOnly));
         QCOMPARE(c.readAll(), jpeg("c"));
@@ -408,9 +379,9 @@ private Q_SLOTS:
         QTest::qWait(500);
         QCOMPARE(m_server->heldCount(), ImageFetcher::kMaxInFlight);
         m_server->setHolding(false);
-        QVERIFY(waitIdle());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(ImageFetcher::instance()->peakInFlight(), ImageFetcher::kMaxInFlight);
-        QCOMPARE(filesUnder(dir).size(), 30);
+        QCOMPARE(filesUnder(dir, QDir::Dirs).size(), 30);
     }
 
     void safeNames_data()

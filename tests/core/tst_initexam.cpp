@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "TestWait.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "exam/UlkHandle.h"
@@ -14,13 +15,6 @@
 #include <set>
 
 namespace {
-
-template<typename T>
-T await(QFuture<T> f)
-{
-    f.waitForFinished();
-    return f.result();
-}
 
 QList<qint64> idsOf(const QList<Questions> &qs)
 {

@@ -1,5 +1,6 @@
 #include "HttpListener.h"
 #include "ProviderServer.h"
+#include "TestWait.h"
 
 #include "app/Global.h"
 #include "exam/EncryptUtils.h"
@@ -47,17 +48,6 @@ public:
 private:
     HttpListener m_listener;
 };
-
-template<typename T>
-std::optional<T> await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(10000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (!future.isFinished())
-        return std::nullopt;
-    return future.result();
-}
 
 /// A port on 127.0.0.1 that nobody listens on.
 quint16 closedPort()
@@ -143,17 +133,17 @@ private Q_SLOTS:
         const QString name = QStringLiteral("Ann & Bo = \u738b");
         const UrlUtils api;
         if (operation == QLatin1String("login"))
-            QVERIFY(await(api.login(email, password)));
+            QVERIFY(awaitPumped(api.login(email, password)));
         else if (operation == QLatin1String("Register"))
-            QVERIFY(await(api.Register(email, password, name)));
+            QVERIFY(awaitPumped(api.Register(email, password, name)));
         else if (operation == QLatin1String("CkExistEmail"))
-            QVERIFY(await(api.CkExistEmail(email)));
+            QVERIFY(awaitPumped(api.CkExistEmail(email)));
         else if (operation == QLatin1String("ResetPwd"))
-            QVERIFY(await(api.ResetPwd(QStringLiteral(" \t") + email + QStringLiteral("  "))));
+            QVERIFY(awaitPumped(api.ResetPwd(QStringLiteral(" \t") + email + QStringLiteral("  "))));
         else if (operation == QLatin1String("ModifyPwd"))
-            QVERIFY(await(api.ModifyPwd(email, password)));
+            QVERIFY(awaitPumped(api.ModifyPwd(email, password)));
         else
-            QVERIFY(await(api.Deleteaccount(email, password)));
+            QVERIFY(awaitPumped(api.Deleteaccount(email, password)));
 
         QCOMPARE(server.requests.size(), 1);
         const HttpRequest &r = server.requests.first();
@@ -221,7 +211,7 @@ private Q_SLOTS:
         RecordingServer server;
         server.answer(status, body, contentType);
         configure(server.base());
-        const auto r = await(UrlUtils().CkExistEmail(QStringLiteral("a@b.test")));
+        const auto r = awaitPumped(UrlUtils().CkExistEmail(QStringLiteral("a@b.test")));
         QVERIFY(r);
         QCOMPARE(*r, exists);
     }
@@ -250,7 +240,7 @@ private Q_SLOTS:
         RecordingServer server;
         server.answer(status, body, contentType);
         configure(server.base());
-        const auto r = await(UrlUtils().Deleteaccount(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
+        const auto r = awaitPumped(UrlUtils().Deleteaccount(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
         QVERIFY(r);
         QCOMPARE(r->ok, deleted);
         QCOMPARE(r->status, status);
@@ -292,7 +282,7 @@ private Q_SLOTS:
         const QString password = QStringLiteral("secret12");
         for (int op = 0; op < 2; ++op) {
             const UrlUtils api;
-            const auto r = await(op == 0 ? api.login(QStringLiteral("a@b.test"), password)
+            const auto r = awaitPumped(op == 0 ? api.login(QStringLiteral("a@b.test"), password)
                                          : api.Register(QStringLiteral("a@b.test"), password, QStringLiteral("Ann")));
             QVERIFY(r);
             QCOMPARE(r->ok(), ok);
@@ -310,7 +300,7 @@ private Q_SLOTS:
             }
         }
         if (status == 401) {
-            const auto r = await(UrlUtils().login(QStringLiteral("a@b.test"), password));
+            const auto r = awaitPumped(UrlUtils().login(QStringLiteral("a@b.test"), password));
             QCOMPARE(r->code(), int(UrlUtils::BadStatus));
             QCOMPARE(r->error(), S::err_server_status(QStringLiteral("401")));
         }
@@ -337,7 +327,7 @@ private Q_SLOTS:
         server.answer(status, body);
         configure(server.base());
         Global::user.token = QStringLiteral("old");
-        const auto r = await(UrlUtils().ModifyPwd(QStringLiteral("a@b.test"), QStringLiteral("newpass99")));
+        const auto r = awaitPumped(UrlUtils().ModifyPwd(QStringLiteral("a@b.test"), QStringLiteral("newpass99")));
         QVERIFY(r);
         QCOMPARE(Global::user.token, replaced ? tokenOf(QStringLiteral("newpass99")) : QStringLiteral("old"));
         QCOMPARE(r->answered, answered);
@@ -351,11 +341,11 @@ private Q_SLOTS:
         RecordingServer server;
         server.answer(200, "mail sent");
         configure(server.base());
-        auto r = await(UrlUtils().ResetPwd(QStringLiteral("a@b.test")));
+        auto r = awaitPumped(UrlUtils().ResetPwd(QStringLiteral("a@b.test")));
         QVERIFY(r && r->ok);
         QCOMPARE(r->message, QStringLiteral("mail sent"));
         server.answer(404, "unknown");
-        r = await(UrlUtils().ResetPwd(QStringLiteral("a@b.test")));
+        r = awaitPumped(UrlUtils().ResetPwd(QStringLiteral("a@b.test")));
         QVERIFY(r && !r->ok);
         QCOMPARE(r->message, S::err_server_status(QStringLiteral("404")));
     }
@@ -381,21 +371,21 @@ private Q_SLOTS:
         // UrlUtils() falls back to the deployment's address; pass it explicitly so that
         // an empty one stays empty.
         const UrlUtils api(base.isEmpty() ? QStringLiteral(" ") : base);
-        const auto login = await(api.login(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
+        const auto login = awaitPumped(api.login(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
         QVERIFY(login && !login->ok());
         QCOMPARE(login->error(), message);
-        const auto reg = await(api.Register(QStringLiteral("a@b.test"), QStringLiteral("secret12"), QString()));
+        const auto reg = awaitPumped(api.Register(QStringLiteral("a@b.test"), QStringLiteral("secret12"), QString()));
         QVERIFY(reg && !reg->ok());
-        const auto exists = await(api.CkExistEmail(QStringLiteral("a@b.test")));
+        const auto exists = awaitPumped(api.CkExistEmail(QStringLiteral("a@b.test")));
         QVERIFY(exists && !*exists);
-        const auto modify = await(api.ModifyPwd(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
+        const auto modify = awaitPumped(api.ModifyPwd(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
         QVERIFY(modify && !modify->ok && !modify->answered);
         QCOMPARE(modify->message, message);
-        const auto del = await(api.Deleteaccount(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
+        const auto del = awaitPumped(api.Deleteaccount(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
         QVERIFY(del && !del->ok);
         QCOMPARE(del->message, message);
         if (key == kAccessToken) {
-            const auto reset = await(api.ResetPwd(QStringLiteral("a@b.test")));
+            const auto reset = awaitPumped(api.ResetPwd(QStringLiteral("a@b.test")));
             QVERIFY(reset && !reset->ok);
             QCOMPARE(reset->message, message);
         }
@@ -434,7 +424,7 @@ private Q_SLOTS:
 
         // Account requests neither send nor keep cookies.
         server.reply = HttpReply{200, "true", "text/plain", {{"Set-Cookie", "s=account"}}};
-        QVERIFY(await(UrlUtils().CkExistEmail(QStringLiteral("a@b.test"))));
+        QVERIFY(awaitPumped(UrlUtils().CkExistEmail(QStringLiteral("a@b.test"))));
         QVERIFY(server.requests.last().header("Cookie").isEmpty());
         QCOMPARE(cookies->cookie(), QByteArray("s=one; Path=/"));
 
@@ -457,28 +447,28 @@ private Q_SLOTS:
         const UrlUtils api;
         const QString email = QStringLiteral("new+user@velmora.test");
 
-        QCOMPARE(*await(api.CkExistEmail(email)), false);
-        const auto reg = await(api.Register(email, QStringLiteral("first+/=1"), QStringLiteral("New User")));
+        QCOMPARE(*awaitPumped(api.CkExistEmail(email)), false);
+        const auto reg = awaitPumped(api.Register(email, QStringLiteral("first+/=1"), QStringLiteral("New User")));
         QVERIFY(reg && reg->ok());
         QCOMPARE(reg->value().login, email);
         QCOMPARE(reg->value().name, QStringLiteral("New User"));
-        QCOMPARE(*await(api.CkExistEmail(email)), true);
+        QCOMPARE(*awaitPumped(api.CkExistEmail(email)), true);
 
-        auto login = await(api.login(email, QStringLiteral("first+/=1")));
+        auto login = awaitPumped(api.login(email, QStringLiteral("first+/=1")));
         QVERIFY(login && login->ok() && login->value().isSignedIn());
         QCOMPARE(login->value().createtime->usecs, reg->value().createtime->usecs);
-        login = await(api.login(email, QStringLiteral("wrong+/=1")));
+        login = awaitPumped(api.login(email, QStringLiteral("wrong+/=1")));
         QVERIFY(login && !login->ok());
         QCOMPARE(login->error(), S::err_server_status(QStringLiteral("401")));
 
-        const auto modified = await(api.ModifyPwd(email, QStringLiteral("second22")));
+        const auto modified = awaitPumped(api.ModifyPwd(email, QStringLiteral("second22")));
         QVERIFY(modified && modified->ok);
         QCOMPARE(modified->message, QStringLiteral("true"));
-        QVERIFY(await(api.login(email, QStringLiteral("second22")))->ok());
+        QVERIFY(awaitPumped(api.login(email, QStringLiteral("second22")))->ok());
 
-        QVERIFY(!await(api.Deleteaccount(email, QStringLiteral("first+/=1")))->ok);
-        QVERIFY(await(api.Deleteaccount(email, QStringLiteral("second22")))->ok);
-        QCOMPARE(*await(api.CkExistEmail(email)), false);
+        QVERIFY(!awaitPumped(api.Deleteaccount(email, QStringLiteral("first+/=1")))->ok);
+        QVERIFY(awaitPumped(api.Deleteaccount(email, QStringLiteral("second22")))->ok);
+        QCOMPARE(*awaitPumped(api.CkExistEmail(email)), false);
     }
 };
 

@@ -3,6 +3,7 @@
 // A temporary profile with a signed-in user and a library written through DbHelper.
 
 #include "ExamFixtures.h"
+#include "TestWait.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "exam/UlkHandle.h"
@@ -14,13 +15,6 @@
 #include <QTemporaryDir>
 
 namespace LibraryFixture {
-
-template<typename T>
-inline T await(QFuture<T> f)
-{
-    f.waitForFinished();
-    return f.result();
-}
 
 /// A fresh profile; the user is signed in when `signedIn`.
 inline void useProfile(const QString &dir, bool signedIn = true)

@@ -6,6 +6,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "ImportFixtures.h"
 #include "ProviderServer.h"
 #include "RawHttpServer.h"
+#include "TestWait.h"
 
 #include "ImportLocalPageState.h"
 #include "ImportPageState.h"
@@ -35,36 +36,6 @@ using namespace ImportFixtures;
 
 namespace {
 
-template<typename T>
-std::optional<T> await(QFuture<T> future)
-{
-    QDeadlineTimer deadline(10000);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (!future.isFinished())
-        return std::nullopt;
-    return future.result();
-}
-
-bool waitPictures()
-{
-    ImageFetcher *f = ImageFetcher::instance();
-    QDeadlineTimer deadline(10000);
-    while ((f->inFlight() > 0 || f->pending() > 0) && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return f->inFlight() == 0 && f->pending() == 0;
-}
-
-QStringList filesUnder(const QString &dir)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out.append(QDir(dir).relativeFilePath(it.next()));
-    out.sort();
-    return out;
-}
-
 } // namespace
 
 class TestImport : public QObject
@@ -81,7 +52,7 @@ private:
 
     QList<ExamList> rows()
     {
-        auto list = await(DbHelper::instance().queryAllExams());
+        auto list = awaitPumped(DbHelper::instance().queryAllExams());
         return list && list->ok() ? list->value() : QList<ExamList>();
     }
 
@@ -135,7 +106,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QVERIFY(waitPictures());
+        QVERIFY(waitPicturesDone());
         DbHelper::resetForTests();
     }
 
@@ -163,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(list.first().exam_uniquecode, QStringLiteral("LINUX-1"));
         QVERIFY(list.first().exam_filename.endsWith(QStringLiteral("/Linux%20Basics.ULK")));
 
-        QVERIFY(waitPictures());
+        QVERIFY(waitPicturesDone());
         QCOMPARE(filesUnder(Global::imageDirectory()),
                  QStringList({QStringLiteral("LINUX-1/shell.jpg"), QStringLiteral("LINUX-1/tree.jpg")}));
     }
@@ -349,8 +320,8 @@ private Q_SLOTS:
         QCOMPARE(dataFiles(), QStringList{QStringLiteral("linux.ulk")});
         const QList<ExamList> list = rows();
         QCOMPARE(list.size(), 1);
-        QCOMPARE(await(list.first().fullExamText())->value(), text);
-        QVERIFY(waitPictures());
+        QCOMPARE(awaitPumped(list.first().fullExamText())->value(), text);
+        QVERIFY(waitPicturesDone());
         QVERIFY(QFile::exists(Global::imageDirectory() + QStringLiteral("/LINUX-1/shell.jpg")));
 
         // A file that is no exam: the reason is shown, then the home screen follows.
