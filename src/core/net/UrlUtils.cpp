@@ -50,6 +50,19 @@ Result<User> userFrom(const UrlUtils::Answer &a)
     return user;
 }
 
+/// The outcome of a request: its failure, or the server's answer (`ok` as the
+/// server answered at all; callers that need more narrow it).
+ApiOutcome outcomeOf(const UrlUtils::Answer &a)
+{
+    if (!a.ok())
+        return ApiOutcome::failure(UrlUtils::failureText(UrlUtils::Failure(a.failure), a.status), a.status);
+    ApiOutcome o;
+    o.ok = o.answered = true;
+    o.status = a.status;
+    o.message = a.text();
+    return o;
+}
+
 } // namespace
 
 QString UrlUtils::Answer::text() const
@@ -189,15 +202,7 @@ QFuture<bool> UrlUtils::CkExistEmail(const QString &email) const
 
 QFuture<ApiOutcome> UrlUtils::ResetPwd(const QString &email) const
 {
-    return post<ApiOutcome>(resetpwd_path, {{QStringLiteral("em"), email.trimmed()}}, [](const Answer &a) {
-        if (!a.ok())
-            return ApiOutcome::failure(failureText(Failure(a.failure), a.status), a.status);
-        ApiOutcome o;
-        o.ok = o.answered = true;
-        o.status = a.status;
-        o.message = a.text();
-        return o;
-    });
+    return post<ApiOutcome>(resetpwd_path, {{QStringLiteral("em"), email.trimmed()}}, outcomeOf);
 }
 
 QFuture<ApiOutcome> UrlUtils::ModifyPwd(const QString &email, const QString &newPassword) const
@@ -207,15 +212,9 @@ QFuture<ApiOutcome> UrlUtils::ModifyPwd(const QString &email, const QString &new
         return QtFuture::makeReadyFuture(ApiOutcome::failure(failureText(NotConfigured)));
     return post<ApiOutcome>(modifypwd_path, {{QStringLiteral("email"), email}, {QStringLiteral("token"), *token}},
                             [token = *token](const Answer &a) {
-                                if (!a.ok())
-                                    return ApiOutcome::failure(failureText(Failure(a.failure), a.status), a.status);
-                                if (a.status == 200)
+                                if (a.ok() && a.status == 200)
                                     Global::user.token = token;
-                                ApiOutcome o;
-                                o.ok = o.answered = true;
-                                o.status = a.status;
-                                o.message = a.text();
-                                return o;
+                                return outcomeOf(a);
                             });
 }
 
@@ -226,13 +225,9 @@ QFuture<ApiOutcome> UrlUtils::Deleteaccount(const QString &email, const QString 
         return QtFuture::makeReadyFuture(ApiOutcome::failure(failureText(NotConfigured)));
     return post<ApiOutcome>(deleteaccount_path, {{QStringLiteral("email"), email}, {QStringLiteral("token"), *token}},
                             [](const Answer &a) {
-                                if (!a.ok())
-                                    return ApiOutcome::failure(failureText(Failure(a.failure), a.status), a.status);
-                                ApiOutcome o;
-                                o.answered = true;
-                                o.status = a.status;
-                                o.message = a.text();
-                                o.ok = a.status == 200 && !a.isJsonBool() && o.message == QLatin1String("true");
+                                ApiOutcome o = outcomeOf(a);
+                                if (o.answered)
+                                    o.ok = a.status == 200 && !a.isJsonBool() && o.message == QLatin1String("true");
                                 return o;
                             });
 }
