@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -43,6 +44,31 @@ inline void exec(sqlite3 *db, const char *sql)
         std::fprintf(stderr, "%s: %s\n", sql, err);
         std::abort();
     }
+}
+
+/// @brief Steps a query on a raw connection and reads every column of every row
+/// (integers as integers, the rest as text); returns the number of rows.
+inline int readAllRows(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    int rows = 0;
+    qint64 sink = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int n = sqlite3_column_count(st);
+        for (int c = 0; c < n; ++c) {
+            if (sqlite3_column_type(st, c) == SQLITE_INTEGER) {
+                sink += sqlite3_column_int64(st, c);
+            } else {
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                sink += sqlite3_column_bytes(st, c);
+            }
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(sink);
+    return rows;
 }
 
 /// @brief CPU time of the whole process (all threads), in milliseconds: our database work runs on its own thread.

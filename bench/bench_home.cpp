@@ -30,6 +30,7 @@ namespace {
 
 using BenchSupport::useProfile;
 using BenchSupport::openRaw;
+using BenchSupport::readAllRows;
 using BenchSupport::exec;
 
 constexpr int historyRows = 10000;
@@ -99,26 +100,8 @@ void BM_HistoryTabFloor(benchmark::State &state)
                       "test_mode, test_range, exam_import_date, exam_imagepath, exam_setting FROM exam_history "
                       "WHERE not_finish = 0 ORDER BY id DESC";
     for (auto _ : state) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        int rows = 0;
-        qint64 sink = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const int n = sqlite3_column_count(st);
-            for (int c = 0; c < n; ++c) {
-                if (sqlite3_column_type(st, c) == SQLITE_INTEGER) {
-                    sink += sqlite3_column_int64(st, c);
-                } else {
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                    sink += sqlite3_column_bytes(st, c);
-                }
-            }
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        if (rows != historyRows)
+        if (readAllRows(db, sql) != historyRows)
             state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(sink);
     }
     sqlite3_close_v2(db);
 }

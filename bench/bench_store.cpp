@@ -46,6 +46,7 @@ namespace {
 using BenchSupport::useProfile;
 using BenchSupport::openRaw;
 using BenchSupport::exec;
+using BenchSupport::readAllRows;
 using BenchSupport::cpuMs;
 
 constexpr int historyRows = 10000;
@@ -171,26 +172,8 @@ void listWithDbHelper(const QString &profile)
 
 void listRaw(sqlite3 *db)
 {
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, listedColumns, -1, &st, nullptr);
-    int rows = 0;
-    qint64 sink = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int n = sqlite3_column_count(st);
-        for (int c = 0; c < n; ++c) {
-            if (sqlite3_column_type(st, c) == SQLITE_INTEGER) {
-                sink += sqlite3_column_int64(st, c);
-            } else {
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-                sink += sqlite3_column_bytes(st, c);
-            }
-        }
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    if (rows != historyRows)
+    if (readAllRows(db, listedColumns) != historyRows)
         std::abort();
-    benchmark::DoNotOptimize(sink);
 }
 
 void BM_HistoryList(benchmark::State &state)

@@ -8,6 +8,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "MemberCenterState.h"
 #include "MyDrawerState.h"
 #include "ProviderServer.h"
+#include "QuickItems.h"
 #include "RegisterComfirmPageState.h"
 #include "RegisterPageState.h"
 #include "ResetPwdPageState.h"
@@ -105,20 +106,6 @@ class TstAccountScreens : public QObject
     static T *find(QQuickWindow *window, const QString &name)
     {
         return window->findChild<T *>(name);
-    }
-
-    // Items made by a Repeater are only visual children; search those too.
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem *child : root->childItems()) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
     }
 
     static QQuickItem *currentPage(QQuickWindow *window)

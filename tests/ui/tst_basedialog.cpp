@@ -3,6 +3,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QuickItems.h"
 #include "text/S.h"
 
 #include <QPointer>
@@ -53,19 +54,6 @@ ApplicationWindow {
     }
 }
 )";
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QPoint centreOf(QQuickItem *item)
 {

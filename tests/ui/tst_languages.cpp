@@ -10,6 +10,7 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "CommonQml.h"
+#include "QuickItems.h"
 #include "Toast.h"
 #include "app/Global.h"
 #include "text/S.h"
@@ -29,19 +30,6 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QTranslator>
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QString textOf(QQuickWindow *window, const char *name)
 {

@@ -3,6 +3,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QuickItems.h"
 #include "Toast.h"
 #include "app/Global.h"
 
@@ -15,19 +16,6 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QTest>
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The toast as the user sees it at one moment.
 struct Seen
