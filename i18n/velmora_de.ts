@@ -487,5 +487,17 @@
         <source>The address does not end in a usable file name.</source>
         <translation>Die Adresse endet nicht mit einem verwendbaren Dateinamen.</translation>
     </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>Der Test konnte nicht gespeichert werden (%1). Ihre Antworten sind noch da. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>Diese Prüfung ist nicht mehr in Ihrer Bibliothek und kann daher nicht erneut abgelegt werden.</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>Diese Prüfung kann nicht geöffnet werden: Ihre gespeicherte Datei ist beschädigt.</translation>
+    </message>
 </context>
 </TS>

@@ -487,5 +487,17 @@
         <source>The address does not end in a usable file name.</source>
         <translation>The address does not end in a usable file name.</translation>
     </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>The test could not be saved (%1). Your answers are still here. Please try again.</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>This exam is no longer in your library, so it cannot be taken again.</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>This exam cannot be opened: its stored file is damaged.</translation>
+    </message>
 </context>
 </TS>

@@ -487,5 +487,17 @@
         <source>The address does not end in a usable file name.</source>
         <translation>アドレスの末尾に使用可能なファイル名がありません。</translation>
     </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>テストを保存できませんでした（%1）。解答はそのまま残っています。もう一度お試しください。</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>この試験はライブラリにもう存在しないため、再受験できません。</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>この試験を開けません。保存されたファイルが破損しています。</translation>
+    </message>
 </context>
 </TS>

@@ -487,5 +487,17 @@
         <source>The address does not end in a usable file name.</source>
         <translation>주소가 사용 가능한 파일 이름으로 끝나지 않습니다.</translation>
     </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>시험을 저장하지 못했습니다(%1). 답안은 그대로 남아 있습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>이 시험은 더 이상 라이브러리에 없어서 다시 응시할 수 없습니다.</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>이 시험을 열 수 없습니다. 저장된 파일이 손상되었습니다.</translation>
+    </message>
 </context>
 </TS>

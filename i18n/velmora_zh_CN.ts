@@ -487,5 +487,17 @@
         <source>The address does not end in a usable file name.</source>
         <translation>该网址末尾不含可用的文件名。</translation>
     </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>无法保存测试（%1）。您的答案仍然保留，请重试。</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>该考试已不在您的题库中，无法重新考试。</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>无法打开该考试：其存储的文件已损坏。</translation>
+    </message>
 </context>
 </TS>

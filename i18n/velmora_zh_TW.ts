@@ -487,5 +487,17 @@
         <source>The address does not end in a usable file name.</source>
         <translation>此網址結尾不含可用的檔案名稱。</translation>
     </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>無法儲存測試（%1）。您的答案仍然保留，請重試。</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>該考試已不在您的題庫中，無法重新考試。</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>無法開啟該考試：其儲存的檔案已損壞。</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "app/SignInRule.h"
 #include "exam/EncryptUtils.h"
 #include "exam/UlkHandle.h"
+#include "session/UlkSetting.h"
 
 #include <QCryptographicHash>
 #include <QStringDecoder>
@@ -39,6 +40,9 @@ void InitExam::init()
     examSetting = ExamSetting();
     exam = Exam();
     inProgress = true;
+    // Answers shown throughout belong to one run; a run opened later from a list
+    // must not inherit them.
+    UlkSetting::AnswerIsShowAnswer = false;
 }
 
 void InitExam::ready(const std::optional<ExamList> &exam_list, const std::optional<ExamHistory> &exam_history)

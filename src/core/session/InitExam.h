@@ -33,7 +33,7 @@ public:
     ExamList examList;
     bool inProgress = true;
 
-    /// @brief Back to the idle state; `examList` stays.
+    /// @brief Back to the idle state (answers no longer shown throughout); `examList` stays.
     void init();
     /// @brief Loads a library row (new attempt) and/or a stored attempt (resume or review); the row first.
     void ready(const std::optional<ExamList> &exam_list, const std::optional<ExamHistory> &exam_history);
