@@ -1,18 +1,18 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#include "ChangePWdStepState.h"
-#include "ChangePWdStepState2.h"
-#include "DeleteAccountpageState.h"
-#include "LoginpageState.h"
-#include "MemberCenterState.h"
-#include "MyDrawerState.h"
 #include "ProviderServer.h"
 #include "QuickItems.h"
-#include "RegisterComfirmPageState.h"
-#include "RegisterPageState.h"
-#include "ResetPwdPageState.h"
-#include "RouteUtils.h"
+#include "ui/account/ChangePWdStepState.h"
+#include "ui/account/ChangePWdStepState2.h"
+#include "ui/account/DeleteAccountpageState.h"
+#include "ui/account/LoginpageState.h"
+#include "ui/account/MemberCenterState.h"
+#include "ui/account/RegisterComfirmPageState.h"
+#include "ui/account/RegisterPageState.h"
+#include "ui/account/ResetPwdPageState.h"
+#include "ui/shell/MyDrawerState.h"
+#include "ui/shell/RouteUtils.h"
 
 #include "app/Global.h"
 #include "app/SignInRule.h"
@@ -94,7 +94,7 @@ class TstAccountScreens : public QObject
     // The interface, taken past the splash to the sign-in screen.
     QQuickWindow *startApp(QQmlApplicationEngine &engine)
     {
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         if (engine.rootObjects().isEmpty())
             return nullptr;
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -457,7 +457,7 @@ private Q_SLOTS:
         // Screens that are not built in are skipped, never pushed.
         QStringList expected{QStringLiteral("MainPage")};
         for (const QString &page : MyDrawerState::entryPages()) {
-            if (QFile::exists(QStringLiteral(":/Velmora/qml/pages/%1.qml").arg(page)))
+            if (!RouteUtils::urlFor(page).isEmpty())
                 expected.append(page);
         }
         QCOMPARE(stack(), expected);

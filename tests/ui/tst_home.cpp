@@ -1,11 +1,11 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#include "LanguageState.h"
 #include "LibraryFixture.h"
-#include "MainPageState.h"
-#include "RouteUtils.h"
 #include "text/S.h"
+#include "ui/library/MainPageState.h"
+#include "ui/shell/LanguageState.h"
+#include "ui/shell/RouteUtils.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -160,7 +160,7 @@ private Q_SLOTS:
         addAttempt(QStringLiteral("A"), false, 20, 3);
 
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         QVERIFY(!engine.rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         window->resize(800, 600);
@@ -229,7 +229,7 @@ private Q_SLOTS:
             addAttempt(code, false, 3, 1);
         }
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto shot = [&](const QString &name) {

@@ -1,14 +1,17 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#include "AttemptListState.h"
-#include "DownloadfilesPageState.h"
-#include "ExamListWidgetState.h"
-#include "LibraryActions.h"
 #include "LibraryFixture.h"
-#include "RouteUtils.h"
 #include "text/Common.h"
 #include "text/S.h"
+#include "ui/library/AttemptListState.h"
+#include "ui/library/DownloadfilesPageState.h"
+#include "ui/library/ExamHistoryPageState.h"
+#include "ui/library/ExamHistoryWidgetState.h"
+#include "ui/library/ExamListWidgetState.h"
+#include "ui/library/ExamPausedWidgetState.h"
+#include "ui/library/LibraryActions.h"
+#include "ui/shell/RouteUtils.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,0 +1,42 @@
+#include "ui/account/RegisterComfirmPageState.h"
+
+#include "app/Global.h"
+#include "app/SignInRule.h"
+#include "net/UrlUtils.h"
+#include "text/S.h"
+
+RegisterComfirmPageState::RegisterComfirmPageState(QObject *parent) : AccountPage(parent) {}
+
+void RegisterComfirmPageState::setBusy(bool busy)
+{
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+void RegisterComfirmPageState::next()
+{
+    const QStringList first = Global::tempStr.toStringList();
+    m_emailError = first.size() == 2 && m_email == first.at(0) ? QString() : fieldError(S::txt_login_usrname_err());
+    m_passwordError = first.size() == 2 && m_password == first.at(1) ? QString() : fieldError(S::txt_login_pwd_err());
+    Q_EMIT formChanged();
+    if (!m_emailError.isEmpty() || !m_passwordError.isEmpty() || m_busy)
+        return;
+    setBusy(true);
+    UrlUtils().Register(m_email, m_password, m_name).then(this, [this](const Result<User> &result) {
+        setBusy(false);
+        if (!result || !result->isSignedIn()) {
+            const bool noAnswer = !result && (result.code() == UrlUtils::Unreachable || result.code() == UrlUtils::NotConfigured);
+            Q_EMIT alertRequested(S::register_failed(), noAnswer ? result.error() : S::reregistration_please());
+            return;
+        }
+        Global::user = result.value();
+        Global::user.lastLogin = Clock::now();
+        Global::saveProfile();
+        pushHomepage();
+    });
+}
+
+void RegisterComfirmPageState::back()
+{
+    popPage();
+}

@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// Test history: every attempt, paused and finished, newest first, with its date.
+Page {
+    id: page
+    objectName: "examhistorypage"
+    property bool wasCovered: false
+
+    StackView.onDeactivated: { wasCovered = true; drawer.close() }
+    StackView.onActivated: if (wasCovered) attempts.refresh()
+
+    header: TitleBar {
+        title: qsTrId("test_history")
+        leftIcon: "\u2630"
+        leftName: "historyMenu"
+        leftLabel: qsTrId("test_history")
+        rightIcon: "\u21C5"
+        rightName: "historyImport"
+        rightLabel: qsTrId("import_exam_file")
+        onLeftClicked: drawer.open()
+        onRightClicked: attempts.controller.pushPage("ImportPage")
+    }
+
+    MyDrawer {
+        id: drawer
+    }
+
+    AttemptList {
+        id: attempts
+        objectName: "examHistoryPage"
+        anchors.fill: parent
+        rowStyle: "dated"
+        controller: ExamHistoryPageState {
+            objectName: "examHistoryPageState"
+        }
+    }
+}

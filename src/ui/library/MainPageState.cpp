@@ -1,0 +1,45 @@
+#include "ui/library/MainPageState.h"
+
+#include "app/Global.h"
+#include "app/Logging.h"
+#include "app/SignInRule.h"
+#include "session/InitExam.h"
+#include "text/S.h"
+
+#include <QTimer>
+
+MainPageState::MainPageState(QObject *parent)
+    : BasePage(parent),
+      m_tabLabels{S::exams(), S::paused(), S::history()},
+      m_importEntries{S::download_with_url(), S::get_from_local()}
+{
+    Global::initExam().init();
+    // After the screen has been placed on the stack: a replacement by the sign-in
+    // screen must not run inside the move that is showing this one.
+    QTimer::singleShot(0, this, &MainPageState::readCache);
+}
+
+void MainPageState::readCache()
+{
+    const DateTime now = Clock::now();
+    if (!SignInRule::isValid(Global::user, now)) {
+        pushLoginpage();
+        return;
+    }
+    Global::user.lastLogin = now;
+    Global::saveProfile();
+    Q_EMIT signedInChecked();
+}
+
+void MainPageState::chooseImport(int index)
+{
+    if (index < 0 || index >= m_importEntries.size())
+        return;
+    qCInfo(lcUi).noquote() << m_importEntries.at(index);
+    pushPage(index == 0 ? QStringLiteral("ImportPage") : QStringLiteral("ImportLocalPage"));
+}
+
+void MainPageState::openImport()
+{
+    pushPage(QStringLiteral("ImportPage"));
+}
