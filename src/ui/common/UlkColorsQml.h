@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UlkColors.h"
+#include "app/Ulk_Messages.h"
 
 #include <QColor>
 #include <QObject>
