@@ -452,8 +452,9 @@ private Q_SLOTS:
         RouteUtils *r = RouteUtils::instance();
         r->resetTo(QStringLiteral("MainPage"));
         QSignalSpy pushes(r, &RouteUtils::pushRequested);
-        for (int i = 0; i < 6; ++i)
-            menu.openEntry(i);
+        for (const QString &page : MyDrawerState::entryPages())
+            menu.openEntry(page);
+        menu.openEntry(QStringLiteral("Loginpage")); // a screen, but not an entry
         // Screens that are not built in are skipped, never pushed.
         QStringList expected{QStringLiteral("MainPage")};
         for (const QString &page : MyDrawerState::entryPages()) {

@@ -12,7 +12,7 @@ void ChangePWdStepState::next()
     if (!m_passwordError.isEmpty())
         return;
     Global::tempStr = m_password;
-    pushRePage(QStringLiteral("ChangePWdStep2"));
+    pushRePage(Screen::ChangePWdStep2);
 }
 
 void ChangePWdStepState::back()

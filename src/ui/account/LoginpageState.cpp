@@ -70,10 +70,10 @@ void LoginpageState::login()
 
 void LoginpageState::openRegister()
 {
-    pushRePage(QStringLiteral("RegisterPage"));
+    pushRePage(Screen::RegisterPage);
 }
 
 void LoginpageState::openResetPwd()
 {
-    pushRePage(QStringLiteral("ResetPwdPage"));
+    pushRePage(Screen::ResetPwdPage);
 }

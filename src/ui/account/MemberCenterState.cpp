@@ -6,7 +6,7 @@ MemberCenterState::MemberCenterState(QObject *parent) : BasePage(parent) {}
 
 void MemberCenterState::changePassword()
 {
-    pushPage(QStringLiteral("ChangePWdStep1"));
+    pushPage(Screen::ChangePWdStep1);
 }
 
 void MemberCenterState::logout()
@@ -18,5 +18,5 @@ void MemberCenterState::logout()
 
 void MemberCenterState::openCancellation()
 {
-    pushRePage(QStringLiteral("DeleteAccountpage"));
+    pushRePage(Screen::DeleteAccountpage);
 }

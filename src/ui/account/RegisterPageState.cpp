@@ -26,7 +26,7 @@ void RegisterPageState::next()
             return;
         }
         Global::tempStr = QStringList{email, password};
-        pushPage(QStringLiteral("RegisterComfirmPage"));
+        pushPage(Screen::RegisterComfirmPage);
     });
 }
 

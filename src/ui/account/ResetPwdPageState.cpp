@@ -39,5 +39,5 @@ void ResetPwdPageState::openLogin()
 
 void ResetPwdPageState::openRegister()
 {
-    pushRePage(QStringLiteral("RegisterPage"));
+    pushRePage(Screen::RegisterPage);
 }

@@ -44,8 +44,9 @@ QFuture<bool> AttemptListState::openAttemptRow(int row)
     if (row < 0 || row >= m_model->rowCount())
         return QtFuture::makeReadyFuture(false);
     return LibraryActions::openAttempt(m_model->record(row), this).then(this, [this](bool loaded) {
+        // The exam screens are not in the table yet: the move is logged and ignored until they are.
         if (loaded)
-            pushPage(QStringLiteral("TestMainPage"));
+            RouteUtils::instance()->pushPage(QStringLiteral("TestMainPage"));
         return loaded;
     });
 }

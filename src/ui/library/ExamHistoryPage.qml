@@ -21,7 +21,7 @@ Page {
         rightName: "historyImport"
         rightLabel: qsTrId("import_exam_file")
         onLeftClicked: drawer.open()
-        onRightClicked: attempts.controller.pushPage("ImportPage")
+        onRightClicked: historyState.openImport()
     }
 
     MyDrawer {
@@ -34,6 +34,7 @@ Page {
         anchors.fill: parent
         rowStyle: "dated"
         controller: ExamHistoryPageState {
+            id: historyState
             objectName: "examHistoryPageState"
         }
     }

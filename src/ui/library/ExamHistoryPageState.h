@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/library/AttemptListState.h"
+#include "ui/shell/Screens.h"
 
 /// @brief The test history screen: every attempt, paused and finished.
 class ExamHistoryPageState : public AttemptListState
@@ -10,4 +11,7 @@ class ExamHistoryPageState : public AttemptListState
 
 public:
     explicit ExamHistoryPageState(QObject *parent = nullptr) : AttemptListState(ExamHistoryModel::All, parent) {}
+
+    /// @brief The app bar's import button: the download screen.
+    Q_INVOKABLE void openImport() { pushPage(Screen::ImportPage); }
 };

@@ -58,17 +58,17 @@ Item {
                     MenuItem {
                         objectName: "menuQuickStart"
                         text: qsTrId("quick_start")
-                        onTriggered: state.menuAction(row.index, 0)
+                        onTriggered: state.menuAction(row.index, ExamListWidgetState.QuickStart)
                     }
                     MenuItem {
                         objectName: "menuPausedSessions"
                         text: qsTrId("paused_sessions")
-                        onTriggered: state.menuAction(row.index, 1)
+                        onTriggered: state.menuAction(row.index, ExamListWidgetState.PausedSessions)
                     }
                     MenuItem {
                         objectName: "menuHistory"
                         text: qsTrId("history")
-                        onTriggered: state.menuAction(row.index, 2)
+                        onTriggered: state.menuAction(row.index, ExamListWidgetState.History)
                     }
                     MenuItem {
                         objectName: "menuDelete"

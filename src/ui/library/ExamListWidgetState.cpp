@@ -3,6 +3,7 @@
 #include "app/Global.h"
 #include "session/InitExam.h"
 #include "ui/library/LibraryActions.h"
+#include "ui/library/MainPageState.h"
 #include "ui/shell/RouteUtils.h"
 
 #include <QTimer>
@@ -23,24 +24,24 @@ void ExamListWidgetState::readCache()
     m_model->reload();
 }
 
-void ExamListWidgetState::menuAction(int row, int value)
+void ExamListWidgetState::menuAction(int row, RowAction action)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
     const QString code = m_model->record(row).exam_uniquecode;
-    switch (value) {
-    case 0:
+    switch (action) {
+    case QuickStart:
         quickStart(row);
         break;
-    case 1:
-    case 2:
-        pushPage(QStringLiteral("MainPage"),
-                 QVariantMap{{QStringLiteral("initialTab"), value}, {QStringLiteral("uniquecode"), code}});
+    case PausedSessions:
+    case History:
+        pushPage(Screen::MainPage,
+                 QVariantMap{{QStringLiteral("initialTab"),
+                              int(action == PausedSessions ? MainPageState::PausedTab : MainPageState::HistoryTab)},
+                             {QStringLiteral("uniquecode"), code}});
         break;
-    case 3:
+    case Delete:
         removeExam(row);
-        break;
-    default:
         break;
     }
 }
@@ -50,7 +51,8 @@ void ExamListWidgetState::quickStart(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     Global::initExam().readyWithList(m_model->record(row));
-    pushPage(QStringLiteral("TestReadyPage"));
+    // The exam screens are not in the table yet: the move is logged and ignored until they are.
+    RouteUtils::instance()->pushPage(QStringLiteral("TestReadyPage"));
 }
 
 void ExamListWidgetState::removeExam(int row)

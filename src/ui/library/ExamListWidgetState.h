@@ -13,6 +13,15 @@ class ExamListWidgetState : public BasePage
     Q_PROPERTY(ExamListModel *model READ model CONSTANT)
 
 public:
+    /// @brief The entries of the row menu.
+    enum RowAction {
+        QuickStart,     ///< the ready screen for a new attempt
+        PausedSessions, ///< the home screen on "Paused", filtered to the row's exam
+        History,        ///< the home screen on "History", filtered to the row's exam
+        Delete,         ///< the removal (the view asks for confirmation first)
+    };
+    Q_ENUM(RowAction)
+
     /// @brief Schedules readCache, which reads the list.
     explicit ExamListWidgetState(QObject *parent = nullptr);
 
@@ -22,8 +31,8 @@ public:
     Q_INVOKABLE void readCache();
     /// @brief Reads the list anew.
     Q_INVOKABLE void refresh() { m_model->reload(); }
-    /// @brief The row menu: 0 quick start, 1 paused sessions, 2 history (3, delete, is confirmed by the view first).
-    Q_INVOKABLE void menuAction(int row, int value);
+    /// @brief Runs a row menu entry on the row.
+    Q_INVOKABLE void menuAction(int row, ExamListWidgetState::RowAction action);
     /// @brief The ready screen for a new attempt on the row's exam.
     Q_INVOKABLE void quickStart(int row);
     /// @brief Removes the row's exam, its attempts, file and images, then reads the list anew.

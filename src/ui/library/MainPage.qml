@@ -136,10 +136,10 @@ Page {
         id: sheet
         parent: Overlay.overlay
         entries: state.importEntries
-        onSelect: function(index) {
+        onSelect: function(entry) {
             // A popup would lie over the screen it opens, so it closes first.
             sheet.close()
-            state.chooseImport(index)
+            state.chooseImport(entry.source)
         }
     }
 }

@@ -11,7 +11,9 @@
 MainPageState::MainPageState(QObject *parent)
     : BasePage(parent),
       m_tabLabels{S::exams(), S::paused(), S::history()},
-      m_importEntries{S::download_with_url(), S::get_from_local()}
+      m_importEntries{
+          QVariantMap{{QStringLiteral("source"), DownloadWithUrl}, {QStringLiteral("text"), S::download_with_url()}},
+          QVariantMap{{QStringLiteral("source"), GetFromLocal}, {QStringLiteral("text"), S::get_from_local()}}}
 {
     Global::initExam().init();
     // After the screen has been placed on the stack: a replacement by the sign-in
@@ -31,15 +33,21 @@ void MainPageState::readCache()
     Q_EMIT signedInChecked();
 }
 
-void MainPageState::chooseImport(int index)
+void MainPageState::chooseImport(ImportSource source)
 {
-    if (index < 0 || index >= m_importEntries.size())
-        return;
-    qCInfo(lcUi).noquote() << m_importEntries.at(index);
-    pushPage(index == 0 ? QStringLiteral("ImportPage") : QStringLiteral("ImportLocalPage"));
+    switch (source) {
+    case DownloadWithUrl:
+        qCInfo(lcUi).noquote() << S::download_with_url();
+        pushPage(Screen::ImportPage);
+        break;
+    case GetFromLocal:
+        qCInfo(lcUi).noquote() << S::get_from_local();
+        pushPage(Screen::ImportLocalPage);
+        break;
+    }
 }
 
 void MainPageState::openImport()
 {
-    pushPage(QStringLiteral("ImportPage"));
+    pushPage(Screen::ImportPage);
 }

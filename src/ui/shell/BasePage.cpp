@@ -1,16 +1,17 @@
 #include "ui/shell/BasePage.h"
+
 #include "ui/shell/RouteUtils.h"
 
 BasePage::BasePage(QObject *parent) : QObject(parent) {}
 
-void BasePage::pushPage(const QString &page, const QVariantMap &properties)
+void BasePage::pushPage(Screen screen, const QVariantMap &properties)
 {
-    RouteUtils::instance()->pushPage(page, properties);
+    RouteUtils::instance()->pushPage(screen, properties);
 }
 
-void BasePage::pushRePage(const QString &page, const QVariantMap &properties)
+void BasePage::pushRePage(Screen screen, const QVariantMap &properties)
 {
-    RouteUtils::instance()->pushRePage(page, properties);
+    RouteUtils::instance()->pushRePage(screen, properties);
 }
 
 void BasePage::popPage() { RouteUtils::instance()->popPage(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/Screens.h"
+
 #include <QObject>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -14,8 +16,8 @@ class BasePage : public QObject
 public:
     explicit BasePage(QObject *parent = nullptr);
 
-    Q_INVOKABLE void pushPage(const QString &page, const QVariantMap &properties = {});
-    Q_INVOKABLE void pushRePage(const QString &page, const QVariantMap &properties = {});
+    void pushPage(Screen screen, const QVariantMap &properties = {});
+    void pushRePage(Screen screen, const QVariantMap &properties = {});
     Q_INVOKABLE void popPage();
     Q_INVOKABLE void pushHomepage();
     Q_INVOKABLE void pushLoginpage();

@@ -11,8 +11,9 @@ Popup {
     id: sheet
     objectName: "bottomSheet"
 
-    property list<string> entries
-    /// Called with the index of the chosen entry.
+    /// The entries, each an object with its `text`.
+    property var entries: []
+    /// Called with the chosen entry.
     property var onSelect: null
 
     width: parent ? parent.width * 0.98 : 300
@@ -39,12 +40,12 @@ Popup {
                     model: sheet.entries
                     delegate: ItemDelegate {
                         id: entry
-                        required property string modelData
+                        required property var modelData
                         required property int index
                         objectName: "bottomSheetEntry" + index
                         width: column.width
                         height: 44
-                        text: modelData
+                        text: modelData.text
                         Accessible.name: text
                         contentItem: Label {
                             text: entry.text
@@ -55,7 +56,7 @@ Popup {
                         }
                         onClicked: {
                             if (typeof sheet.onSelect === "function")
-                                sheet.onSelect(index)
+                                sheet.onSelect(modelData)
                         }
                     }
                 }

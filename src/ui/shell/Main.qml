@@ -39,8 +39,5 @@ ApplicationWindow {
         function onPopRequested() { stack.pop() }
     }
 
-    Component.onCompleted: {
-        RouteUtils.resetTo("Indexpage")
-        stack.push(RouteUtils.urlFor("Indexpage"))
-    }
+    Component.onCompleted: stack.push(RouteUtils.start())
 }

@@ -56,19 +56,11 @@ Drawer {
         }
 
         Repeater {
-            model: [
-                { key: "exams_list", icon: "\u2261", name: "drawerExamsList" },
-                { key: "test_history", icon: "\u21BA", name: "drawerTestHistory" },
-                { key: "import_exam_file", icon: "\u21C5", name: "drawerImport" },
-                { key: "delete_ulk_files", icon: "\u2716", name: "drawerDeleteFiles" },
-                { key: "language", icon: "\u2690", name: "drawerLanguage" },
-                { key: "txt_memberCenter", icon: "\u2318", name: "drawerMemberCenter" }
-            ]
+            model: menuState.entries
             delegate: ItemDelegate {
                 id: entry
                 required property var modelData
-                required property int index
-                objectName: modelData.name
+                objectName: modelData.objectName
                 Layout.fillWidth: true
                 text: qsTrId(modelData.key)
                 Accessible.name: text
@@ -91,7 +83,7 @@ Drawer {
                 }
                 onClicked: {
                     drawer.close()
-                    menuState.openEntry(entry.index)
+                    menuState.openEntry(entry.modelData.screen)
                 }
             }
         }

@@ -2,6 +2,29 @@
 
 #include "app/Global.h"
 
+#include <array>
+
+namespace {
+
+struct DrawerEntry
+{
+    Screen screen;
+    const char *key;
+    const char16_t *icon;
+    const char *objectName;
+};
+
+constexpr std::array kEntries{
+    DrawerEntry{Screen::MainPage, "exams_list", u"\u2261", "drawerExamsList"},
+    DrawerEntry{Screen::ExamHistoryPage, "test_history", u"\u21BA", "drawerTestHistory"},
+    DrawerEntry{Screen::ImportPage, "import_exam_file", u"\u21C5", "drawerImport"},
+    DrawerEntry{Screen::DownloadfilesPage, "delete_ulk_files", u"\u2716", "drawerDeleteFiles"},
+    DrawerEntry{Screen::Language, "language", u"\u2690", "drawerLanguage"},
+    DrawerEntry{Screen::MemberCenter, "txt_memberCenter", u"\u2318", "drawerMemberCenter"},
+};
+
+} // namespace
+
 MyDrawerState::MyDrawerState(QObject *parent) : BasePage(parent) {}
 
 QString MyDrawerState::headerText() const
@@ -9,19 +32,35 @@ QString MyDrawerState::headerText() const
     return Global::user.name.isEmpty() ? Global::user.email : Global::user.name;
 }
 
-QStringList MyDrawerState::entryPages()
+QVariantList MyDrawerState::entries()
 {
-    return {QStringLiteral("MainPage"),          QStringLiteral("ExamHistoryPage"), QStringLiteral("ImportPage"),
-            QStringLiteral("DownloadfilesPage"), QStringLiteral("Language"),        QStringLiteral("MemberCenter")};
+    QVariantList out;
+    for (const DrawerEntry &e : kEntries) {
+        out.append(QVariantMap{{QStringLiteral("screen"), Screens::name(e.screen)},
+                               {QStringLiteral("key"), QString::fromLatin1(e.key)},
+                               {QStringLiteral("icon"), QString::fromUtf16(e.icon)},
+                               {QStringLiteral("objectName"), QString::fromLatin1(e.objectName)}});
+    }
+    return out;
 }
 
-void MyDrawerState::openEntry(int index)
+QStringList MyDrawerState::entryPages()
 {
-    const QStringList pages = entryPages();
-    if (index < 0 || index >= pages.size())
+    QStringList out;
+    for (const DrawerEntry &e : kEntries)
+        out.append(Screens::name(e.screen));
+    return out;
+}
+
+void MyDrawerState::openEntry(const QString &screen)
+{
+    for (const DrawerEntry &e : kEntries) {
+        if (Screens::name(e.screen) != screen)
+            continue;
+        if (e.screen == Screen::MainPage)
+            pushPage(e.screen, QVariantMap{{QStringLiteral("initialTab"), 0}});
+        else
+            pushPage(e.screen);
         return;
-    if (index == 0)
-        pushPage(pages.at(0), QVariantMap{{QStringLiteral("initialTab"), 0}});
-    else
-        pushPage(pages.at(index));
+    }
 }

@@ -38,6 +38,12 @@ QUrl RouteUtils::urlFor(const QString &page)
     return screen ? Screens::url(*screen) : QUrl();
 }
 
+QUrl RouteUtils::start()
+{
+    resetTo(Screens::name(Screen::Indexpage));
+    return Screens::url(Screen::Indexpage);
+}
+
 void RouteUtils::resetTo(const QString &page)
 {
     m_stack = QStringList{page};

@@ -32,7 +32,9 @@ public:
     /// @brief Where a screen's QML lives (an empty URL for a name that is no screen).
     Q_INVOKABLE static QUrl urlFor(const QString &page);
 
-    /// @brief Starts a new stack holding one screen (the root does this with the splash).
+    /// @brief Starts a new stack holding the splash and returns its URL (the root window's first screen).
+    Q_INVOKABLE QUrl start();
+    /// @brief Starts a new stack holding one screen.
     Q_INVOKABLE void resetTo(const QString &page);
     /// @brief Opens `page` on top of the current screen.
     Q_INVOKABLE void pushPage(const QString &page, const QVariantMap &properties = {});
