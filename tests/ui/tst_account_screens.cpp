@@ -383,6 +383,47 @@ private Q_SLOTS:
         QCOMPARE(Global::user.token, QStringLiteral("token-in-memory"));
     }
 
+    // The first step's entries reach the second step through Global::tempStr, which the second
+    // step empties as it opens: no password stays in a process-wide static once the step has it.
+    void handOverLeavesNoPasswordBehind()
+    {
+        signIn();
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        auto shown = [&](const char *objectName) {
+            QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QString::fromLatin1(objectName));
+            QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
+        };
+        auto showPage = [&](const char *page, const char *objectName) {
+            RouteUtils::instance()->pushRePage(QString::fromLatin1(page));
+            shown(objectName);
+        };
+
+        showPage("ChangePWdStep1", "changepwdstep1");
+        typeInto(window, find(window, QStringLiteral("changePwd1PasswordInput")), QStringLiteral("Next+pw9"));
+        click(window, find(window, QStringLiteral("changePwd1Next")));
+        shown("changepwdstep2");
+        QVERIFY(!Global::tempStr.isValid());
+        typeInto(window, find(window, QStringLiteral("changePwd2PasswordInput")), QStringLiteral("Next+pw9"));
+        click(window, find(window, QStringLiteral("changePwd2Change")));
+        QTRY_VERIFY(find<QObject>(window, QStringLiteral("alertDialog")));
+        QCOMPARE(find(window, QStringLiteral("alertMessage"))->property("text").toString(), S::txt_modify_pwd_done());
+        click(window, find(window, QStringLiteral("alertOk")));
+        QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
+
+        showPage("RegisterPage", "registerpage");
+        typeInto(window, find(window, QStringLiteral("registerEmailInput")), QStringLiteral("fresh@velmora.test"));
+        typeInto(window, find(window, QStringLiteral("registerPasswordInput")), QStringLiteral("abcd1234"));
+        click(window, find(window, QStringLiteral("registerNext")));
+        shown("registercomfirmpage");
+        QVERIFY(!Global::tempStr.isValid());
+        typeInto(window, find(window, QStringLiteral("comfirmEmailInput")), QStringLiteral("fresh@velmora.test"));
+        typeInto(window, find(window, QStringLiteral("comfirmPasswordInput")), QStringLiteral("abcd1234"));
+        click(window, find(window, QStringLiteral("comfirmNext")));
+        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("MainPage")}));
+        QCOMPARE(Global::user.login, QStringLiteral("fresh@velmora.test"));
+    }
+
     void logout()
     {
         signIn();

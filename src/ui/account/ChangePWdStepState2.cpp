@@ -4,11 +4,17 @@
 #include "net/UrlUtils.h"
 #include "text/S.h"
 
-ChangePWdStepState2::ChangePWdStepState2(QObject *parent) : AccountPage(parent) {}
+#include <utility>
+
+ChangePWdStepState2::ChangePWdStepState2(QObject *parent)
+    : AccountPage(parent), m_first(std::exchange(Global::tempStr, QVariant()).toString())
+{
+    // The hand-over is a password: it stays with this step, not in a process-wide static.
+}
 
 void ChangePWdStepState2::change()
 {
-    m_passwordError = m_password == Global::tempStr.toString() ? QString() : fieldError(S::txt_login_pwd_err());
+    m_passwordError = m_password == m_first ? QString() : fieldError(S::txt_login_pwd_err());
     Q_EMIT formChanged();
     if (!m_passwordError.isEmpty())
         return;

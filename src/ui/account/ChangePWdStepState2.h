@@ -11,6 +11,7 @@ class ChangePWdStepState2 : public AccountPage
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY formChanged)
 
 public:
+    /// @brief Takes the first step's password out of Global::tempStr, which is empty afterwards.
     explicit ChangePWdStepState2(QObject *parent = nullptr);
 
     QString passwordError() const { return m_passwordError; }
@@ -27,4 +28,5 @@ Q_SIGNALS:
 
 private:
     QString m_password, m_passwordError;
+    QString m_first; ///< the password of the first step
 };

@@ -5,7 +5,13 @@
 #include "net/UrlUtils.h"
 #include "text/S.h"
 
-RegisterComfirmPageState::RegisterComfirmPageState(QObject *parent) : AccountPage(parent) {}
+#include <utility>
+
+RegisterComfirmPageState::RegisterComfirmPageState(QObject *parent)
+    : AccountPage(parent), m_first(std::exchange(Global::tempStr, QVariant()).toStringList())
+{
+    // The hand-over holds a password: it stays with this step, not in a process-wide static.
+}
 
 void RegisterComfirmPageState::setBusy(bool busy)
 {
@@ -15,9 +21,9 @@ void RegisterComfirmPageState::setBusy(bool busy)
 
 void RegisterComfirmPageState::next()
 {
-    const QStringList first = Global::tempStr.toStringList();
-    m_emailError = first.size() == 2 && m_email == first.at(0) ? QString() : fieldError(S::txt_login_usrname_err());
-    m_passwordError = first.size() == 2 && m_password == first.at(1) ? QString() : fieldError(S::txt_login_pwd_err());
+    const bool handedOver = m_first.size() == 2;
+    m_emailError = handedOver && m_email == m_first.at(0) ? QString() : fieldError(S::txt_login_usrname_err());
+    m_passwordError = handedOver && m_password == m_first.at(1) ? QString() : fieldError(S::txt_login_pwd_err());
     Q_EMIT formChanged();
     if (!m_emailError.isEmpty() || !m_passwordError.isEmpty() || m_busy)
         return;

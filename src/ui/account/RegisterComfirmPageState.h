@@ -15,6 +15,7 @@ class RegisterComfirmPageState : public AccountPage
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
+    /// @brief Takes the first step's e-mail and password out of Global::tempStr, which is empty afterwards.
     explicit RegisterComfirmPageState(QObject *parent = nullptr);
 
     QString emailError() const { return m_emailError; }
@@ -35,5 +36,6 @@ private:
     void setBusy(bool busy);
 
     QString m_email, m_password, m_name, m_emailError, m_passwordError;
+    QStringList m_first; ///< e-mail and password of the first step
     bool m_busy = false;
 };
