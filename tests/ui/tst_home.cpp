@@ -3,6 +3,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "LibraryFixture.h"
 #include "text/S.h"
+#include "ui/library/ExamListModel.h"
 #include "ui/library/MainPageState.h"
 #include "ui/shell/LanguageState.h"
 #include "ui/shell/RouteUtils.h"
@@ -211,6 +212,47 @@ private Q_SLOTS:
         QTRY_COMPARE(historyList->property("count").toInt(), 0);
         QCOMPARE(await(DbHelper::instance().queryDoneExamsHistory())->size(), 0);
         QCOMPARE(await(DbHelper::instance().queryPausedExamsHistory())->size(), 2);
+    }
+
+    // Writes made straight through DbHelper, by no page, show in the open lists by themselves.
+    void listsFollowTheStore()
+    {
+        QQmlApplicationEngine engine;
+        engine.load(Screens::windowUrl());
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"));
+        QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
+        QQuickItem *page = currentPage(engine);
+        auto *exams = find(page, QStringLiteral("examList"));
+        auto *paused = find(page, QStringLiteral("examPausedWidgetList"));
+        auto *history = find(page, QStringLiteral("examHistoryWidgetList"));
+        QVERIFY(exams && paused && history);
+        QTRY_VERIFY(!exams->property("model").value<QObject *>()->property("loading").toBool());
+        QCOMPARE(exams->property("count").toInt(), 0);
+
+        DbHelper &db = DbHelper::instance();
+        const ExamList a = addExam(QStringLiteral("A"));
+        addExam(QStringLiteral("B"));
+        QTRY_COMPARE(exams->property("count").toInt(), 2);
+        ExamHistory h = addAttempt(QStringLiteral("A"), true, 20, 0, 5);
+        addAttempt(QStringLiteral("B"), false, 20, 2);
+        QTRY_COMPARE(paused->property("count").toInt(), 1);
+        QTRY_COMPARE(history->property("count").toInt(), 1);
+
+        // A paused attempt saved as finished moves from one tab to the other.
+        h.not_finish = 0;
+        QCOMPARE(await(db.insertExamHistory(h)).value(), 1);
+        QTRY_COMPARE(history->property("count").toInt(), 2);
+        QTRY_COMPARE(paused->property("count").toInt(), 0);
+
+        QCOMPARE(await(db.deleteExamHistoryById(*h.id)).value(), 1);
+        QTRY_COMPARE(history->property("count").toInt(), 1);
+        QCOMPARE(await(db.deleteExam(a.exam_uniquecode)).value(), 1);
+        QTRY_COMPARE(exams->property("count").toInt(), 1);
+        QCOMPARE(exams->property("model").value<QAbstractItemModel *>()->index(0, 0).data(ExamListModel::ExamUniquecodeRole).toString(),
+                 QStringLiteral("B"));
     }
 
     // A walk through the screens of the home area on the real window, each one saved with

@@ -8,7 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// @brief Base of the list models fed by database reads: the loading state, the
-/// count notification, and the rule that only the newest read is shown.
+/// count notification, the rule that only the newest read is shown, and the
+/// reads that follow the store's change notices (StoreNotices).
 class AsyncListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -31,6 +32,21 @@ Q_SIGNALS:
     void loaded();
 
 protected:
+    /// @brief Reads again from the event loop; a burst of notices gives one read.
+    void reloadSoon()
+    {
+        if (m_reloadQueued)
+            return;
+        m_reloadQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                m_reloadQueued = false;
+                reload();
+            },
+            Qt::QueuedConnection);
+    }
+
     /// @brief Shows the rows of a read in `rows` when it completes, unless a newer
     /// read was started meanwhile; a failed read shows none.
     template<typename Row>
@@ -84,5 +100,6 @@ private:
     }
 
     bool m_loading = false;
+    bool m_reloadQueued = false;
     quint64 m_generation = 0;
 };

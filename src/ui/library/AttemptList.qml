@@ -14,8 +14,6 @@ Item {
     /// "dated": the date below and "Continue"/"View" at the end (test history).
     property string rowStyle: "badge"
 
-    function refresh() { controller.refresh() }
-
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
             content: qsTrId("delete_the_exam_history"),

@@ -57,5 +57,4 @@ void AttemptListState::removeAttempt(int row)
         return;
     if (const auto id = m_model->record(row).id)
         DbHelper::instance().deleteExamHistoryById(*id);
-    m_model->reload();
 }

@@ -23,13 +23,11 @@ public:
 
     /// @brief Sends a signed-out user to the sign-in screen, else reads the list.
     Q_INVOKABLE void readCache();
-    /// @brief Reads the list anew.
-    Q_INVOKABLE void refresh() { m_model->reload(); }
     /// @brief Opens the row's attempt in the test screen once its exam is decoded.
     Q_INVOKABLE void openAttempt(int row);
     /// @brief As openAttempt; true when the test screen was asked for.
     QFuture<bool> openAttemptRow(int row);
-    /// @brief Deletes the row's attempt, then reads the list anew.
+    /// @brief Deletes the row's attempt (the lists follow the store).
     Q_INVOKABLE void removeAttempt(int row);
 
 Q_SIGNALS:

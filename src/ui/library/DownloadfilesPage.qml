@@ -7,15 +7,13 @@ import Velmora
 Page {
     id: page
     objectName: "downloadfilespage"
-    property bool wasCovered: false
 
     DownloadfilesPageState {
         id: state
         objectName: "downloadfilesState"
     }
 
-    StackView.onDeactivated: { wasCovered = true; drawer.close() }
-    StackView.onActivated: if (wasCovered) state.refresh()
+    StackView.onDeactivated: drawer.close()
 
     function askRemoval(index) {
         Common.showDialogs(page, "DeleteConfirmDialog", {

@@ -14,5 +14,4 @@ void DownloadfilesPageState::removeExam(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     m_lastRemoval = LibraryActions::removeExam(m_model->record(row), false);
-    m_model->reload();
 }

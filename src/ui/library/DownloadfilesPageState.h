@@ -18,9 +18,7 @@ public:
 
     ExamListModel *model() const { return m_model; }
 
-    /// @brief Reads the list anew.
-    Q_INVOKABLE void refresh() { m_model->reload(); }
-    /// @brief Removes the row's exam (not its attempts), then reads the list anew.
+    /// @brief Removes the row's exam, not its attempts (the lists follow the store).
     Q_INVOKABLE void removeExam(int row);
 
     /// @brief The image-folder deletion started by the last removal (tests wait on it).

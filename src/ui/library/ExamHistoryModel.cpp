@@ -1,12 +1,19 @@
 #include "ui/library/ExamHistoryModel.h"
 
 #include "store/DbHelper.h"
+#include "store/StoreNotices.h"
 #include "text/Common.h"
 #include "text/S.h"
 
 #include <QLocale>
 
-ExamHistoryModel::ExamHistoryModel(Filter filter, QObject *parent) : AsyncListModel(parent), m_filter(filter) {}
+ExamHistoryModel::ExamHistoryModel(Filter filter, QObject *parent) : AsyncListModel(parent), m_filter(filter)
+{
+    connect(StoreNotices::instance(), &StoreNotices::attemptsChanged, this, [this](const QString &uniqueCode) {
+        if (m_filter == All || m_uniquecode.isNull() || uniqueCode == m_uniquecode)
+            reloadSoon();
+    });
+}
 
 int ExamHistoryModel::rowCount(const QModelIndex &parent) const
 {

@@ -9,7 +9,7 @@
 
 /// @brief Attempts (`exam_history`), newest first: the paused ones, the finished ones, or all of them.
 ///
-/// Row texts are made when a row is drawn, so a list of many attempts costs its
+/// Read anew after every change of the attempts it lists. Row texts are made when a row is drawn, so a list of many attempts costs its
 /// read and nothing per row beyond that.
 class ExamHistoryModel : public AsyncListModel
 {

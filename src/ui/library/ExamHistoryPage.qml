@@ -7,10 +7,8 @@ import Velmora
 Page {
     id: page
     objectName: "examhistorypage"
-    property bool wasCovered: false
 
-    StackView.onDeactivated: { wasCovered = true; drawer.close() }
-    StackView.onActivated: if (wasCovered) attempts.refresh()
+    StackView.onDeactivated: drawer.close()
 
     header: TitleBar {
         title: qsTrId("test_history")

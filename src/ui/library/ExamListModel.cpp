@@ -1,9 +1,13 @@
 #include "ui/library/ExamListModel.h"
 
 #include "store/DbHelper.h"
+#include "store/StoreNotices.h"
 #include "text/S.h"
 
-ExamListModel::ExamListModel(QObject *parent) : AsyncListModel(parent) {}
+ExamListModel::ExamListModel(QObject *parent) : AsyncListModel(parent)
+{
+    connect(StoreNotices::instance(), &StoreNotices::examsChanged, this, &ExamListModel::reloadSoon);
+}
 
 int ExamListModel::rowCount(const QModelIndex &parent) const
 {

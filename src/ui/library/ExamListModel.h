@@ -6,7 +6,7 @@
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
-/// @brief The library rows (`exam_list`), newest first, read anew by reload.
+/// @brief The library rows (`exam_list`), newest first, read anew by reload and after every change of the library.
 class ExamListModel : public AsyncListModel
 {
     Q_OBJECT

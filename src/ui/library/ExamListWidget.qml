@@ -9,8 +9,6 @@ Item {
     id: widget
     objectName: "examListWidget"
 
-    function refresh() { state.refresh() }
-
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
             content: qsTrId("delete_the_exam_flie"),

@@ -60,5 +60,4 @@ void ExamListWidgetState::removeExam(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     m_lastRemoval = LibraryActions::removeExam(m_model->record(row), true);
-    m_model->reload();
 }

@@ -29,13 +29,11 @@ public:
 
     /// @brief Sends a signed-out user to the sign-in screen, else reads the list.
     Q_INVOKABLE void readCache();
-    /// @brief Reads the list anew.
-    Q_INVOKABLE void refresh() { m_model->reload(); }
     /// @brief Runs a row menu entry on the row.
     Q_INVOKABLE void menuAction(int row, ExamListWidgetState::RowAction action);
     /// @brief The ready screen for a new attempt on the row's exam.
     Q_INVOKABLE void quickStart(int row);
-    /// @brief Removes the row's exam, its attempts, file and images, then reads the list anew.
+    /// @brief Removes the row's exam, its attempts, file and images (the lists follow the store).
     Q_INVOKABLE void removeExam(int row);
 
     /// @brief The image-folder deletion started by the last removal (tests wait on it).

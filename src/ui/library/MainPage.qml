@@ -11,25 +11,16 @@ Page {
     objectName: "mainpage"
     property int initialTab: 0
     property string uniquecode: ""
-    property bool wasCovered: false
 
     MainPageState {
         id: state
         objectName: "mainpageState"
     }
 
-    // Coming back to this screen shows what changed meanwhile (an import, a saved attempt).
+    // The lists follow the store by themselves (an import, a saved attempt).
     StackView.onDeactivated: {
-        wasCovered = true
         drawer.close()
         sheet.close()
-    }
-    StackView.onActivated: {
-        if (!wasCovered)
-            return
-        examTab.refresh()
-        pausedTab.refresh()
-        historyTab.refresh()
     }
 
     header: ToolBar {
