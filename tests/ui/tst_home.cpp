@@ -126,6 +126,22 @@ private Q_SLOTS:
         QCOMPARE(Global::user.lastLogin->usecs, now.usecs);
     }
 
+    // A signed-out user on the home screen: the screen and its three tabs each find it, and the
+    // sign-in screen replaces the home screen once.
+    void signedOutHomeLeavesOnce()
+    {
+        Global::user = User();
+        QQmlApplicationEngine engine;
+        engine.load(Screens::windowUrl());
+        QVERIFY(!engine.rootObjects().isEmpty());
+        QSignalSpy replaced(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"));
+        QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("loginpage"));
+        QTest::qWait(200);
+        QCOMPARE(replaced.count(), 2); // to the home screen, then away from it
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("Loginpage")});
+    }
+
     // A language choice loads its table before the next home screen reads its texts; nothing is stored.
     void languageSwitch()
     {

@@ -1,6 +1,5 @@
 #include "ui/account/LoginpageState.h"
 
-#include "app/Global.h"
 #include "app/Logging.h"
 #include "app/SignInRule.h"
 #include "net/UrlUtils.h"
@@ -55,15 +54,7 @@ void LoginpageState::login()
             Q_EMIT alertRequested(S::txt_login_failed_title(), noAnswer ? result.error() : S::txt_login_failed_msg());
             return;
         }
-        const User &u = result.value();
-        Global::user.email = u.email;
-        Global::user.createtime = u.createtime;
-        Global::user.login = u.login;
-        Global::user.name = u.name;
-        Global::user.token = u.token;
-        Global::user.total_exmas = u.total_exmas;
-        Global::user.lastLogin = Clock::now();
-        Global::saveProfile();
+        SignInRule::signIn(result.value());
         pushHomepage();
     });
 }

@@ -35,9 +35,7 @@ void RegisterComfirmPageState::next()
             Q_EMIT alertRequested(S::register_failed(), noAnswer ? result.error() : S::reregistration_please());
             return;
         }
-        Global::user = result.value();
-        Global::user.lastLogin = Clock::now();
-        Global::saveProfile();
+        SignInRule::signIn(result.value());
         pushHomepage();
     });
 }

@@ -1,6 +1,5 @@
 #include "ui/library/AttemptListState.h"
 
-#include "app/Global.h"
 #include "store/DbHelper.h"
 #include "ui/library/LibraryActions.h"
 #include "ui/shell/RouteUtils.h"
@@ -25,12 +24,8 @@ void AttemptListState::setUniquecode(const QString &uniquecode)
 
 void AttemptListState::readCache()
 {
-    if (!Global::user.isSignedIn()) {
-        // The home screen that holds this list may have sent the user there already.
-        if (RouteUtils::instance()->current() != QLatin1String("Loginpage"))
-            pushLoginpage();
+    if (!requireSignedIn())
         return;
-    }
     m_model->reload();
 }
 

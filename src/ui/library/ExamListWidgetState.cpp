@@ -15,12 +15,8 @@ ExamListWidgetState::ExamListWidgetState(QObject *parent) : BasePage(parent), m_
 
 void ExamListWidgetState::readCache()
 {
-    if (!Global::user.isSignedIn()) {
-        // The home screen that holds this list may have sent the user there already.
-        if (RouteUtils::instance()->current() != QLatin1String("Loginpage"))
-            pushLoginpage();
+    if (!requireSignedIn())
         return;
-    }
     m_model->reload();
 }
 

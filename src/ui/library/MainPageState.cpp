@@ -5,6 +5,7 @@
 #include "app/SignInRule.h"
 #include "session/InitExam.h"
 #include "text/S.h"
+#include "ui/shell/RouteUtils.h"
 
 #include <QTimer>
 
@@ -23,13 +24,10 @@ MainPageState::MainPageState(QObject *parent)
 
 void MainPageState::readCache()
 {
-    const DateTime now = Clock::now();
-    if (!SignInRule::isValid(Global::user, now)) {
-        pushLoginpage();
+    if (!SignInRule::admit()) {
+        RouteUtils::instance()->leaveForSignIn();
         return;
     }
-    Global::user.lastLogin = now;
-    Global::saveProfile();
     Q_EMIT signedInChecked();
 }
 

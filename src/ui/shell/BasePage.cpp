@@ -1,5 +1,6 @@
 #include "ui/shell/BasePage.h"
 
+#include "app/Global.h"
 #include "ui/shell/RouteUtils.h"
 
 BasePage::BasePage(QObject *parent) : QObject(parent) {}
@@ -17,3 +18,11 @@ void BasePage::pushRePage(Screen screen, const QVariantMap &properties)
 void BasePage::popPage() { RouteUtils::instance()->popPage(); }
 void BasePage::pushHomepage() { RouteUtils::instance()->pushHomepage(); }
 void BasePage::pushLoginpage() { RouteUtils::instance()->pushLoginpage(); }
+
+bool BasePage::requireSignedIn()
+{
+    if (Global::user.isSignedIn())
+        return true;
+    RouteUtils::instance()->leaveForSignIn();
+    return false;
+}

@@ -21,4 +21,9 @@ public:
     Q_INVOKABLE void popPage();
     Q_INVOKABLE void pushHomepage();
     Q_INVOKABLE void pushLoginpage();
+
+protected:
+    /// @brief The lists' check: true when a user is signed in; otherwise the sign-in screen
+    /// replaces the current one, once however many screens ask at the same time.
+    bool requireSignedIn();
 };

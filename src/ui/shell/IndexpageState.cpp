@@ -1,6 +1,5 @@
 #include "ui/shell/IndexpageState.h"
 
-#include "app/Global.h"
 #include "app/Logging.h"
 #include "app/SignInRule.h"
 
@@ -26,12 +25,8 @@ void IndexpageState::readCache()
 
 void IndexpageState::runGate()
 {
-    const DateTime now = Clock::now();
-    if (SignInRule::isValid(Global::user, now)) {
-        Global::user.lastLogin = now;
-        Global::saveProfile();
+    if (SignInRule::admit())
         pushHomepage();
-    } else {
+    else
         pushLoginpage();
-    }
 }

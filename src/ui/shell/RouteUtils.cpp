@@ -98,3 +98,9 @@ void RouteUtils::pushLoginpage()
 {
     pushRePage(Screen::Loginpage);
 }
+
+void RouteUtils::leaveForSignIn()
+{
+    if (current() != Screens::name(Screen::Loginpage))
+        pushLoginpage();
+}

@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE void pushHomepage();
     /// @brief Replaces the current screen by the sign-in screen.
     Q_INVOKABLE void pushLoginpage();
+    /// @brief As pushLoginpage, unless the sign-in screen is shown already: the home screen and
+    /// its tabs each find a signed-out user, and the first of them to ask is the one that moves.
+    void leaveForSignIn();
 
 Q_SIGNALS:
     void pushRequested(const QUrl &url, const QVariantMap &properties);
