@@ -47,7 +47,8 @@ Page {
                     Layout.preferredWidth: 100
                     Layout.preferredHeight: 100
                     source: UlkColors.logo
-                    sourceSize: Qt.size(200, 200)
+                    sourceSize.width: 200
+                    sourceSize.height: 200
                     fillMode: Image.PreserveAspectCrop
                     Rectangle {
                         // A round frame: the corners outside the circle are painted over.

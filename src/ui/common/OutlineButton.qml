@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Velmora
 
 // A full-width text button with a 1-pixel border.
 Button {

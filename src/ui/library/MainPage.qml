@@ -127,7 +127,7 @@ Page {
         id: sheet
         parent: Overlay.overlay
         entries: state.importEntries
-        onSelect: function(entry) {
+        onSelect: entry => {
             // A popup would lie over the screen it opens, so it closes first.
             sheet.close()
             state.chooseImport(entry.source)

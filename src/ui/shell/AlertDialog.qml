@@ -52,8 +52,9 @@ Dialog {
             Keys.onEnterPressed: clicked()
             onClicked: {
                 dialog.close()
-                if (typeof dialog.doneAction === "function")
-                    dialog.doneAction()
+                const action = dialog.doneAction
+                if (typeof action === "function")
+                    action()
             }
         }
     }

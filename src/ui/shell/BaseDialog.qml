@@ -36,8 +36,9 @@ Popup {
         content: dialog.content
         dismissible: dialog.dismissible
         onConfirmRequested: {
-            if (typeof dialog.confirmAction === "function")
-                dialog.confirmAction()
+            const action = dialog.confirmAction
+            if (typeof action === "function")
+                action()
         }
         onDismissRequested: dialog.close()
     }
@@ -103,6 +104,7 @@ Popup {
                     Layout.leftMargin: -12
                     spacing: 8
                     Button {
+                        id: cancelButton
                         objectName: "baseDialogCancel"
                         flat: true
                         text: qsTrId("Cancel")
@@ -110,13 +112,14 @@ Popup {
                         font.capitalization: Font.MixedCase
                         Accessible.name: text
                         contentItem: Label {
-                            text: parent.text
-                            font: parent.font
+                            text: cancelButton.text
+                            font: cancelButton.font
                             color: "black"
                         }
                         onClicked: state._clickCancel()
                     }
                     Button {
+                        id: confirmButton
                         objectName: "baseDialogConfirm"
                         flat: true
                         text: qsTrId("comfirm")
@@ -124,8 +127,8 @@ Popup {
                         font.capitalization: Font.MixedCase
                         Accessible.name: text
                         contentItem: Label {
-                            text: parent.text
-                            font: parent.font
+                            text: confirmButton.text
+                            font: confirmButton.font
                             color: "#E9570E"
                         }
                         onClicked: state._clickConfirm()

@@ -13,8 +13,8 @@ Popup {
 
     /// The entries, each an object with its `text`.
     property var entries: []
-    /// Called with the chosen entry.
-    property var onSelect: null
+    /// An entry was chosen.
+    signal select(var entry)
 
     width: parent ? parent.width * 0.98 : 300
     x: parent ? (parent.width - width) / 2 : 0
@@ -54,10 +54,7 @@ Popup {
                             font.pixelSize: 16
                             color: "#1976D2"
                         }
-                        onClicked: {
-                            if (typeof sheet.onSelect === "function")
-                                sheet.onSelect(modelData)
-                        }
+                        onClicked: sheet.select(modelData)
                     }
                 }
             }

@@ -50,8 +50,9 @@ Dialog {
             Keys.onEnterPressed: clicked()
             onClicked: {
                 dialog.close()
-                if (typeof dialog.confirmAction === "function")
-                    dialog.confirmAction()
+                const action = dialog.confirmAction
+                if (typeof action === "function")
+                    action()
             }
         }
     }

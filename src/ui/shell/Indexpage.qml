@@ -18,7 +18,8 @@ Page {
         source: UlkColors.logo
         width: 100
         height: 100
-        sourceSize: Qt.size(200, 200)
+        sourceSize.width: 200
+        sourceSize.height: 200
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 350

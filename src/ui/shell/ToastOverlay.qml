@@ -14,11 +14,12 @@ Item {
         anchors.fill: parent
         active: Toast.active
         sourceComponent: Item {
+            id: area
             Rectangle {
                 id: card
                 objectName: "toastCard"
                 property bool entered: false
-                y: Toast.buildToastPosition(overlay.height)
+                y: Toast.buildToastPosition(area.height)
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: label.width + 2 * Toast.pdHorizontal
                 height: label.implicitHeight + 2 * Toast.pdVertical
@@ -35,7 +36,7 @@ Item {
                     objectName: "toastText"
                     anchors.centerIn: parent
                     // 40 pixels of margin on each side of the window.
-                    width: Math.min(implicitWidth, overlay.width - 80 - 2 * Toast.pdHorizontal)
+                    width: Math.min(implicitWidth, area.width - 80 - 2 * Toast.pdHorizontal)
                     text: Toast.message
                     color: Toast.textColor
                     font.pixelSize: Toast.textSize
