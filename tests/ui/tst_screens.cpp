@@ -165,6 +165,9 @@ private Q_SLOTS:
                 QTest::qWait(600);
                 const QString file = QDir(out).filePath(lang + QLatin1Char('-') + QLatin1String(e.name) + QStringLiteral(".png"));
                 QVERIFY(m_window->grabWindow().save(file));
+                // The local import's file dialog would outlive its page: answer it as the user would.
+                if (QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("importFileDialog")))
+                    QMetaObject::invokeMethod(dialog, "reject");
             }
         }
     }
