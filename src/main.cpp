@@ -2,6 +2,7 @@
 #include "app/Global.h"
 #include "app/Logging.h"
 #include "text/S.h"
+#include "ui/shell/Screens.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -148,6 +149,6 @@ int main(int argc, char *argv[])
     S::setRetranslateHook([&engine]() { engine.retranslate(); });
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+    engine.load(Screens::windowUrl());
     return app.exec();
 }
