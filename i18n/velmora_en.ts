@@ -499,5 +499,33 @@
         <source>This exam cannot be opened: its stored file is damaged.</source>
         <translation>This exam cannot be opened: its stored file is damaged.</translation>
     </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>Choose the option with that letter</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>Mark or unmark the question</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>Show or hide the answer</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>Submit, or Exit, on the last question</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>The library could not be read (%1).</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message id="Takes">
         <source>Takes</source>
-        <translation>응시 횟수</translation>
+        <translation>소요 시간</translation>
     </message>
     <message id="test_history">
         <source>Test History</source>
@@ -498,6 +498,34 @@
     <message id="exam_unreadable">
         <source>This exam cannot be opened: its stored file is damaged.</source>
         <translation>이 시험을 열 수 없습니다. 저장된 파일이 손상되었습니다.</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>키보드 단축키</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>해당 문자의 보기 선택</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>문제 표시 또는 표시 해제</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>정답 보기 또는 숨기기</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>마지막 문제에서 제출 또는 종료</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>라이브러리를 읽을 수 없습니다(%1).</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>홈</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,7 @@ QVariant ChoiceListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ChoiceListModel::roleNames() const
 {
-    return {{LabelRole, "label"}, {TextRole, "text"}, {SelectedRole, "selected"}, {ColorRole, "rowColor"},
+    return {{LabelRole, "label"}, {TextRole, "choiceText"}, {SelectedRole, "selected"}, {ColorRole, "rowColor"},
             {CorrectRole, "correct"}};
 }
 
@@ -87,19 +87,47 @@ void ChoiceListModel::refresh()
 
 // ---- QuestionPresenter
 
-QuestionPresenter::QuestionPresenter(ExamRun *run, int position, QObject *parent)
-    : QObject(parent), m_run(run), m_position(position)
+QuestionPresenter::QuestionPresenter(QObject *parent) : QObject(parent) {}
+
+QuestionPresenter::QuestionPresenter(ExamRun *run, int position, QObject *parent) : QObject(parent)
 {
+    setRun(run);
+    setPosition(position);
+}
+
+void QuestionPresenter::setRun(ExamRun *run)
+{
+    if (m_bound || !run)
+        return; // a page shows one question of one run for its whole life
+    m_run = run;
+    bind();
+}
+
+void QuestionPresenter::setPosition(int position)
+{
+    if (m_bound || position < 0)
+        return;
+    m_position = position;
+    bind();
+}
+
+void QuestionPresenter::bind()
+{
+    if (!m_run || m_position < 0)
+        return;
+    m_bound = true;
     // Stored selections meet the live options when the page is first built.
-    run->restoreSelections(position);
+    m_run->restoreSelections(m_position);
     if (const Questions *q = question(); q && ChoiceRules::isChoice(*q))
-        m_choices = new ChoiceListModel(run, position, this);
-    connect(run, &ExamRun::questionChanged, this, [this](int changed) {
+        m_choices = new ChoiceListModel(m_run, m_position, this);
+    connect(m_run, &ExamRun::questionChanged, this, [this](int changed) {
         if (changed == m_position)
             Q_EMIT this->changed();
     });
-    connect(run, &ExamRun::answersShownChanged, this, &QuestionPresenter::changed);
-    connect(run, &ExamRun::countChanged, this, &QuestionPresenter::changed);
+    connect(m_run, &ExamRun::answersShownChanged, this, &QuestionPresenter::changed);
+    connect(m_run, &ExamRun::countChanged, this, &QuestionPresenter::changed);
+    Q_EMIT boundChanged();
+    Q_EMIT changed();
 }
 
 const Questions *QuestionPresenter::question() const

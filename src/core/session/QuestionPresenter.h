@@ -1,12 +1,11 @@
 #pragma once
 
+#include "session/ExamRun.h"
+
 #include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-
-class ExamRun;
-class Questions;
 
 /// @brief The option rows of one choice question: label, text, selection and colour.
 class ChoiceListModel : public QAbstractListModel
@@ -46,31 +45,38 @@ private:
 
 /// @brief One page of the pager: what a question shows and how it is presented.
 ///
-/// `kind` picks the presenter: "single" and "multiple" (option lists with the answer box),
-/// "dragdrop" and "hotarea" (the interactive picture), "text" (question markup only).
+/// Made by the page (run and position set once, in any order). `kind` picks the
+/// presenter: "single" and "multiple" (option lists with the answer box), "dragdrop"
+/// and "hotarea" (the interactive picture), "text" (question markup only).
 /// Lines of question markup are maps {image, text, source, missing}: a picture line's
 /// source is a file URL inside the exam's image folder, empty (drawn as nothing) for a
 /// name that would leave it, and `missing` when no such file is there.
 class QuestionPresenter : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int position READ position CONSTANT)
-    Q_PROPERTY(int type READ type CONSTANT)
-    Q_PROPERTY(QString kind READ kind CONSTANT)
+    Q_PROPERTY(ExamRun *run READ run WRITE setRun NOTIFY boundChanged)
+    Q_PROPERTY(int position READ position WRITE setPosition NOTIFY boundChanged)
+    Q_PROPERTY(int type READ type NOTIFY boundChanged)
+    Q_PROPERTY(QString kind READ kind NOTIFY boundChanged)
+    Q_PROPERTY(QVariantList questionLines READ questionLines NOTIFY boundChanged)
+    Q_PROPERTY(QVariantList answerLines READ answerLines NOTIFY boundChanged)
+    Q_PROPERTY(ChoiceListModel *choices READ choices NOTIFY boundChanged)
+    Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY boundChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY boundChanged)
     Q_PROPERTY(QString headerText READ headerText NOTIFY changed)
     Q_PROPERTY(bool marked READ marked NOTIFY changed)
     Q_PROPERTY(bool answersShown READ answersShown NOTIFY changed)
-    Q_PROPERTY(QVariantList questionLines READ questionLines CONSTANT)
-    Q_PROPERTY(QVariantList answerLines READ answerLines CONSTANT)
-    Q_PROPERTY(ChoiceListModel *choices READ choices CONSTANT)
     Q_PROPERTY(QString yourAnswer READ yourAnswer NOTIFY changed)
-    Q_PROPERTY(QString correctAnswer READ correctAnswer CONSTANT)
-    Q_PROPERTY(QString explanation READ explanation CONSTANT)
 
 public:
+    explicit QuestionPresenter(QObject *parent = nullptr);
     QuestionPresenter(ExamRun *run, int position, QObject *parent = nullptr);
 
+    ExamRun *run() const { return m_run; }
+    void setRun(ExamRun *run);
     int position() const { return m_position; }
+    void setPosition(int position);
+
     int type() const;
     QString kind() const;
     QString headerText() const;
@@ -87,12 +93,16 @@ public:
     static QVariantList markupLines(const QString &markup, const QString &imageFolder);
 
 Q_SIGNALS:
+    void boundChanged();
+    /// @brief What the user can change on the page (answer, mark, answers shown) changed.
     void changed();
 
 private:
+    void bind();
     const Questions *question() const;
 
     QPointer<ExamRun> m_run;
-    int m_position;
+    int m_position = -1;
+    bool m_bound = false;
     ChoiceListModel *m_choices = nullptr;
 };

@@ -1,5 +1,5 @@
 #include "session/ScoreReport.h"
-#include "app/UlkColors.h"
+#include "app/Ulk_Messages.h"
 #include "session/InitExam.h"
 #include "store/DbHelper.h"
 #include "text/Common.h"
