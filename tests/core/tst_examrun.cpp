@@ -508,7 +508,6 @@ private Q_SLOTS:
     {
         InitExam initExam;
         startNew(initExam, singleChoiceExam(20), 40);
-        QTRY_VERIFY(initExam.startEncoding().isFinished());
         qint64 id = 0;
         {
             ExamRun run(initExam);
@@ -573,7 +572,6 @@ private Q_SLOTS:
     {
         InitExam initExam;
         startNew(initExam, singleChoiceExam(5));
-        QTRY_VERIFY(initExam.startEncoding().isFinished());
         await(DbHelper::instance().queryAllExams()); // the database exists
         runSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON exam_history "
                               "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));

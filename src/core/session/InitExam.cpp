@@ -92,10 +92,9 @@ void InitExam::start(const Exam &exam_, const ExamSetting &setting)
     currentQuestion = 0;
     examHistory.elapsed_sec = 0;
     examHistory.exam_count = count;
-
-    ++m_generation;
-    m_encoding = encodeAttempt();
-
+    ++m_generation; // an encoding of an earlier attempt still under way must not land in this record
+    // The record gets the attempt's text from its first save, which encodes the exam anyway:
+    // encoding it here as well would hold a big exam in memory twice, for nothing.
     examHistory.exam_setting_str = QString::fromUtf8(setting.toJson());
     examHistory.test_mode = (examList.exam_length && count == *examList.exam_length) ? 1 : 0;
     examHistory.test_range = QStringLiteral("%1-%2").arg(setting.rangeIndexStart).arg(setting.rangeIndexEnd);

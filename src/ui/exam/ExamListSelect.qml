@@ -95,6 +95,7 @@ Popup {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
+            spacing: 0
             Label {
                 Layout.preferredWidth: 80
                 text: qsTrId("no")

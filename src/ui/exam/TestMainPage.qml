@@ -157,7 +157,7 @@ Page {
         title: page.run.title
         currentRow: page.run.currentIndex
         onChosen: row => state.openFromNavigator(row)
-        onClosed: page.forceActiveFocus()
+        onAboutToHide: page.forceActiveFocus()
     }
 
     // "End" on an attempt that is not finished.
@@ -170,8 +170,8 @@ Page {
         width: Math.min(parent.width - 48, 360)
         modal: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        onOpened: suspendButton.forceActiveFocus()
-        onClosed: page.forceActiveFocus()
+        onOpened: suspendButton.forceActiveFocus(Qt.TabFocusReason)
+        onAboutToHide: page.forceActiveFocus()
 
         component Choice: Button {
             Layout.alignment: Qt.AlignHCenter
@@ -230,7 +230,7 @@ Page {
         modal: true
         title: qsTrId("keys_title")
         standardButtons: Dialog.Ok
-        onClosed: page.forceActiveFocus()
+        onAboutToHide: page.forceActiveFocus()
 
         contentItem: ColumnLayout {
             spacing: 6

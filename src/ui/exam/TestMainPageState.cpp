@@ -21,7 +21,7 @@ TestMainPageState::~TestMainPageState() = default;
 void TestMainPageState::open()
 {
     if (!m_run->open())
-        pushHomepage();
+        returnHome();
 }
 
 QVariantList TestMainPageState::keyMap() const
@@ -49,7 +49,7 @@ void TestMainPageState::end()
         return;
     }
     m_run->close();
-    pushHomepage();
+    returnHome();
 }
 
 void TestMainPageState::suspendExam()
@@ -59,7 +59,7 @@ void TestMainPageState::suspendExam()
             return; // the run said why; the test stays as it was
         m_leaving = true;
         m_run->close();
-        pushHomepage();
+        returnHome();
     });
 }
 
@@ -67,7 +67,7 @@ void TestMainPageState::cancelExam()
 {
     m_leaving = true;
     m_run->cancelAttempt();
-    pushHomepage();
+    returnHome();
 }
 
 void TestMainPageState::endExam()
@@ -96,7 +96,7 @@ void TestMainPageState::lastAction()
     }
     m_leaving = true;
     m_run->exitReview();
-    pushHomepage();
+    returnHome();
 }
 
 void TestMainPageState::openFromNavigator(int row)

@@ -222,27 +222,30 @@ Page {
             }
         }
 
-        footer: RowLayout {
-            spacing: 8
-            Item { Layout.fillWidth: true }
-            Button {
-                objectName: "rangeCancel"
-                text: qsTrId("Cancel")
-                flat: true
-                font.capitalization: Font.MixedCase
-                Accessible.name: text
-                onClicked: rangeDialog.reject()
-            }
-            Button {
-                objectName: "rangeAccept"
-                Layout.rightMargin: 8
-                Layout.bottomMargin: 8
-                text: qsTrId("Accept")
-                flat: true
-                font.capitalization: Font.MixedCase
-                Material.foreground: UlkColors.primaryColor
-                Accessible.name: text
-                onClicked: rangeDialog.accept()
+        footer: Item {
+            implicitHeight: 56
+            RowLayout {
+                anchors.fill: parent
+                anchors.rightMargin: 8
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "rangeCancel"
+                    text: qsTrId("Cancel")
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Accessible.name: text
+                    onClicked: rangeDialog.reject()
+                }
+                Button {
+                    objectName: "rangeAccept"
+                    text: qsTrId("Accept")
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: UlkColors.primaryColor
+                    Accessible.name: text
+                    onClicked: rangeDialog.accept()
+                }
             }
         }
         onAccepted: state.setRange(slider.first.value, slider.second.value)

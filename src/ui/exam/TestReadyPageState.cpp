@@ -26,7 +26,7 @@ void TestReadyPageState::readExam()
     const InitExam &run = Global::initExam();
     const ExamHistory &record = run.examHistory;
     if (!run.isReady || (record.full_exam_str.isNull() && !record.full_exam_ref)) {
-        pushHomepage();
+        returnHome();
         return;
     }
     record.full_exam().then(this, [this](Result<Exam> exam) {

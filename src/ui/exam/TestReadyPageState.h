@@ -49,7 +49,7 @@ public:
     /// @brief "Start": cuts and shuffles the questions, starts the attempt, opens the test screen.
     Q_INVOKABLE void start();
     /// @brief After the message about an exam that cannot be read.
-    Q_INVOKABLE void leave() { pushHomepage(); }
+    Q_INVOKABLE void leave() { returnHome(); }
 
 Q_SIGNALS:
     void loaded();

@@ -44,7 +44,7 @@ public:
     bool busy() const { return m_busy; }
 
     /// @brief The home icon.
-    Q_INVOKABLE void home() { pushHomepage(); }
+    Q_INVOKABLE void home() { returnHome(); }
     /// @brief "Exam Details": the test screen over the report, as a review.
     Q_INVOKABLE void details();
     /// @brief "Retake Exam": the ready screen for a new attempt on the attempt's exam, if the

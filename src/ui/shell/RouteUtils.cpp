@@ -91,14 +91,13 @@ void RouteUtils::popPage()
 
 void RouteUtils::pushHomepage()
 {
-    const QVariantMap properties{{QStringLiteral("initialTab"), 0}};
-    if (m_stack.size() <= 1) {
-        pushRePage(Screen::MainPage, properties);
-        return;
-    }
-    // From deep in the stack (a test, its report): the home screen is the only one left.
+    pushRePage(Screen::MainPage, QVariantMap{{QStringLiteral("initialTab"), 0}});
+}
+
+void RouteUtils::returnHome()
+{
     m_stack = QStringList{Screens::name(Screen::MainPage)};
-    Q_EMIT resetRequested(Screens::url(Screen::MainPage), properties);
+    Q_EMIT resetRequested(Screens::url(Screen::MainPage), QVariantMap{{QStringLiteral("initialTab"), 0}});
     Q_EMIT stackChanged();
 }
 

@@ -44,9 +44,11 @@ public:
     void pushRePage(Screen screen, const QVariantMap &properties = {});
     /// @brief Closes the current screen (never the last one).
     Q_INVOKABLE void popPage();
-    /// @brief Replaces the current screen by a new home screen on its first tab; the screens
-    /// below go too, so that one home screen is left.
+    /// @brief Replaces the current screen by a new home screen on its first tab.
     Q_INVOKABLE void pushHomepage();
+    /// @brief Replaces the whole stack by a new home screen on its first tab (the way out of a
+    /// test, whose screens lie over the list they were opened from).
+    Q_INVOKABLE void returnHome();
     /// @brief Replaces the current screen by the sign-in screen.
     Q_INVOKABLE void pushLoginpage();
     /// @brief As pushLoginpage, unless the sign-in screen is shown already: the home screen and
