@@ -289,7 +289,7 @@
     </message>
     <message id="Takes">
         <source>Takes</source>
-        <translation>Versuche</translation>
+        <translation>Dauer</translation>
     </message>
     <message id="test_history">
         <source>Test History</source>
@@ -486,6 +486,46 @@
     <message id="download_err_name">
         <source>The address does not end in a usable file name.</source>
         <translation>Die Adresse endet nicht mit einem verwendbaren Dateinamen.</translation>
+    </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>Der Test konnte nicht gespeichert werden (%1). Ihre Antworten sind noch da. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>Diese Prüfung ist nicht mehr in Ihrer Bibliothek und kann daher nicht erneut abgelegt werden.</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>Diese Prüfung kann nicht geöffnet werden: Ihre gespeicherte Datei ist beschädigt.</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>Die Antwort mit diesem Buchstaben wählen</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>Frage markieren oder Markierung entfernen</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>Antwort zeigen oder verbergen</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>Bei der letzten Frage abgeben oder beenden</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>Die Bibliothek konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Startseite</translation>
     </message>
 </context>
 </TS>

@@ -487,5 +487,45 @@
         <source>The address does not end in a usable file name.</source>
         <translation>The address does not end in a usable file name.</translation>
     </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>The test could not be saved (%1). Your answers are still here. Please try again.</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>This exam is no longer in your library, so it cannot be taken again.</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>This exam cannot be opened: its stored file is damaged.</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>Choose the option with that letter</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>Mark or unmark the question</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>Show or hide the answer</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>Submit, or Exit, on the last question</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>The library could not be read (%1).</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
 </context>
 </TS>

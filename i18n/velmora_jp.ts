@@ -289,7 +289,7 @@
     </message>
     <message id="Takes">
         <source>Takes</source>
-        <translation>受験回数</translation>
+        <translation>所要時間</translation>
     </message>
     <message id="test_history">
         <source>Test History</source>
@@ -486,6 +486,46 @@
     <message id="download_err_name">
         <source>The address does not end in a usable file name.</source>
         <translation>アドレスの末尾に使用可能なファイル名がありません。</translation>
+    </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>テストを保存できませんでした（%1）。解答はそのまま残っています。もう一度お試しください。</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>この試験はライブラリにもう存在しないため、再受験できません。</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>この試験を開けません。保存されたファイルが破損しています。</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>その文字の選択肢を選ぶ</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>問題をマークする／マークを外す</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>解答を表示／非表示</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>最後の問題で提出または終了</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>ライブラリを読み込めませんでした（%1）。</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>ホーム</translation>
     </message>
 </context>
 </TS>

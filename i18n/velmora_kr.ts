@@ -289,7 +289,7 @@
     </message>
     <message id="Takes">
         <source>Takes</source>
-        <translation>응시 횟수</translation>
+        <translation>소요 시간</translation>
     </message>
     <message id="test_history">
         <source>Test History</source>
@@ -486,6 +486,46 @@
     <message id="download_err_name">
         <source>The address does not end in a usable file name.</source>
         <translation>주소가 사용 가능한 파일 이름으로 끝나지 않습니다.</translation>
+    </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>시험을 저장하지 못했습니다(%1). 답안은 그대로 남아 있습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>이 시험은 더 이상 라이브러리에 없어서 다시 응시할 수 없습니다.</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>이 시험을 열 수 없습니다. 저장된 파일이 손상되었습니다.</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>키보드 단축키</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>해당 문자의 보기 선택</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>문제 표시 또는 표시 해제</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>정답 보기 또는 숨기기</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>마지막 문제에서 제출 또는 종료</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>라이브러리를 읽을 수 없습니다(%1).</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>홈</translation>
     </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message id="Takes">
         <source>Takes</source>
-        <translation>考试次数</translation>
+        <translation>用时</translation>
     </message>
     <message id="test_history">
         <source>Test History</source>
@@ -486,6 +486,46 @@
     <message id="download_err_name">
         <source>The address does not end in a usable file name.</source>
         <translation>该网址末尾不含可用的文件名。</translation>
+    </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>无法保存测试（%1）。您的答案仍然保留，请重试。</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>该考试已不在您的题库中，无法重新考试。</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>无法打开该考试：其存储的文件已损坏。</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>选择该字母的选项</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>标记或取消标记该题</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>显示或隐藏答案</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>在最后一题提交或退出</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>无法读取题库（%1）。</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>首页</translation>
     </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message id="Takes">
         <source>Takes</source>
-        <translation>考試次數</translation>
+        <translation>用時</translation>
     </message>
     <message id="test_history">
         <source>Test History</source>
@@ -486,6 +486,46 @@
     <message id="download_err_name">
         <source>The address does not end in a usable file name.</source>
         <translation>此網址結尾不含可用的檔案名稱。</translation>
+    </message>
+    <message id="save_failed">
+        <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
+        <translation>無法儲存測試（%1）。您的答案仍然保留，請重試。</translation>
+    </message>
+    <message id="retake_exam_gone">
+        <source>This exam is no longer in your library, so it cannot be taken again.</source>
+        <translation>該考試已不在您的題庫中，無法重新考試。</translation>
+    </message>
+    <message id="exam_unreadable">
+        <source>This exam cannot be opened: its stored file is damaged.</source>
+        <translation>無法開啟該考試：其儲存的檔案已損壞。</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keyboard shortcuts</source>
+        <translation>鍵盤快速鍵</translation>
+    </message>
+    <message id="keys_choose">
+        <source>Choose the option with that letter</source>
+        <translation>選擇該字母的選項</translation>
+    </message>
+    <message id="keys_mark">
+        <source>Mark or unmark the question</source>
+        <translation>標記或取消標記該題</translation>
+    </message>
+    <message id="keys_reveal">
+        <source>Show or hide the answer</source>
+        <translation>顯示或隱藏答案</translation>
+    </message>
+    <message id="keys_last">
+        <source>Submit, or Exit, on the last question</source>
+        <translation>在最後一題提交或退出</translation>
+    </message>
+    <message id="library_read_failed">
+        <source>The library could not be read (%1).</source>
+        <translation>無法讀取題庫（%1）。</translation>
+    </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>首頁</translation>
     </message>
 </context>
 </TS>

@@ -219,22 +219,24 @@ private Q_SLOTS:
         QCOMPARE(run.examHistory.test_range, range);
         QCOMPARE(run.examHistory.exam_setting_str, QString::fromUtf8(setting.toJson()));
 
-        // The record's text becomes the attempt's own questions once the encoding lands.
-        QTRY_VERIFY(run.startEncoding().isFinished());
+        // The record keeps its text until a save encodes the attempt's own questions.
+        QCOMPARE(run.examHistory.full_exam_str, row.full_exam);
+        auto encoded = run.encodeAttempt();
+        QTRY_VERIFY(encoded.isFinished());
         auto stored = await(run.examHistory.full_exam());
         QVERIFY2(stored, qPrintable(stored.error()));
         QCOMPARE(idsOf(*stored->questions), idsOf(*exam.questions));
     }
 
-    void lateEncodingNeverOverwritesASave()
+    void lateEncodingNeverOverwritesANewerRecord()
     {
         InitExam run;
         run.readyWithList(ExamList());
-        Exam exam = Exam::fromJson(ExamFixtures::generatedExamJson(400)).value();
-        run.start(exam, ExamSetting());
-        run.setExamhistory(exam);
+        run.start(Exam::fromJson(ExamFixtures::generatedExamJson(400)).value(), ExamSetting());
+        auto late = run.encodeAttempt();
+        run.setExamhistory(run.exam); // stamped again meanwhile, as a later save does
         run.examHistory.full_exam_str = QStringLiteral("SAVED");
-        QTRY_VERIFY_WITH_TIMEOUT(run.startEncoding().isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 20000);
         QCOMPARE(run.examHistory.full_exam_str, QStringLiteral("SAVED"));
     }
 
@@ -277,7 +279,6 @@ private Q_SLOTS:
         row.full_exam = QStringLiteral("");
         run.readyWithList(row);
         run.start(m_exam, ExamSetting());
-        QTRY_VERIFY(run.startEncoding().isFinished());
         run.setExamhistory(run.exam);
         QCOMPARE(run.examHistory.exam_test_uniquecode, QStringLiteral("d5311e30d7ed8325239bde5baa4bcf41"));
         QCOMPARE(run.examHistory.exam_uniquecode, QStringLiteral("GEN-5000"));

@@ -80,4 +80,34 @@ inline ExamHistory addAttempt(const QString &code, bool paused, qint64 count, qi
     return h;
 }
 
+/// An exam whose row holds a real container of `questions` generated questions (all four types).
+inline ExamList addRealExam(const QString &code, int questions)
+{
+    const Exam exam = Exam::fromJson(ExamFixtures::generatedExamJson(questions, code.toLatin1())).value();
+    ExamList e;
+    e.exam_uniquecode = code;
+    e.exam_code = exam.examCode;
+    e.exam_title = exam.examTitle;
+    e.exam_version = exam.examVersion;
+    e.exam_filename = QDir(Global::dataDirectory()).filePath(code + QStringLiteral(".ulk"));
+    e.exam_imagepath = QDir(Global::imageDirectory()).filePath(code);
+    e.full_exam = QString::fromLatin1(UlkHandle::encodeExam(ExamFixtures::testKey(), exam).value());
+    e.exam_length = questions;
+    e.id = await(DbHelper::instance().insertExam(e)).value();
+    return e;
+}
+
+/// The run as "Start" on the ready screen leaves it: the whole exam of the row, in file order.
+inline void startRun(const ExamList &row)
+{
+    InitExam &run = Global::initExam();
+    run.init();
+    run.readyWithList(row);
+    const Exam exam = UlkHandle::decodeExam(ExamFixtures::testKey(), await(row.fullExamText()).value()).value();
+    ExamSetting setting;
+    setting.rangeIndexStart = 1;
+    setting.rangeIndexEnd = exam.questionCount();
+    run.start(exam, setting);
+}
+
 } // namespace LibraryFixture

@@ -53,9 +53,34 @@ class TstScreens : public QObject
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
+    // The exam screens show an exam run: a chosen exam, a started attempt, a saved one.
+    static void prepareRun(Screen screen)
+    {
+        static const QString code = QStringLiteral("RUN");
+        if (screen != Screen::TestReadyPage && screen != Screen::TestMainPage && screen != Screen::TestReportsPage)
+            return;
+        auto rows = await(DbHelper::instance().queryAllExams());
+        const auto known = std::find_if(rows->begin(), rows->end(),
+                                        [](const ExamList &r) { return r.exam_uniquecode == code; });
+        const ExamList row = known != rows->end() ? *known : addRealExam(code, 8);
+        if (screen == Screen::TestReadyPage) {
+            Global::initExam().init();
+            Global::initExam().readyWithList(row);
+            return;
+        }
+        startRun(row);
+        if (screen == Screen::TestReportsPage) {
+            ExamHistory &h = Global::initExam().examHistory;
+            h.exam_code = QStringLiteral("200-301");
+            h.incorrect_count = 2;
+            h.not_finish = 0;
+        }
+    }
+
     // Shows a screen by its name and waits until the window shows its QML file.
     void show(Screen screen)
     {
+        prepareRun(screen);
         RouteUtils::instance()->pushRePage(Screens::name(screen));
         const QUrl url = Screens::url(screen);
         QTRY_VERIFY_WITH_TIMEOUT(currentPage() && qmlContext(currentPage())->baseUrl() == url

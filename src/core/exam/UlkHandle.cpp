@@ -36,11 +36,24 @@ Result<QByteArray> UlkHandle::decodeToJson(const QByteArray &key, QByteArrayView
 
 Result<Exam> UlkHandle::decodeExam(const QByteArray &key, QByteArrayView container)
 {
+    return decodeExamReleasing(key, container, nullptr);
+}
+
+Result<Exam> UlkHandle::decodeExam(const QByteArray &key, QByteArray &&container)
+{
+    QByteArray text = std::move(container);
+    return decodeExamReleasing(key, text, &text);
+}
+
+Result<Exam> UlkHandle::decodeExamReleasing(const QByteArray &key, QByteArrayView container, QByteArray *release)
+{
     // The decrypted JSON is only needed while the tree is built: reuse one
     // buffer per thread rather than fault in a fresh one for every big exam.
     thread_local QByteArray buffer;
     const qsizetype padding = qsizetype(Exam::jsonPadding());
     const auto n = EncryptUtils::decryptInto(key, container, buffer, padding);
+    if (release)
+        *release = QByteArray();
     if (!n)
         return Result<Exam>::failure(n.error(), n.code());
     const char *json = buffer.constData();

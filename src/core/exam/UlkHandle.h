@@ -33,5 +33,11 @@ public:
     // The same work, synchronously, with an explicit key (for workers, tools and benchmarks).
     static Result<QByteArray> decodeToJson(const QByteArray &key, QByteArrayView container);
     static Result<Exam> decodeExam(const QByteArray &key, QByteArrayView container);
+    /// @brief As decodeExam, for a container nobody else holds: its bytes are freed as soon as
+    /// they are decrypted, so a big exam's text and its tree are not in memory together.
+    static Result<Exam> decodeExam(const QByteArray &key, QByteArray &&container);
     static Result<QByteArray> encodeExam(const QByteArray &key, const Exam &exam);
+
+private:
+    static Result<Exam> decodeExamReleasing(const QByteArray &key, QByteArrayView container, QByteArray *release);
 };

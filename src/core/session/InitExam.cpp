@@ -4,6 +4,7 @@
 #include "app/SignInRule.h"
 #include "exam/EncryptUtils.h"
 #include "exam/UlkHandle.h"
+#include "session/UlkSetting.h"
 
 #include <QCryptographicHash>
 #include <QStringDecoder>
@@ -39,6 +40,9 @@ void InitExam::init()
     examSetting = ExamSetting();
     exam = Exam();
     inProgress = true;
+    // Answers shown throughout belong to one run; a run opened later from a list
+    // must not inherit them.
+    UlkSetting::AnswerIsShowAnswer = false;
 }
 
 void InitExam::ready(const std::optional<ExamList> &exam_list, const std::optional<ExamHistory> &exam_history)
@@ -88,10 +92,9 @@ void InitExam::start(const Exam &exam_, const ExamSetting &setting)
     currentQuestion = 0;
     examHistory.elapsed_sec = 0;
     examHistory.exam_count = count;
-
-    ++m_generation;
-    m_encoding = encodeAttempt();
-
+    ++m_generation; // an encoding of an earlier attempt still under way must not land in this record
+    // The record gets the attempt's text from its first save, which encodes the exam anyway:
+    // encoding it here as well would hold a big exam in memory twice, for nothing.
     examHistory.exam_setting_str = QString::fromUtf8(setting.toJson());
     examHistory.test_mode = (examList.exam_length && count == *examList.exam_length) ? 1 : 0;
     examHistory.test_range = QStringLiteral("%1-%2").arg(setting.rangeIndexStart).arg(setting.rangeIndexEnd);

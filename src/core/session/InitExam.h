@@ -33,7 +33,7 @@ public:
     ExamList examList;
     bool inProgress = true;
 
-    /// @brief Back to the idle state; `examList` stays.
+    /// @brief Back to the idle state (answers no longer shown throughout); `examList` stays.
     void init();
     /// @brief Loads a library row (new attempt) and/or a stored attempt (resume or review); the row first.
     void ready(const std::optional<ExamList> &exam_list, const std::optional<ExamHistory> &exam_history);
@@ -42,7 +42,7 @@ public:
     /// @brief ready with `exam_history` only.
     void readyWithHistory(const ExamHistory &exam_history) { ready(std::nullopt, exam_history); }
 
-    /// @brief Begins a new attempt on a prepared exam; its encoding into the record finishes later (startEncoding).
+    /// @brief Begins a new attempt on a prepared exam (its text reaches the record with the first save).
     void start(const Exam &exam, const ExamSetting &setting);
     /// @brief Resumes or reviews the stored attempt loaded by ready.
     void continueStart(const Exam &exam, const ExamSetting &setting);
@@ -55,15 +55,10 @@ public:
     /// spares a save of a big exam from faulting in tens of megabytes afresh.
     QFuture<Result<QString>> encodeAttempt();
 
-    /// @brief The encoding started by start; it completes on this object's thread, so await it
-    /// with the event loop running, not with waitForFinished on that thread.
-    QFuture<Result<QString>> startEncoding() const { return m_encoding; }
-
     /// @brief The attempt code: lowercase MD5 hex of uniqueCode, "-" and the start time in milliseconds.
     static QString attemptCode(const QString &uniqueCode, qint64 examTestDatetime);
 
 private:
     quint64 m_generation = 0; ///< changes whenever the record is replaced or stamped
-    QFuture<Result<QString>> m_encoding;
     QString m_spareText; ///< a former record text whose buffer the next encoding may reuse
 };

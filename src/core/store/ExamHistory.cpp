@@ -94,9 +94,9 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
     if (!full_exam_str.isNull()) {
         if (full_exam_str.isEmpty())
             return QtFuture::makeReadyFuture(Result<Exam>(Exam()));
-        return QtConcurrent::run([key = Global::AesKey().toUtf8(), text = full_exam_str.toUtf8()]() {
+        return QtConcurrent::run([key = Global::AesKey().toUtf8(), text = full_exam_str.toUtf8()]() mutable {
             EncryptUtils::PoolJobScope scope;
-            return UlkHandle::decodeExam(key, text);
+            return UlkHandle::decodeExam(key, std::move(text));
         });
     }
     if (!full_exam_ref)
@@ -104,13 +104,15 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
 
     // A listed record fetches its text when it is opened; the decode runs off the database thread.
     const QByteArray key = Global::AesKey().toUtf8();
+    // Never takeResult() here: it resets the fetch's state while the database thread still
+    // holds its promise, whose destructor would then run this continuation a second time.
     return DbHelper::instance().fetchFullExam(*full_exam_ref).then(QtFuture::Launch::Async,
         [key](Result<QByteArray> text) -> Result<Exam> {
             if (!text)
                 return Result<Exam>::failure(text.error(), text.code());
             if (text.value().isEmpty())
                 return Exam();
-            return UlkHandle::decodeExam(key, text.value());
+            return UlkHandle::decodeExam(key, std::move(text).value());
         });
 }
 

@@ -2,7 +2,6 @@
 
 #include "store/DbHelper.h"
 #include "ui/library/LibraryActions.h"
-#include "ui/shell/RouteUtils.h"
 
 #include <QTimer>
 
@@ -39,9 +38,8 @@ QFuture<bool> AttemptListState::openAttemptRow(int row)
     if (row < 0 || row >= m_model->rowCount())
         return QtFuture::makeReadyFuture(false);
     return LibraryActions::openAttempt(m_model->record(row), this).then(this, [this](bool loaded) {
-        // The exam screens are not in the table yet: the move is logged and ignored until they are.
         if (loaded)
-            RouteUtils::instance()->pushPage(QStringLiteral("TestMainPage"));
+            pushPage(Screen::TestMainPage);
         return loaded;
     });
 }

@@ -4,7 +4,6 @@
 #include "session/InitExam.h"
 #include "ui/library/LibraryActions.h"
 #include "ui/library/MainPageState.h"
-#include "ui/shell/RouteUtils.h"
 
 #include <QTimer>
 
@@ -47,8 +46,7 @@ void ExamListWidgetState::quickStart(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     Global::initExam().readyWithList(m_model->record(row));
-    // The exam screens are not in the table yet: the move is logged and ignored until they are.
-    RouteUtils::instance()->pushPage(QStringLiteral("TestReadyPage"));
+    pushPage(Screen::TestReadyPage);
 }
 
 void ExamListWidgetState::removeExam(int row)

@@ -17,6 +17,7 @@ void BasePage::pushRePage(Screen screen, const QVariantMap &properties)
 
 void BasePage::popPage() { RouteUtils::instance()->popPage(); }
 void BasePage::pushHomepage() { RouteUtils::instance()->pushHomepage(); }
+void BasePage::returnHome() { RouteUtils::instance()->returnHome(); }
 void BasePage::pushLoginpage() { RouteUtils::instance()->pushLoginpage(); }
 
 bool BasePage::requireSignedIn()

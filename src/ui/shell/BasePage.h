@@ -20,6 +20,8 @@ public:
     void pushRePage(Screen screen, const QVariantMap &properties = {});
     Q_INVOKABLE void popPage();
     Q_INVOKABLE void pushHomepage();
+    /// @brief A new home screen, alone on the stack.
+    Q_INVOKABLE void returnHome();
     Q_INVOKABLE void pushLoginpage();
 
 protected:

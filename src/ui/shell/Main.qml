@@ -36,7 +36,15 @@ ApplicationWindow {
         target: RouteUtils
         function onPushRequested(url, properties) { stack.push(url, properties) }
         function onReplaceRequested(url, properties) { stack.replace(url, properties) }
+        function onResetRequested(url, properties) { stack.replace(null, url, properties) }
         function onPopRequested() { stack.pop() }
+    }
+
+    // A screen may hold the window open for a moment (the test screen first stores a running attempt).
+    onClosing: close => {
+        const page = stack.currentItem
+        if (page && typeof page.allowClose === "function" && !page.allowClose())
+            close.accepted = false
     }
 
     Component.onCompleted: stack.push(RouteUtils.start())

@@ -94,6 +94,13 @@ void RouteUtils::pushHomepage()
     pushRePage(Screen::MainPage, QVariantMap{{QStringLiteral("initialTab"), 0}});
 }
 
+void RouteUtils::returnHome()
+{
+    m_stack = QStringList{Screens::name(Screen::MainPage)};
+    Q_EMIT resetRequested(Screens::url(Screen::MainPage), QVariantMap{{QStringLiteral("initialTab"), 0}});
+    Q_EMIT stackChanged();
+}
+
 void RouteUtils::pushLoginpage()
 {
     pushRePage(Screen::Loginpage);

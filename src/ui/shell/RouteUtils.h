@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE void popPage();
     /// @brief Replaces the current screen by a new home screen on its first tab.
     Q_INVOKABLE void pushHomepage();
+    /// @brief Replaces the whole stack by a new home screen on its first tab (the way out of a
+    /// test, whose screens lie over the list they were opened from).
+    Q_INVOKABLE void returnHome();
     /// @brief Replaces the current screen by the sign-in screen.
     Q_INVOKABLE void pushLoginpage();
     /// @brief As pushLoginpage, unless the sign-in screen is shown already: the home screen and
@@ -55,6 +58,8 @@ public:
 Q_SIGNALS:
     void pushRequested(const QUrl &url, const QVariantMap &properties);
     void replaceRequested(const QUrl &url, const QVariantMap &properties);
+    /// @brief The whole stack is to be replaced by one screen.
+    void resetRequested(const QUrl &url, const QVariantMap &properties);
     void popRequested();
     void stackChanged();
 

@@ -25,6 +25,9 @@ enum class Screen {
     ImportLocalPage,
     DownloadfilesPage,
     Language,
+    TestReadyPage,
+    TestMainPage,
+    TestReportsPage,
 };
 
 /// @brief The one table of screens: a new screen is one line here and its QML file.
@@ -53,6 +56,9 @@ inline constexpr std::array kTable{
     Entry{Screen::ImportLocalPage, "ImportLocalPage", "library/ImportLocalPage.qml"},
     Entry{Screen::DownloadfilesPage, "DownloadfilesPage", "library/DownloadfilesPage.qml"},
     Entry{Screen::Language, "Language", "shell/Language.qml"},
+    Entry{Screen::TestReadyPage, "TestReadyPage", "exam/TestReadyPage.qml"},
+    Entry{Screen::TestMainPage, "TestMainPage", "exam/TestMainPage.qml"},
+    Entry{Screen::TestReportsPage, "TestReportsPage", "exam/TestReportsPage.qml"},
 };
 
 // Entry i is the screen of value i, so a lookup by screen is an index.
@@ -64,7 +70,7 @@ constexpr bool inEnumOrder()
     }
     return true;
 }
-static_assert(inEnumOrder() && std::size_t(Screen::Language) + 1 == kTable.size(),
+static_assert(inEnumOrder() && std::size_t(Screen::TestReportsPage) + 1 == kTable.size(),
               "one entry per screen, in the order of the enum");
 
 /// @brief The screen's name ("MainPage").

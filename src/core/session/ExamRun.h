@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/Result.h"
+#include "exam/Exam.h"
+#include "session/QuestionListModel.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class InitExam;
+
+/// @brief The exam run on the test screen, as views see it: the question on screen,
+/// the moves between questions, answers, marks, the clock, and saving.
+///
+/// It works on the run's InitExam (the exam tree and the attempt record) and
+/// signals every change, so the test screen, its pager and the navigator are
+/// views over it. One is made each time the test screen opens.
+class ExamRun : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int answeredCount READ answeredCount NOTIFY countsChanged)
+    Q_PROPERTY(int markedCount READ markedCount NOTIFY countsChanged)
+    Q_PROPERTY(qint64 elapsedSeconds READ elapsedSeconds NOTIFY elapsedChanged)
+    Q_PROPERTY(QString clockText READ clockText NOTIFY elapsedChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY currentIndexChanged)
+    Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY currentIndexChanged)
+    Q_PROPERTY(bool isLast READ isLast NOTIFY currentIndexChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY currentIndexChanged)
+    Q_PROPERTY(bool answersShown READ answersShown NOTIFY answersShownChanged)
+    Q_PROPERTY(bool answersLocked READ answersLocked NOTIFY answersShownChanged)
+    Q_PROPERTY(bool inProgress READ inProgress NOTIFY inProgressChanged)
+    Q_PROPERTY(QString lastButtonText READ lastButtonText NOTIFY inProgressChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QuestionListModel *questions READ questions CONSTANT)
+
+public:
+    explicit ExamRun(InitExam &run, QObject *parent = nullptr);
+    ~ExamRun() override;
+
+    /// @brief Takes up the started attempt and starts the clock; false when no attempt was started.
+    bool open();
+    /// @brief Stops the clock (the screen was left).
+    void close();
+
+    int currentIndex() const;
+    int count() const { return m_count; }
+    int answeredCount() const { return m_answered; }
+    int markedCount() const { return m_marked; }
+    qint64 elapsedSeconds() const { return m_elapsed; }
+    QString clockText() const;
+    bool canGoBack() const { return currentIndex() >= 1; }
+    bool canGoForward() const { return currentIndex() < m_count - 1; }
+    bool isLast() const { return !canGoForward(); }
+    QString progressText() const;
+    bool answersShown() const;
+    bool answersLocked() const;
+    bool inProgress() const;
+    QString lastButtonText() const;
+    bool saving() const { return m_saving; }
+    QString title() const;
+    QuestionListModel *questions() const { return m_model; }
+    InitExam &initExam() const { return m_run; }
+
+    /// @brief The question at a position of the attempt (null outside it).
+    const Questions *question(int position) const;
+
+    /// @brief "Next", "Previous", and a jump from the navigator: a revealed answer is hidden again
+    /// unless answers are shown throughout.
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void jumpTo(int position);
+
+    /// @brief The eye: shows or hides the answer of the question on screen (no effect while answers
+    /// are shown throughout).
+    Q_INVOKABLE void toggleAnswer();
+    /// @brief The bookmark of a question; says "Marked" or "Mark removed" through toast.
+    Q_INVOKABLE bool toggleMark(int position);
+    /// @brief A tap on an option of a choice question.
+    Q_INVOKABLE bool choose(int position, int choiceIndex);
+    /// @brief The option of the question on screen whose label is typed (a letter key).
+    Q_INVOKABLE bool chooseLabel(const QString &label);
+    /// @brief Ties stored selections of a question to its options (when its page is first shown).
+    void restoreSelections(int position);
+    /// @brief For presenters that change a question themselves (drag and drop, hot areas).
+    Questions *editQuestion(int position);
+    /// @brief Such a presenter has changed the question.
+    void noteQuestionChanged(int position);
+
+    /// @brief Whether "End" asks what to do (an attempt not yet finished), or goes home at once.
+    bool endAsks() const;
+    /// @brief Whether closing the window must suspend the attempt first.
+    bool needsSuspendOnClose() const;
+
+    /// @brief Scores and stores the attempt: stamps the record, judges every question, encodes
+    /// the exam off this thread and waits for the database. On failure the record is as it was
+    /// before, the answers stay, and saveFailed says why.
+    QFuture<Status> save(bool finished);
+    /// @brief "Submit" and "End Exam": answers hidden, then a finished save.
+    QFuture<Status> submit();
+    /// @brief "Suspend Exam": the attempt is stored as paused.
+    QFuture<Status> suspend() { return save(false); }
+    /// @brief "Cancle Exam": the run goes back to idle; nothing is saved.
+    void cancelAttempt();
+    /// @brief "Exit" at the end of a review: answers no longer shown.
+    void exitReview();
+
+    /// @brief One second of the clock (its timer calls it).
+    void tick();
+
+Q_SIGNALS:
+    void currentIndexChanged();
+    void countChanged();
+    void countsChanged();
+    void elapsedChanged();
+    void answersShownChanged();
+    void inProgressChanged();
+    void savingChanged();
+    /// @brief The answer or the mark of a question changed.
+    void questionChanged(int position);
+    void toast(const QString &text);
+    /// @brief A save failed; the text says why, for the user.
+    void saveFailed(const QString &message);
+
+private:
+    void moveTo(int position);
+    void setAnswersShown(bool shown);
+    void setSaving(bool saving);
+    void recount();
+    void afterEdit(int position, bool answeredBefore);
+
+    InitExam &m_run;
+    QuestionListModel *m_model;
+    QTimer m_clock;
+    int m_count = 0;
+    int m_answered = 0;
+    int m_marked = 0;
+    qint64 m_elapsed = 0;
+    qint64 m_elapsedSaved = 0; ///< seconds already added to the record by a save of this screen
+    bool m_open = false;
+    bool m_saving = false;
+};

@@ -1,0 +1,154 @@
+#include "session/QuestionJudge.h"
+
+namespace {
+
+bool hasLabel(const QList<ChoicesItems> &list, const QString &label)
+{
+    for (const ChoicesItems &c : list)
+        if (c.showLabel == label)
+            return true;
+    return false;
+}
+
+// Exactly the correct options: every correct one chosen and nothing else.
+// Selections are compared by the label shown, as the answer box shows them.
+bool exactChoices(const Questions &q)
+{
+    if (q.selectedOptions.isEmpty())
+        return false;
+    const QList<ChoicesItems> none;
+    const QList<ChoicesItems> &choices = q.choicesItems ? *q.choicesItems : none;
+    for (const ChoicesItems &picked : q.selectedOptions) {
+        if (!picked.isCorrect)
+            return false;
+        bool known = false;
+        for (const ChoicesItems &c : choices) {
+            if (c.showLabel == picked.showLabel) {
+                if (!c.isCorrect)
+                    return false;
+                known = true;
+                break;
+            }
+        }
+        if (!known && q.choicesItems)
+            return false;
+    }
+    for (const ChoicesItems &c : choices)
+        if (c.isCorrect && !hasLabel(q.selectedOptions, c.showLabel))
+            return false;
+    return true;
+}
+
+bool dropsCorrect(const ImagesItems &image)
+{
+    if (!image.placedCoordinates)
+        return true;
+    for (const Coordinate &target : *image.placedCoordinates)
+        if (!target.id.isEmpty() && target.receiveLabel != target.label)
+            return false;
+    return true;
+}
+
+bool containsY(const QList<Coordinate> &list, const std::optional<qint64> &y, bool clickedOnly)
+{
+    for (const Coordinate &c : list)
+        if ((!clickedOnly || c.clicked) && c.placeY == y)
+            return true;
+    return false;
+}
+
+// Exactly the correct areas, areas being told apart by their top edge.
+bool areasCorrect(const ImagesItems &image)
+{
+    const QList<Coordinate> none;
+    const QList<Coordinate> &areas = image.selectedCoordinates ? *image.selectedCoordinates : none;
+    const QList<Coordinate> &correct = image.placedCoordinates ? *image.placedCoordinates : none;
+    bool anyClicked = false;
+    for (const Coordinate &a : areas) {
+        if (!a.clicked)
+            continue;
+        anyClicked = true;
+        if (!containsY(correct, a.placeY, false))
+            return false;
+    }
+    if (!anyClicked)
+        return false;
+    for (const Coordinate &c : correct)
+        if (!containsY(areas, c.placeY, true))
+            return false;
+    return true;
+}
+
+} // namespace
+
+const ImagesItems *QuestionJudge::interactiveImage(const Questions &question)
+{
+    if (!question.imagesItems)
+        return nullptr;
+    const QList<ImagesItems> &images = *question.imagesItems;
+    for (qsizetype i = images.size() - 1; i >= 0; --i)
+        if (images[i].category == 2)
+            return &images[i];
+    return nullptr;
+}
+
+ImagesItems *QuestionJudge::interactiveImage(Questions &question)
+{
+    const ImagesItems *found = interactiveImage(std::as_const(question));
+    if (!found)
+        return nullptr;
+    return &(*question.imagesItems)[found - question.imagesItems->constData()];
+}
+
+bool QuestionJudge::isCorrect(const Questions &q)
+{
+    switch (q.questionType.value_or(-1)) {
+    case SingleChoice:
+        return q.selectedOption && q.selectedOption->isCorrect;
+    case MultipleChoice:
+        return exactChoices(q);
+    case DragAndDrop:
+        if (const ImagesItems *image = interactiveImage(q))
+            return dropsCorrect(*image);
+        return true;
+    case HotArea:
+        if (const ImagesItems *image = interactiveImage(q))
+            return areasCorrect(*image);
+        return true;
+    default:
+        return true;
+    }
+}
+
+qint64 QuestionJudge::incorrectCount(const QList<Questions> &questions)
+{
+    qint64 count = 0;
+    for (const Questions &q : questions)
+        if (!isCorrect(q))
+            ++count;
+    return count;
+}
+
+bool QuestionJudge::isAnswered(const Questions &q)
+{
+    switch (q.questionType.value_or(-1)) {
+    case SingleChoice:
+        return q.selectedOption.has_value();
+    case MultipleChoice:
+        return !q.selectedOptions.isEmpty();
+    case DragAndDrop:
+        if (const ImagesItems *image = interactiveImage(q); image && image->placedCoordinates)
+            for (const Coordinate &t : *image->placedCoordinates)
+                if (!t.receiveLabel.isEmpty())
+                    return true;
+        return false;
+    case HotArea:
+        if (const ImagesItems *image = interactiveImage(q); image && image->selectedCoordinates)
+            for (const Coordinate &a : *image->selectedCoordinates)
+                if (a.clicked)
+                    return true;
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,184 @@
+#include "session/QuestionListModel.h"
+#include "session/InitExam.h"
+#include "session/QuestionJudge.h"
+
+QuestionListModel::QuestionListModel(const InitExam &run, QObject *parent) : QAbstractListModel(parent), m_run(run)
+{
+    m_count = int(m_run.exam.questionCount());
+}
+
+int QuestionListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_count;
+}
+
+QVariant QuestionListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_count || index.row() >= m_run.exam.questionCount())
+        return {};
+    const int row = index.row();
+    const Questions &q = m_run.exam.questions->at(row);
+    switch (role) {
+    case PositionRole:
+        return row;
+    case NumberRole:
+        return q.iD ? QString::number(*q.iD) : QString();
+    case AnswerTextRole:
+        return q.answer();
+    case MarkedRole:
+        return q.marked;
+    case TypeRole:
+        return q.questionType.value_or(-1);
+    case AnsweredRole:
+        return QuestionJudge::isAnswered(q);
+    case CurrentRole:
+        return row == m_current;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> QuestionListModel::roleNames() const
+{
+    return {{PositionRole, "position"}, {NumberRole, "number"}, {AnswerTextRole, "answerText"},
+            {MarkedRole, "marked"},     {TypeRole, "type"},     {AnsweredRole, "answered"},
+            {CurrentRole, "current"}};
+}
+
+void QuestionListModel::reload()
+{
+    beginResetModel();
+    m_count = int(m_run.exam.questionCount());
+    m_current = std::clamp(m_current, 0, std::max(m_count - 1, 0));
+    endResetModel();
+}
+
+void QuestionListModel::questionChanged(int position)
+{
+    if (position < 0 || position >= m_count)
+        return;
+    const QModelIndex i = index(position);
+    Q_EMIT dataChanged(i, i, {AnswerTextRole, MarkedRole, AnsweredRole});
+}
+
+void QuestionListModel::setCurrent(int position)
+{
+    if (position == m_current)
+        return;
+    const int old = m_current;
+    m_current = position;
+    for (int p : {old, position})
+        if (p >= 0 && p < m_count)
+            Q_EMIT dataChanged(index(p), index(p), {CurrentRole});
+}
+
+// ---- QuestionFilterModel
+
+QuestionFilterModel::QuestionFilterModel(QuestionListModel *source, QObject *parent)
+    : QAbstractListModel(parent), m_source(source)
+{
+    connect(source, &QAbstractItemModel::dataChanged, this, &QuestionFilterModel::sourceChanged);
+    connect(source, &QAbstractItemModel::modelReset, this, [this] {
+        beginResetModel();
+        rebuild();
+        endResetModel();
+        Q_EMIT countChanged();
+    });
+    rebuild();
+}
+
+void QuestionFilterModel::setFilter(int filter)
+{
+    if (filter < All || filter > Marked || filter == m_filter)
+        return;
+    beginResetModel();
+    m_filter = filter;
+    rebuild();
+    endResetModel();
+    Q_EMIT filterChanged();
+    Q_EMIT countChanged();
+}
+
+void QuestionFilterModel::rebuild()
+{
+    m_marked.clear();
+    m_offset = 0;
+    if (m_filter == Incomplete) {
+        m_offset = m_source->current();
+    } else if (m_filter == Marked) {
+        // Only this filter looks at every question, and only when it is chosen.
+        const int n = m_source->rowCount();
+        for (int p = 0; p < n; ++p)
+            if (m_source->data(m_source->index(p), QuestionListModel::MarkedRole).toBool())
+                m_marked.append(p);
+    }
+}
+
+int QuestionFilterModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    switch (m_filter) {
+    case Incomplete:
+        return std::max(m_source->rowCount() - m_offset, 0);
+    case Marked:
+        return int(m_marked.size());
+    default:
+        return m_source->rowCount();
+    }
+}
+
+int QuestionFilterModel::positionAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return -1;
+    switch (m_filter) {
+    case Incomplete:
+        return m_offset + row;
+    case Marked:
+        return m_marked[row];
+    default:
+        return row;
+    }
+}
+
+int QuestionFilterModel::rowOf(int position) const
+{
+    switch (m_filter) {
+    case Incomplete:
+        return position >= m_offset ? position - m_offset : -1;
+    case Marked:
+        return int(m_marked.indexOf(position));
+    default:
+        return position;
+    }
+}
+
+QVariant QuestionFilterModel::data(const QModelIndex &index, int role) const
+{
+    const int position = positionAt(index.row());
+    if (!index.isValid() || position < 0)
+        return {};
+    // Only the full list shows where the user is.
+    if (role == QuestionListModel::CurrentRole && m_filter != All)
+        return false;
+    return m_source->data(m_source->index(position), role);
+}
+
+void QuestionFilterModel::sourceChanged(const QModelIndex &from, const QModelIndex &to, const QList<int> &roles)
+{
+    const bool marks = roles.isEmpty() || roles.contains(QuestionListModel::MarkedRole);
+    const bool moved = m_filter == Incomplete && m_offset != m_source->current();
+    if ((m_filter == Marked && marks) || moved) {
+        beginResetModel();
+        rebuild();
+        endResetModel();
+        Q_EMIT countChanged();
+        return;
+    }
+    for (int p = from.row(); p <= to.row(); ++p) {
+        const int row = rowOf(p);
+        if (row >= 0 && row < rowCount())
+            Q_EMIT dataChanged(index(row), index(row), roles);
+    }
+}

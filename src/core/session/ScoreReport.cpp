@@ -1,0 +1,56 @@
+#include "session/ScoreReport.h"
+#include "app/Ulk_Messages.h"
+#include "session/InitExam.h"
+#include "store/DbHelper.h"
+#include "text/Common.h"
+#include "text/S.h"
+
+#include <QLocale>
+
+namespace {
+constexpr quint32 green = 0xFF4CAF50;
+constexpr quint32 red = 0xFFF44336;
+} // namespace
+
+ScoreReport::ScoreReport(const ExamHistory &record, qint64 seconds)
+{
+    score = record.score();
+    passed = score >= passMark;
+    picture = QLatin1String(passed ? Ulk_Messages::passed : Ulk_Messages::failed);
+    barColor = passed ? green : red;
+    progress = std::clamp(score / 100.0, 0.0, 1.0);
+    heading = S::ExamCode_Test(record.exam_code);
+    scoreText = formatScore(score);
+    const qint64 count = record.exam_count.value_or(0);
+    correctText = QStringLiteral("%1/%2").arg(count - record.incorrect_count.value_or(0)).arg(count);
+    modeText = record.test_mode.value_or(0) != 0 ? S::Entire_Exam() : S::Partial_Exam();
+    dateText = Common::formatDatetimeEn(record.exam_test_datetime.value_or(0));
+    takesText = Common::ConstructTime(seconds);
+}
+
+QString ScoreReport::formatScore(double score)
+{
+    QString text = QString::number(score, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text + QLatin1Char('%');
+}
+
+QFuture<Result<ExamList>> ScoreReport::libraryRowOf(const QString &uniqueCode)
+{
+    return DbHelper::instance().queryAllExams().then([uniqueCode](Result<QList<ExamList>> rows) -> Result<ExamList> {
+        if (!rows)
+            return Result<ExamList>::failure(rows.error(), rows.code());
+        for (const ExamList &row : rows.value())
+            if (row.exam_uniquecode == uniqueCode)
+                return row;
+        return Result<ExamList>::failure(QStringLiteral("the exam %1 is no longer in the library").arg(uniqueCode),
+                                         ExamGone);
+    });
+}
+
+void ScoreReport::prepareRetake(InitExam &run, const ExamList &row)
+{
+    run.init();
+    run.readyWithList(row);
+}

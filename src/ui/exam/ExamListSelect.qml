@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The question navigator: the attempt's questions with their answers so far, filtered
+// to all, those from the current one on, or the marked ones; a row opens its question.
+Popup {
+    id: navigator
+    objectName: "examListSelect"
+
+    required property QuestionFilterModel model
+    property string title
+    /// The row of the question on screen in the full list (its position in the attempt).
+    property int currentRow: 0
+    /// A row of the (filtered) list was chosen.
+    signal chosen(int row)
+
+    parent: Overlay.overlay
+    x: parent ? parent.width - width : 0
+    y: 0
+    width: parent ? parent.width * 0.86 : 360
+    height: parent ? parent.height : 640
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    onAboutToShow: {
+        model.filter = QuestionFilterModel.All
+        segments.currentIndex = 0
+    }
+    onOpened: {
+        list.currentIndex = currentRow
+        list.positionViewAtIndex(currentRow, ListView.Center)
+        list.forceActiveFocus()
+    }
+
+    background: Rectangle {
+        radius: 4
+        color: "white"
+        // A tap on the card that is not a row or a button closes it.
+        TapHandler { onTapped: navigator.close() }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 64
+            color: UlkColors.primarySwatch
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                anchors.rightMargin: 12
+                ToolButton {
+                    objectName: "navigatorClose"
+                    Accessible.name: qsTrId("Cancel")
+                    contentItem: ExamIcon { name: "back"; color: "white" }
+                    onClicked: navigator.close()
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTrId("all_questions")
+                        color: "white"
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        objectName: "navigatorTitle"
+                        Layout.fillWidth: true
+                        text: navigator.title
+                        color: "white"
+                        font.pixelSize: 17
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+
+        SegmentBar {
+            id: segments
+            Layout.fillWidth: true
+            Layout.margins: 10
+            labels: [qsTrId("all"), qsTrId("incomplete"), qsTrId("marked")]
+            onSelected: index => navigator.model.filter = index
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 0
+            Label {
+                Layout.preferredWidth: 80
+                text: qsTrId("no")
+                font.bold: true
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("answer")
+                font.bold: true
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            implicitHeight: 1
+            color: UlkColors.primarySwatch
+        }
+
+        ListView {
+            id: list
+            objectName: "navigatorList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: navigator.model
+            reuseItems: true
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            Accessible.name: qsTrId("all_questions")
+
+            Keys.onReturnPressed: if (currentIndex >= 0) navigator.pick(currentIndex)
+            Keys.onEnterPressed: if (currentIndex >= 0) navigator.pick(currentIndex)
+
+            delegate: ItemDelegate {
+                id: rowItem
+                required property int index
+                required property string number
+                required property string answerText
+                required property bool current
+                objectName: "navigatorRow" + index
+                width: ListView.view.width
+                height: 40
+                padding: 0
+                focusPolicy: Qt.NoFocus
+                Accessible.name: number + " " + answerText
+                background: Rectangle {
+                    color: rowItem.current ? "#E0E0E0"
+                         : rowItem.ListView.isCurrentItem && rowItem.ListView.view.activeFocus ? "#F1F8E9" : "transparent"
+                }
+                contentItem: RowLayout {
+                    spacing: 0
+                    Label {
+                        Layout.leftMargin: 16
+                        Layout.preferredWidth: 80
+                        text: rowItem.number
+                        font.pixelSize: 15
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: rowItem.answerText
+                        textFormat: Text.PlainText
+                        font.pixelSize: 15
+                        elide: Text.ElideRight
+                    }
+                    ExamIcon {
+                        Layout.rightMargin: 12
+                        name: "arrow"
+                        color: "#9E9E9E"
+                    }
+                }
+                onClicked: navigator.pick(index)
+            }
+        }
+    }
+
+    function pick(row) {
+        close()
+        chosen(row)
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// One line of question markup: plain text (never interpreted), or a picture from the
+// exam's own folder, shown at its size or scaled down to the width there is.
+Item {
+    id: line
+
+    /// {image, text, source, missing} as QuestionPresenter makes it.
+    required property var entry
+    property int fontSize: 16
+
+    readonly property bool isImage: entry.image === true
+    // A name that would leave the exam's folder has no source and draws nothing.
+    readonly property bool drawn: !isImage || entry.source !== ""
+
+    implicitHeight: !drawn ? 0
+                  : !isImage ? text.implicitHeight
+                  : entry.missing ? broken.implicitHeight
+                  : picture.height
+    visible: drawn
+
+    Label {
+        id: text
+        visible: !line.isImage
+        width: parent.width
+        text: line.isImage ? "" : line.entry.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: line.fontSize
+    }
+
+    Image {
+        id: picture
+        objectName: "markupImage"
+        visible: line.isImage && !line.entry.missing
+        source: visible ? line.entry.source : ""
+        asynchronous: true
+        fillMode: Image.PreserveAspectFit
+        width: Math.min(implicitWidth, parent.width)
+        height: implicitWidth > 0 ? implicitHeight * width / implicitWidth : 0
+        Accessible.role: Accessible.Graphic
+        Accessible.name: line.entry.text
+    }
+
+    // A picture that is not there.
+    Rectangle {
+        id: broken
+        objectName: "markupMissingImage"
+        visible: line.isImage && line.entry.missing === true
+        implicitHeight: 64
+        width: Math.min(parent.width, 240)
+        height: implicitHeight
+        color: "#F5F5F5"
+        border.color: "#BDBDBD"
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            ExamIcon { name: "brokenImage"; color: "#9E9E9E" }
+            Label {
+                text: line.entry.text
+                color: "#757575"
+                elide: Text.ElideMiddle
+                width: Math.min(implicitWidth, broken.width - 60)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The options of a multiple-choice question: any number of them can be chosen; a tap adds or removes one.
+ColumnLayout {
+    id: widget
+    objectName: "multipleOptions"
+
+    required property QuestionPresenter presenter
+
+    spacing: 8
+
+    Repeater {
+        model: widget.presenter.choices
+        delegate: OptionRow {
+            required property int index
+            required property string choiceText
+            objectName: "option" + label
+            Layout.fillWidth: true
+            multiple: true
+            optionText: choiceText
+            onClicked: widget.presenter.choices.choose(index)
+        }
+    }
+}

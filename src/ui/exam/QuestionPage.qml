@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// One page of the pager: the header (position, eye, bookmark), then the question, its
+// options and its answer, by the presenters of its type.
+Item {
+    id: slot
+
+    required property ExamRun run
+    required property int position
+
+    QuestionPresenter {
+        id: pagePresenter
+        run: slot.run
+        position: slot.position
+    }
+
+    // Header: where we are, the eye and the bookmark.
+    Rectangle {
+        id: head
+        width: parent.width
+        height: 52
+        color: "#FAFAFA"
+        RowLayout {
+            x: Math.max(12, (parent.width - content.width) / 2)
+            width: Math.min(parent.width - 24, content.width)
+            height: parent.height
+            Label {
+                objectName: "questionHeader"
+                Layout.fillWidth: true
+                text: pagePresenter.headerText
+                font.bold: true
+                font.pixelSize: 17
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "eyeButton"
+                Accessible.name: qsTrId("keys_reveal")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("keys_reveal") + " (Ctrl+R)"
+                contentItem: ExamIcon { name: pagePresenter.answersShown ? "eyeOpen" : "eyeClosed" }
+                onClicked: slot.run.toggleAnswer()
+            }
+            ToolButton {
+                objectName: "markButton"
+                Accessible.name: qsTrId("keys_mark")
+                Accessible.checkable: true
+                Accessible.checked: pagePresenter.marked
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("keys_mark") + " (Ctrl+M)"
+                contentItem: ExamIcon {
+                    name: pagePresenter.marked ? "bookmarked" : "bookmark"
+                    color: pagePresenter.marked ? "#F9A825" : "#616161"
+                }
+                onClicked: slot.run.toggleMark(slot.position)
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "questionScroll"
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentWidth: width
+        contentHeight: content.height + 32
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            // Readable at every size: the text wraps, and a wide window does not stretch it.
+            x: (scroller.width - width) / 2
+            width: Math.min(scroller.width - 24, 960)
+            spacing: 0
+
+            Item { Layout.preferredHeight: 20 }
+
+            // The question presenter by type: drag-and-drop ("dragdrop") and hot-area ("hotarea")
+            // questions get presenters of their own here; until then they show their markup.
+            // (Loaders by file: Qt 6.4 refuses to let a Loader make a bound inline component.)
+            Loader {
+                objectName: "questionPresenter"
+                Layout.fillWidth: true
+                Component.onCompleted: {
+                    switch (pagePresenter.kind) {
+                    case "dragdrop":
+                    case "hotarea":
+                    default:
+                        setSource("QuestionRichTextLocalWidget.qml", { lines: pagePresenter.questionLines })
+                    }
+                }
+            }
+
+            // The options: single and multiple choice; other types leave a small space.
+            Loader {
+                objectName: "optionsPresenter"
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                Component.onCompleted: {
+                    if (pagePresenter.kind === "single")
+                        setSource("SingleOptionsWidget.qml", { presenter: pagePresenter })
+                    else if (pagePresenter.kind === "multiple")
+                        setSource("MultipleOptionsWidget.qml", { presenter: pagePresenter })
+                }
+            }
+
+            Item { Layout.preferredHeight: pagePresenter.answersShown ? 5 : 20 }
+
+            // The answer: the comparison box of choice questions, the file's answer text otherwise.
+            Loader {
+                objectName: "answerPresenter"
+                Layout.fillWidth: true
+                Component.onCompleted: {
+                    const choice = pagePresenter.kind === "single" || pagePresenter.kind === "multiple"
+                    setSource(choice ? "SelectAnswerWidget.qml" : "AnswerRichTextLocalWidget.qml",
+                              { presenter: pagePresenter })
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora
+
+// The pager of the test screen: one page per question, made only when it comes into
+// view, moved by the screen (never swiped).
+ListView {
+    id: pager
+    objectName: "questionsPager"
+
+    property ExamRun run
+
+    orientation: ListView.Horizontal
+    interactive: false
+    clip: true
+    focus: false
+    keyNavigationEnabled: false
+    cacheBuffer: 0
+    boundsBehavior: Flickable.StopAtBounds
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    preferredHighlightBegin: 0
+    preferredHighlightEnd: width
+    highlightMoveDuration: 0
+    model: run ? run.questions : null
+    currentIndex: run ? run.currentIndex : -1
+    onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Beginning)
+    onWidthChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Beginning)
+
+    delegate: QuestionPage {
+        required property int index
+        objectName: "questionPage" + index
+        width: pager.width
+        height: pager.height
+        run: pager.run
+        position: index
+    }
+}

@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// A row of equal segments on a light grey rounded ground; the chosen one is a white
+// rounded button. Choosing another segment reports its index; the chosen one does nothing.
+Rectangle {
+    id: bar
+    objectName: "segmentBar"
+
+    property var labels: []
+    property int currentIndex: 0
+    signal selected(int index)
+
+    implicitHeight: 40
+    radius: 8
+    color: "#E0E0E0"
+
+    Row {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 3
+        Repeater {
+            model: bar.labels
+            delegate: AbstractButton {
+                id: segment
+                required property string modelData
+                required property int index
+                objectName: "segment" + index
+                width: row.width / Math.max(bar.labels.length, 1)
+                height: row.height
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                Accessible.selected: bar.currentIndex === index
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                background: Rectangle {
+                    radius: 6
+                    color: bar.currentIndex === segment.index ? "white" : "transparent"
+                    border.width: segment.visualFocus ? 2 : 0
+                    border.color: "#068b0d"
+                }
+                contentItem: Label {
+                    text: segment.modelData
+                    color: "black"
+                    font.pixelSize: 15
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                onClicked: {
+                    if (bar.currentIndex === index)
+                        return
+                    bar.currentIndex = index
+                    bar.selected(index)
+                }
+            }
+        }
+    }
+}

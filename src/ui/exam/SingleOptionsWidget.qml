@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The options of a single-choice question: one of them is chosen; a tap on the chosen one keeps it.
+ColumnLayout {
+    id: widget
+    objectName: "singleOptions"
+
+    required property QuestionPresenter presenter
+
+    spacing: 8
+
+    Repeater {
+        model: widget.presenter.choices
+        delegate: OptionRow {
+            required property int index
+            required property string choiceText
+            objectName: "option" + label
+            Layout.fillWidth: true
+            multiple: false
+            optionText: choiceText
+            onClicked: widget.presenter.choices.choose(index)
+        }
+    }
+}

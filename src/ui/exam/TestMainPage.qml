@@ -1,0 +1,273 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Velmora
+
+// The test screen: the clock, "End", the navigator, the pager and the bottom bar.
+// The rules live in TestMainPageState and its ExamRun.
+Page {
+    id: page
+    objectName: "testMainPage"
+    focus: true
+
+    readonly property ExamRun run: state.run
+
+    /// The window asks before closing: a running attempt is suspended first.
+    function allowClose() {
+        return state.allowClose()
+    }
+
+    TestMainPageState {
+        id: state
+        objectName: "testMainState"
+        onInterruptRequested: interrupted.open()
+        onCloseReady: page.Window.window.close()
+    }
+
+    Connections {
+        target: page.run
+        function onSaveFailed(message) {
+            Common.showDialogs(page, "AlertDialog", {
+                message: message,
+                doneAction: function() { page.forceActiveFocus() }
+            })
+        }
+    }
+
+    StackView.onActivated: forceActiveFocus()
+
+    Keys.onPressed: event => {
+        const action = state.pressKey(event.key, event.modifiers, event.text)
+        if (action === TestMainPageState.NoKey)
+            return
+        event.accepted = true
+        if (action === TestMainPageState.NavigatorKey)
+            navigator.open()
+        else if (action === TestMainPageState.HelpKey)
+            keyMap.open()
+    }
+
+    header: ToolBar {
+        Material.foreground: "white"
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            ToolButton {
+                objectName: "testEnd"
+                text: qsTrId("End")
+                font.capitalization: Font.MixedCase
+                font.pixelSize: 16
+                Accessible.name: text
+                onClicked: state.end()
+            }
+            Label {
+                objectName: "testClock"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: page.run.clockText
+                color: "white"
+                font.pixelSize: 20
+            }
+            ToolButton {
+                objectName: "testNavigatorButton"
+                Accessible.name: qsTrId("all_questions")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("all_questions") + " (Ctrl+L)"
+                contentItem: ExamIcon { name: "list"; color: "white" }
+                onClicked: navigator.open()
+            }
+        }
+    }
+
+    QuestionsWidget {
+        id: questions
+        objectName: "questionsWidget"
+        anchors.fill: parent
+        run: page.run
+    }
+
+    footer: Rectangle {
+        implicitHeight: 60
+        color: "white"
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: "#E0E0E0"
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            spacing: 4
+
+            // BackBtn: nothing on the first question.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                Button {
+                    objectName: "BackBtn"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.left: parent.left
+                    visible: page.run.canGoBack
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: "\u2190 " + qsTrId("Previous")
+                    Accessible.name: qsTrId("Previous")
+                    onClicked: page.run.previous()
+                }
+            }
+            // Pross
+            Label {
+                objectName: "Pross"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                horizontalAlignment: Text.AlignHCenter
+                text: page.run.progressText
+                font.pixelSize: 16
+            }
+            // NextBtn: "Next", or at the last question "Submit" (a review: "Exit").
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                Button {
+                    objectName: "NextBtn"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    readonly property bool last: !page.run.canGoForward
+                    flat: !last
+                    highlighted: last
+                    font.capitalization: Font.MixedCase
+                    Material.accent: UlkColors.primarySwatch
+                    text: last ? page.run.lastButtonText : qsTrId("Next") + " \u2192"
+                    Accessible.name: last ? page.run.lastButtonText : qsTrId("Next")
+                    enabled: !page.run.saving && page.run.count > 0
+                    onClicked: last ? state.lastAction() : page.run.next()
+                }
+            }
+        }
+    }
+
+    ExamListSelect {
+        id: navigator
+        model: state.navigator
+        title: page.run.title
+        currentRow: page.run.currentIndex
+        onChosen: row => state.openFromNavigator(row)
+        onAboutToHide: page.forceActiveFocus()
+    }
+
+    // "End" on an attempt that is not finished.
+    Dialog {
+        id: interrupted
+        objectName: "interruptedDialog"
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        width: Math.min(parent.width - 48, 360)
+        modal: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        onOpened: suspendButton.forceActiveFocus(Qt.TabFocusReason)
+        onAboutToHide: page.forceActiveFocus()
+
+        component Choice: Button {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            flat: true
+            font.capitalization: Font.MixedCase
+            font.pixelSize: 16
+            Accessible.name: text
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 2
+            Choice {
+                id: suspendButton
+                objectName: "suspendExam"
+                text: qsTrId("suspend_exam")
+                onClicked: {
+                    interrupted.close()
+                    state.suspendExam()
+                }
+            }
+            Choice {
+                objectName: "cancleExam"
+                text: qsTrId("cancle_exam")
+                onClicked: {
+                    interrupted.close()
+                    state.cancelExam()
+                }
+            }
+            Choice {
+                objectName: "endExam"
+                text: qsTrId("end_exam")
+                onClicked: {
+                    interrupted.close()
+                    state.endExam()
+                }
+            }
+            Choice {
+                objectName: "interruptedCancel"
+                text: qsTrId("Cancel")
+                onClicked: interrupted.close()
+            }
+        }
+    }
+
+    // F1: the keys of this screen.
+    Dialog {
+        id: keyMap
+        objectName: "keyMapDialog"
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        width: Math.min(parent.width - 32, 480)
+        modal: true
+        title: qsTrId("keys_title")
+        standardButtons: Dialog.Ok
+        onAboutToHide: page.forceActiveFocus()
+
+        contentItem: ColumnLayout {
+            spacing: 6
+            Repeater {
+                model: state.keyMap
+                delegate: RowLayout {
+                    id: keyRow
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 16
+                    Label {
+                        Layout.preferredWidth: 110
+                        text: keyRow.modelData.keys
+                        font.bold: true
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: keyRow.modelData.action
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+
+    // A save in progress: nothing can be touched until the database has answered.
+    Popup {
+        objectName: "savingOverlay"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        visible: page.run.saving
+        background: Item {}
+        BusyIndicator {
+            running: true
+            Material.accent: UlkColors.primarySwatch
+        }
+    }
+}

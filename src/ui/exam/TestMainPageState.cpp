@@ -1,0 +1,171 @@
+#include "ui/exam/TestMainPageState.h"
+
+#include "app/Global.h"
+#include "session/InitExam.h"
+#include "text/S.h"
+#include "ui/shell/Toast.h"
+
+#include <QTimer>
+
+TestMainPageState::TestMainPageState(QObject *parent)
+    : BasePage(parent), m_run(new ExamRun(Global::initExam(), this)),
+      m_navigator(new QuestionFilterModel(m_run->questions(), this))
+{
+    connect(m_run, &ExamRun::toast, Toast::instance(), &Toast::toast);
+    // Scheduled: a screen that goes home must be on the stack first.
+    QTimer::singleShot(0, this, &TestMainPageState::open);
+}
+
+TestMainPageState::~TestMainPageState() = default;
+
+void TestMainPageState::open()
+{
+    if (!m_run->open())
+        returnHome();
+}
+
+QVariantList TestMainPageState::keyMap() const
+{
+    const auto entry = [](const QString &keys, const QString &action) {
+        return QVariantMap{{QStringLiteral("keys"), keys}, {QStringLiteral("action"), action}};
+    };
+    return {entry(QStringLiteral("A, B, C …"), S::keys_choose()),
+            entry(QStringLiteral("→  PgDn"), S::Next()),
+            entry(QStringLiteral("←  PgUp"), S::Previous()),
+            entry(QStringLiteral("Ctrl+M"), S::keys_mark()),
+            entry(QStringLiteral("Ctrl+R"), S::keys_reveal()),
+            entry(QStringLiteral("Ctrl+L"), S::all_questions()),
+            entry(QStringLiteral("Esc"), S::End()),
+            entry(QStringLiteral("Ctrl+Enter"), S::keys_last()),
+            entry(QStringLiteral("F1"), S::keys_title())};
+}
+
+void TestMainPageState::end()
+{
+    if (m_leaving || m_run->saving())
+        return;
+    if (m_run->endAsks()) {
+        Q_EMIT interruptRequested();
+        return;
+    }
+    m_run->close();
+    returnHome();
+}
+
+void TestMainPageState::suspendExam()
+{
+    m_run->suspend().then(this, [this](Status saved) {
+        if (!saved)
+            return; // the run said why; the test stays as it was
+        m_leaving = true;
+        m_run->close();
+        returnHome();
+    });
+}
+
+void TestMainPageState::cancelExam()
+{
+    m_leaving = true;
+    m_run->cancelAttempt();
+    returnHome();
+}
+
+void TestMainPageState::endExam()
+{
+    m_run->submit().then(this, [this](Status saved) {
+        if (saved)
+            leaveForReport();
+    });
+}
+
+void TestMainPageState::leaveForReport()
+{
+    m_leaving = true;
+    m_run->close();
+    // The report takes this screen's place, so nothing of the test is left running below it.
+    pushRePage(Screen::TestReportsPage, {{QStringLiteral("seconds"), m_run->elapsedSeconds()}});
+}
+
+void TestMainPageState::lastAction()
+{
+    if (!m_run->isLast() || m_run->saving() || m_leaving)
+        return;
+    if (m_run->inProgress()) {
+        endExam();
+        return;
+    }
+    m_leaving = true;
+    m_run->exitReview();
+    returnHome();
+}
+
+void TestMainPageState::openFromNavigator(int row)
+{
+    const int position = m_navigator->positionAt(row);
+    if (position >= 0)
+        m_run->jumpTo(position);
+}
+
+void TestMainPageState::markCurrent()
+{
+    m_run->toggleMark(m_run->currentIndex());
+}
+
+TestMainPageState::KeyAction TestMainPageState::pressKey(int key, int modifiers, const QString &text)
+{
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (ctrl) {
+        switch (key) {
+        case Qt::Key_M:
+            markCurrent();
+            return MarkKey;
+        case Qt::Key_R:
+            m_run->toggleAnswer();
+            return RevealKey;
+        case Qt::Key_L:
+            return NavigatorKey;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            lastAction();
+            return LastKey;
+        default:
+            return NoKey;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        m_run->next();
+        return NextKey;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        m_run->previous();
+        return PreviousKey;
+    case Qt::Key_Escape:
+        end();
+        return EndKey;
+    case Qt::Key_F1:
+        return HelpKey;
+    default:
+        break;
+    }
+    if (!(modifiers & Qt::AltModifier) && text.size() == 1 && text.at(0).isLetter() && m_run->chooseLabel(text))
+        return ChooseKey;
+    return NoKey;
+}
+
+bool TestMainPageState::allowClose()
+{
+    if (!m_run->needsSuspendOnClose() || m_leaving)
+        return true;
+    if (!m_run->saving()) {
+        m_run->suspend().then(this, [this](Status saved) {
+            if (!saved)
+                return; // the message is shown and the test stays open
+            m_leaving = true;
+            m_run->close();
+            Q_EMIT closeReady();
+        });
+    }
+    return false;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "session/ExamRun.h"
+#include "session/QuestionListModel.h"
+#include "ui/exam/ExamQmlTypes.h"
+#include "ui/shell/BasePage.h"
+
+#include <QVariantList>
+
+/// @brief The test screen: the run on screen (ExamRun), the navigator's list, and the screen's
+/// exits — "End" with its four choices, "Submit", "Exit" in a review, and closing the window.
+class TestMainPageState : public BasePage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ExamRun *run READ run CONSTANT)
+    Q_PROPERTY(QuestionFilterModel *navigator READ navigator CONSTANT)
+    Q_PROPERTY(QVariantList keyMap READ keyMap CONSTANT)
+
+public:
+    /// @brief What a key press did; the view opens what only it can (the navigator, the key list).
+    enum KeyAction {
+        NoKey,
+        ChooseKey,    ///< a letter chose an option
+        NextKey,      ///< Right, PageDown
+        PreviousKey,  ///< Left, PageUp
+        MarkKey,      ///< Ctrl+M
+        RevealKey,    ///< Ctrl+R
+        NavigatorKey, ///< Ctrl+L: the view opens the navigator
+        EndKey,       ///< Escape
+        LastKey,      ///< Ctrl+Return: "Submit" or "Exit" on the last question
+        HelpKey,      ///< F1: the view shows the key list
+    };
+    Q_ENUM(KeyAction)
+
+    /// @brief Takes up the started attempt (or goes home when none was started) and starts the clock.
+    explicit TestMainPageState(QObject *parent = nullptr);
+    ~TestMainPageState() override;
+
+    ExamRun *run() const { return m_run; }
+    QuestionFilterModel *navigator() const { return m_navigator; }
+    /// @brief The keys of the test screen: maps {keys, action}, for the F1 list.
+    QVariantList keyMap() const;
+
+    /// @brief "End": asks what to do with an attempt that is not finished, else goes home.
+    Q_INVOKABLE void end();
+    /// @brief "Suspend Exam": stores the attempt as paused and goes home.
+    Q_INVOKABLE void suspendExam();
+    /// @brief "Cancle Exam": nothing is saved; home.
+    Q_INVOKABLE void cancelExam();
+    /// @brief "End Exam" and "Submit": scores and stores the attempt, then the report.
+    Q_INVOKABLE void endExam();
+    /// @brief The button of the last question: "Submit", or "Exit" in a review.
+    Q_INVOKABLE void lastAction();
+    /// @brief A row of the navigator was chosen.
+    Q_INVOKABLE void openFromNavigator(int row);
+    /// @brief Bookmark of the question on screen.
+    Q_INVOKABLE void markCurrent();
+
+    /// @brief A key pressed on the test screen (Qt key code, modifiers, its text): does what it
+    /// stands for and says which it was.
+    Q_INVOKABLE TestMainPageState::KeyAction pressKey(int key, int modifiers, const QString &text);
+
+    /// @brief The window is closing: true when it may close now. A running attempt is first
+    /// suspended; the view closes the window again once closeReady is signalled.
+    Q_INVOKABLE bool allowClose();
+
+Q_SIGNALS:
+    /// @brief "End" on an attempt that is not finished: the view shows the four choices.
+    void interruptRequested();
+    /// @brief The attempt was stored on the way out; the window may close now.
+    void closeReady();
+
+private:
+    void open();
+    void leaveForReport();
+
+    ExamRun *m_run;
+    QuestionFilterModel *m_navigator;
+    bool m_leaving = false;
+};

@@ -1,0 +1,111 @@
+#include "ui/exam/TestReadyPageState.h"
+
+#include "app/Global.h"
+#include "app/Logging.h"
+#include "session/ExamHandle.h"
+#include "session/InitExam.h"
+#include "session/UlkSetting.h"
+#include "text/S.h"
+
+#include <QTimer>
+
+TestReadyPageState::TestReadyPageState(QObject *parent) : BasePage(parent)
+{
+    UlkSetting::AnswerIsShowAnswer = false;
+    // Scheduled: a screen that goes home must be on the stack first.
+    QTimer::singleShot(0, this, &TestReadyPageState::readExam);
+}
+
+QString TestReadyPageState::title() const
+{
+    return Global::initExam().testTitle;
+}
+
+void TestReadyPageState::readExam()
+{
+    const InitExam &run = Global::initExam();
+    const ExamHistory &record = run.examHistory;
+    if (!run.isReady || (record.full_exam_str.isNull() && !record.full_exam_ref)) {
+        returnHome();
+        return;
+    }
+    record.full_exam().then(this, [this](Result<Exam> exam) {
+        if (!exam) {
+            qCWarning(lcUi).noquote() << "Exam unreadable:" << exam.error();
+            Q_EMIT failed(S::exam_unreadable());
+            return;
+        }
+        m_exam = std::move(exam).value();
+        m_loading = false;
+        const int count = questionCount();
+        if (m_rangeText.isEmpty())
+            m_rangeText = QStringLiteral("1 - %1").arg(count);
+        if (m_rangeEnd == 0)
+            m_rangeEnd = count;
+        Q_EMIT loaded();
+        Q_EMIT rangeChanged();
+    });
+}
+
+QString TestReadyPageState::versionText() const
+{
+    return S::Version() + m_exam.examVersion;
+}
+
+QString TestReadyPageState::questionsText() const
+{
+    return S::Questions() + QString::number(questionCount());
+}
+
+void TestReadyPageState::setRandom(bool random)
+{
+    if (m_isRandom == random)
+        return;
+    m_isRandom = random;
+    Q_EMIT randomChanged();
+}
+
+bool TestReadyPageState::showAnswer() const
+{
+    return UlkSetting::AnswerIsShowAnswer;
+}
+
+void TestReadyPageState::setShowAnswer(bool show)
+{
+    if (UlkSetting::AnswerIsShowAnswer == show)
+        return;
+    UlkSetting::AnswerIsShowAnswer = show;
+    Q_EMIT showAnswerChanged();
+}
+
+void TestReadyPageState::setRange(double first, double second)
+{
+    const int count = questionCount();
+    if (count < 1)
+        return;
+    // The slider passes real numbers: 4.6 is question 5, 4.4 question 4.
+    int start = std::clamp(qRound(std::min(first, second)), 1, count);
+    int end = std::clamp(qRound(std::max(first, second)), 1, count);
+    m_rangeStart = start;
+    m_rangeEnd = end;
+    m_rangeText = QStringLiteral("%1 - %2").arg(start).arg(end);
+    Q_EMIT rangeChanged();
+}
+
+void TestReadyPageState::start()
+{
+    if (!canStart())
+        return;
+    ExamSetting setting;
+    setting.isRandom = m_isRandom;
+    setting.isShowanswer = false;
+    setting.rangeIndexStart = m_rangeStart;
+    setting.rangeIndexEnd = m_rangeEnd;
+    // The screen hands its exam over: nothing here needs it once the attempt runs.
+    Exam exam = std::exchange(m_exam, Exam());
+    exam.questions = ExamHandle::initExam(*exam.questions, m_isRandom, m_rangeEnd, m_rangeStart);
+    m_loading = true;
+    Global::initExam().start(exam, setting);
+    // The test screen takes this screen's place: its exits lead home or to the report, never back here.
+    pushRePage(Screen::TestMainPage);
+}

@@ -1,0 +1,175 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Velmora
+
+// The score report of the attempt just saved. The texts come from TestReportsPageState.
+Page {
+    id: page
+    objectName: "testReportsPage"
+
+    /// The seconds spent on the test screen, handed over by it.
+    property int seconds: 0
+
+    TestReportsPageState {
+        id: state
+        objectName: "testReportsState"
+        seconds: page.seconds
+        onMessage: text => Common.showDialogs(page, "AlertDialog", { message: text })
+    }
+
+    StackView.onActivated: detailsButton.forceActiveFocus()
+
+    header: TitleBar {
+        title: qsTrId("Score_Report")
+        rightIcon: "\u2302"
+        rightName: "reportHome"
+        rightLabel: qsTrId("home")
+        onRightClicked: state.home()
+    }
+
+    component ReportRow: RowLayout {
+        id: reportRow
+        property string label
+        property string value
+        property string valueName
+        Layout.fillWidth: true
+        Label {
+            Layout.fillWidth: true
+            text: reportRow.label
+            font.pixelSize: 16
+            color: "#616161"
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: reportRow.valueName
+            text: reportRow.value
+            font.pixelSize: 16
+            font.bold: true
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            x: (scroll.availableWidth - width) / 2
+            width: Math.min(scroll.availableWidth - 32, 560)
+            spacing: 16
+
+            Item { Layout.preferredHeight: 4 }
+
+            Label {
+                objectName: "reportHeading"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: state.heading
+                color: UlkColors.primarySwatch
+                font.pixelSize: 20
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+
+            Image {
+                objectName: "reportPicture"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 150
+                Layout.preferredHeight: implicitWidth > 0 ? 150 * implicitHeight / implicitWidth : 150
+                source: state.picture
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: state.scoreText
+            }
+
+            ReportRow {
+                label: qsTrId("Your_Score")
+                value: state.scoreText
+                valueName: "reportScore"
+            }
+
+            // The score bar: green for a pass, red otherwise, on a light grey track.
+            Rectangle {
+                objectName: "reportBar"
+                Layout.fillWidth: true
+                implicitHeight: 10
+                radius: 5
+                color: "#E0E0E0"
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: qsTrId("Your_Score")
+                Rectangle {
+                    objectName: "reportBarFill"
+                    width: parent.width * state.progress
+                    height: parent.height
+                    radius: 5
+                    color: state.barColor
+                }
+            }
+
+            ReportRow {
+                label: qsTrId("Correct_answers")
+                value: state.correctText
+                valueName: "reportCorrect"
+            }
+            ReportRow {
+                label: qsTrId("Mode")
+                value: state.modeText
+                valueName: "reportMode"
+            }
+            ReportRow {
+                label: qsTrId("Date")
+                value: state.dateText
+                valueName: "reportDate"
+            }
+            ReportRow {
+                label: qsTrId("Takes")
+                value: state.takesText
+                valueName: "reportTakes"
+            }
+
+            Item { Layout.preferredHeight: 16 }
+        }
+    }
+
+    footer: Rectangle {
+        implicitHeight: 56
+        color: UlkColors.primarySwatch
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            component BarButton: Button {
+                id: barButton
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                flat: true
+                font.capitalization: Font.MixedCase
+                font.pixelSize: 16
+                Material.foreground: "white"
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                background: Rectangle {
+                    color: barButton.down ? Qt.darker(UlkColors.primarySwatch, 1.2)
+                         : barButton.visualFocus ? Qt.darker(UlkColors.primarySwatch, 1.1) : "transparent"
+                }
+            }
+            BarButton {
+                id: detailsButton
+                objectName: "reportDetails"
+                text: qsTrId("Exam_Details")
+                onClicked: state.details()
+            }
+            BarButton {
+                objectName: "reportRetake"
+                text: qsTrId("Retake_Exam")
+                enabled: !state.busy
+                onClicked: state.retake()
+            }
+        }
+    }
+}

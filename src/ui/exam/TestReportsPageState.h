@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/shell/BasePage.h"
+
+#include <QColor>
+
+/// @brief The score report of the attempt just saved: result, score, correct answers, mode,
+/// date and time; home, "Exam Details" (a review) and "Retake Exam".
+class TestReportsPageState : public BasePage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The seconds spent on the test screen, handed over by it.
+    Q_PROPERTY(int seconds READ seconds WRITE setSeconds NOTIFY reportChanged)
+    Q_PROPERTY(bool passed READ passed NOTIFY reportChanged)
+    Q_PROPERTY(QString picture READ picture NOTIFY reportChanged)
+    Q_PROPERTY(QColor barColor READ barColor NOTIFY reportChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY reportChanged)
+    Q_PROPERTY(QString heading READ heading NOTIFY reportChanged)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY reportChanged)
+    Q_PROPERTY(QString correctText READ correctText NOTIFY reportChanged)
+    Q_PROPERTY(QString modeText READ modeText NOTIFY reportChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY reportChanged)
+    Q_PROPERTY(QString takesText READ takesText NOTIFY reportChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    /// @brief Reads the report from the run's record; the run now shows a review from its first question.
+    explicit TestReportsPageState(QObject *parent = nullptr);
+    ~TestReportsPageState() override;
+
+    int seconds() const { return int(m_seconds); }
+    void setSeconds(int seconds);
+    bool passed() const;
+    QString picture() const;
+    QColor barColor() const;
+    double progress() const;
+    QString heading() const;
+    QString scoreText() const;
+    QString correctText() const;
+    QString modeText() const;
+    QString dateText() const;
+    QString takesText() const;
+    bool busy() const { return m_busy; }
+
+    /// @brief The home icon.
+    Q_INVOKABLE void home() { returnHome(); }
+    /// @brief "Exam Details": the test screen over the report, as a review.
+    Q_INVOKABLE void details();
+    /// @brief "Retake Exam": the ready screen for a new attempt on the attempt's exam, if the
+    /// library still holds it.
+    Q_INVOKABLE void retake();
+
+Q_SIGNALS:
+    void reportChanged();
+    void busyChanged();
+    /// @brief Something the user must be told (the exam to retake is gone).
+    void message(const QString &text);
+
+private:
+    struct Report;
+    std::unique_ptr<Report> d;
+    qint64 m_seconds = 0;
+    bool m_busy = false;
+};

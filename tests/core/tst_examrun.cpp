@@ -1,0 +1,801 @@
+#include "ExamFixtures.h"
+#include "TestWait.h"
+#include "app/Global.h"
+#include "app/UlkColors.h"
+#include "exam/UlkHandle.h"
+#include "session/ChoiceRules.h"
+#include "session/ExamRun.h"
+#include "session/InitExam.h"
+#include "session/QuestionJudge.h"
+#include "session/QuestionListModel.h"
+#include "session/QuestionPresenter.h"
+#include "session/ScoreReport.h"
+#include "session/UlkSetting.h"
+#include "store/DbHelper.h"
+#include "text/S.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+// ---- small questions, built by hand so that each case shows its point
+
+ChoicesItems option(const QString &label, bool correct)
+{
+    ChoicesItems c;
+    c.choiceLabel = label;
+    c.showLabel = label;
+    c.choiceText = QStringLiteral("text of ") + label;
+    c.isCorrect = correct;
+    return c;
+}
+
+/// A choice question whose correct options are the letters of `correct`, out of A..D.
+Questions choiceQuestion(qint64 type, const QString &correct, qint64 id = 1)
+{
+    Questions q;
+    q.iD = id;
+    q.questionType = type;
+    QList<ChoicesItems> list;
+    for (const QChar l : QStringLiteral("ABCD"))
+        list << option(QString(l), correct.contains(l));
+    q.choicesItems = list;
+    return q;
+}
+
+/// Picks the options named by `picks`, in that order, as taps would.
+Questions picked(Questions q, const QString &picks)
+{
+    for (const QChar l : picks)
+        ChoiceRules::choose(q, ChoiceRules::indexOfLabel(q, QString(l)));
+    return q;
+}
+
+Coordinate area(qint64 y, const QString &label = QString(), const QString &id = QString())
+{
+    Coordinate c;
+    c.placeX = 10;
+    c.placeY = y;
+    c.sizeWidth = 50;
+    c.sizeHeight = 20;
+    c.label = label;
+    c.id = id;
+    return c;
+}
+
+ImagesItems picture(qint64 category, QList<Coordinate> selected, QList<Coordinate> placed)
+{
+    ImagesItems i;
+    i.category = category;
+    i.pictureName = QStringLiteral("p.jpg");
+    i.width = 640;
+    i.height = 480;
+    i.selectedCoordinates = selected;
+    i.placedCoordinates = placed;
+    return i;
+}
+
+/// Drag and drop: targets "A" and "B" receive `first` and `second`; a target without id receives junk.
+Questions dragQuestion(const QString &first, const QString &second)
+{
+    Questions q;
+    q.questionType = DragAndDrop;
+    QList<Coordinate> targets{area(10, QStringLiteral("A"), QStringLiteral("0")),
+                              area(40, QStringLiteral("B"), QStringLiteral("2")), area(70, QStringLiteral("C"))};
+    targets[0].receiveLabel = first;
+    targets[1].receiveLabel = second;
+    targets[2].receiveLabel = QStringLiteral("junk");
+    q.imagesItems = QList<ImagesItems>{picture(2, {}, targets)};
+    return q;
+}
+
+/// Hot area: clickable areas at y 10, 40, 70, 100; the correct ones at 10 and 70.
+Questions hotQuestion(const QList<qint64> &clicked)
+{
+    Questions q;
+    q.questionType = HotArea;
+    QList<Coordinate> areas;
+    for (qint64 y : {10, 40, 70, 100}) {
+        areas << area(y);
+        areas.last().clicked = clicked.contains(y);
+    }
+    q.imagesItems = QList<ImagesItems>{picture(2, areas, {area(10), area(70)})};
+    return q;
+}
+
+Exam examOf(QList<Questions> questions, const QString &code = QStringLiteral("EX-1"))
+{
+    Exam e;
+    e.examCode = QStringLiteral("200-301");
+    e.examTitle = QStringLiteral("Title");
+    e.examVersion = QStringLiteral("1.0");
+    e.uniqueCode = code;
+    e.examImgs = QStringList();
+    e.questions = questions;
+    return e;
+}
+
+/// `n` single-choice questions numbered from 1, B correct.
+Exam singleChoiceExam(int n, const QString &code = QStringLiteral("EX-1"))
+{
+    QList<Questions> qs;
+    for (int i = 0; i < n; ++i)
+        qs << choiceQuestion(SingleChoice, QStringLiteral("B"), i + 1);
+    return examOf(qs, code);
+}
+
+void runSql(const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    QVERIFY(sqlite3_open_v2(QFile::encodeName(Global::databasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
+                            nullptr) == SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    char *err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    sqlite3_close_v2(db);
+    QVERIFY2(rc == SQLITE_OK, err);
+}
+
+Status saved(QFuture<Status> f)
+{
+    auto r = awaitPumped(f);
+    return r ? *r : Status::failure(QStringLiteral("the save never finished"));
+}
+
+} // namespace
+
+class TstExamRun : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_profile;
+
+    /// A new attempt on `exam`, started as the ready screen's "Start" does.
+    static void startNew(InitExam &run, const Exam &exam, qint64 libraryLength = -1)
+    {
+        ExamList row;
+        row.exam_code = exam.examCode;
+        row.exam_uniquecode = exam.uniqueCode;
+        row.exam_length = libraryLength < 0 ? exam.questionCount() : libraryLength;
+        row.full_exam = QStringLiteral("");
+        run.init();
+        run.readyWithList(row);
+        ExamSetting setting;
+        setting.rangeIndexStart = 1;
+        setting.rangeIndexEnd = exam.questionCount();
+        run.start(exam, setting);
+    }
+
+    static ExamHistory storedAttempt(qint64 id)
+    {
+        auto rows = await(DbHelper::instance().queryAllExamsHistory());
+        for (const ExamHistory &h : rows.value())
+            if (h.id == id)
+                return h;
+        return {};
+    }
+
+    /// Opens a stored attempt as the paused and history lists do.
+    static void resume(InitExam &run, const ExamHistory &stored)
+    {
+        run.init();
+        run.readyWithHistory(stored);
+        auto exam = await(run.examHistory.full_exam());
+        QVERIFY2(exam, qPrintable(exam.error()));
+        run.continueStart(exam.value(), ExamSetting::fromMap(run.examHistory.examSetting()).value());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { S::load(QStringLiteral("en")); }
+
+    void init()
+    {
+        m_profile = std::make_unique<QTemporaryDir>();
+        DeploymentSettings s;
+        s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
+        Global::configure(s, m_profile->path());
+        DbHelper::resetForTests();
+        UlkSetting::AnswerIsShowAnswer = false;
+    }
+
+    void cleanup() { DbHelper::resetForTests(); }
+
+    // ---- judging
+
+    void judging_data()
+    {
+        QTest::addColumn<Questions>("question");
+        QTest::addColumn<bool>("correct");
+        const Questions single = choiceQuestion(SingleChoice, QStringLiteral("B"));
+        QTest::newRow("single: nothing chosen") << single << false;
+        QTest::newRow("single: right") << picked(single, QStringLiteral("B")) << true;
+        QTest::newRow("single: wrong") << picked(single, QStringLiteral("A")) << false;
+        QTest::newRow("single: wrong, then right") << picked(single, QStringLiteral("AB")) << true;
+
+        const Questions multi = choiceQuestion(MultipleChoice, QStringLiteral("AC"));
+        QTest::newRow("multiple: nothing chosen") << multi << false;
+        QTest::newRow("multiple: exactly the correct ones") << picked(multi, QStringLiteral("CA")) << true;
+        QTest::newRow("multiple: a subset is not enough") << picked(multi, QStringLiteral("A")) << false;
+        QTest::newRow("multiple: one wrong") << picked(multi, QStringLiteral("AB")) << false;
+        QTest::newRow("multiple: correct ones and more") << picked(multi, QStringLiteral("ABC")) << false;
+        QTest::newRow("multiple: chosen and taken back") << picked(multi, QStringLiteral("ACBB")) << true;
+
+        QTest::newRow("drag: every target right") << dragQuestion(QStringLiteral("A"), QStringLiteral("B")) << true;
+        QTest::newRow("drag: one target wrong") << dragQuestion(QStringLiteral("A"), QStringLiteral("A")) << false;
+        QTest::newRow("drag: nothing dropped") << dragQuestion(QString(), QString()) << false;
+        Questions lastImage = dragQuestion(QStringLiteral("A"), QStringLiteral("B"));
+        lastImage.imagesItems->prepend(picture(2, {}, {area(5, QStringLiteral("Z"), QStringLiteral("0"))}));
+        lastImage.imagesItems->append(picture(1, {}, {area(5, QStringLiteral("Z"), QStringLiteral("0"))}));
+        QTest::newRow("drag: the last picture of category 2 counts") << lastImage << true;
+
+        QTest::newRow("hot: exactly the correct areas") << hotQuestion({70, 10}) << true;
+        QTest::newRow("hot: nothing clicked") << hotQuestion({}) << false;
+        QTest::newRow("hot: one correct area missing") << hotQuestion({10}) << false;
+        QTest::newRow("hot: the correct areas and one more") << hotQuestion({10, 40, 70}) << false;
+        QTest::newRow("hot: every area") << hotQuestion({10, 40, 70, 100}) << false;
+
+        Questions noPicture = hotQuestion({});
+        (*noPicture.imagesItems)[0].category = 1;
+        QTest::newRow("hot without its picture: cannot be answered, not counted") << noPicture << true;
+        Questions other;
+        other.questionType = 7;
+        QTest::newRow("unknown type: never counted") << other << true;
+    }
+
+    void judging()
+    {
+        QFETCH(Questions, question);
+        QFETCH(bool, correct);
+        QCOMPARE(QuestionJudge::isCorrect(question), correct);
+        // Judging reads the stored form as well: a saved and re-read attempt scores the same.
+        const Questions reread = Questions::fromJson(question.toJson()).value();
+        QCOMPARE(QuestionJudge::isCorrect(reread), correct);
+        QCOMPARE(QuestionJudge::incorrectCount({question, question, reread}), correct ? 0 : 3);
+    }
+
+    // ---- option lists
+
+    void choosingOptions()
+    {
+        Questions single = picked(choiceQuestion(SingleChoice, QStringLiteral("A")), QStringLiteral("BC"));
+        QCOMPARE(single.selectedOption->showLabel, QStringLiteral("C"));
+        QVERIFY(!ChoiceRules::isSelected(single, 1));
+        QVERIFY(ChoiceRules::isSelected(single, 2));
+        single = picked(single, QStringLiteral("C")); // a tap on the selected row keeps it
+        QVERIFY(ChoiceRules::isSelected(single, 2));
+
+        const Questions multi = picked(choiceQuestion(MultipleChoice, QStringLiteral("AC")), QStringLiteral("ACA"));
+        QCOMPARE(multi.selectedOptions.size(), 1);
+        QCOMPARE(multi.selectedOptions.first().showLabel, QStringLiteral("C"));
+        QCOMPARE(multi.answer(), QStringLiteral("C "));
+        Questions copy = multi;
+        QVERIFY(!ChoiceRules::choose(copy, 9));
+        QCOMPARE(ChoiceRules::indexOfLabel(multi, QStringLiteral("d")), 3);
+    }
+
+    void optionColours_data()
+    {
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QList<quint32>>("colours"); // rows A..D; A correct, B and C chosen (C only for multiple)
+        const quint32 bg = UlkColors::SelectOptionBackground, sel = UlkColors::SelectOptionSelected,
+                      ok = UlkColors::SelectOptionIsCorrect, wrong = UlkColors::SelectOptionIsWrong;
+        QTest::newRow("single, hidden") << qint64(SingleChoice) << false << QList<quint32>{bg, bg, sel, bg};
+        QTest::newRow("single, shown") << qint64(SingleChoice) << true << QList<quint32>{ok, bg, wrong, bg};
+        QTest::newRow("multiple, hidden") << qint64(MultipleChoice) << false << QList<quint32>{bg, sel, sel, bg};
+        QTest::newRow("multiple, shown") << qint64(MultipleChoice) << true << QList<quint32>{ok, wrong, wrong, bg};
+    }
+
+    void optionColours()
+    {
+        QFETCH(qint64, type);
+        QFETCH(bool, shown);
+        QFETCH(QList<quint32>, colours);
+        const Questions q = picked(choiceQuestion(type, QStringLiteral("A")), QStringLiteral("BC"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(ChoiceRules::optionColor(q, i, shown), colours[i]);
+    }
+
+    void answerBoxTexts()
+    {
+        const Questions multi = picked(choiceQuestion(MultipleChoice, QStringLiteral("AC")), QStringLiteral("CA"));
+        QCOMPARE(ChoiceRules::yourAnswer(multi), QStringLiteral("C A "));
+        QCOMPARE(ChoiceRules::correctAnswer(multi), QStringLiteral("A C "));
+        const Questions single = picked(choiceQuestion(SingleChoice, QStringLiteral("D")), QStringLiteral("B"));
+        QCOMPARE(ChoiceRules::yourAnswer(single), QStringLiteral("B"));
+        QCOMPARE(ChoiceRules::correctAnswer(single), QStringLiteral("D"));
+        QCOMPARE(ChoiceRules::yourAnswer(choiceQuestion(SingleChoice, QString())), QString());
+        // No option marked correct: the box says so rather than showing nothing.
+        QCOMPARE(ChoiceRules::correctAnswer(choiceQuestion(SingleChoice, QString())), QStringLiteral("-"));
+    }
+
+    void storedSelectionsComeBackByLabel()
+    {
+        // As read back from a saved attempt: copies, options unticked, one copy twice.
+        Questions multi = picked(choiceQuestion(MultipleChoice, QStringLiteral("AC")), QStringLiteral("CA"));
+        multi.selectedOptions.append(multi.selectedOptions.first());
+        multi = Questions::fromJson(multi.toJson()).value();
+        QVERIFY(!multi.choicesItems->at(0).isChecked);
+        ChoiceRules::restoreSelections(multi);
+        QCOMPARE(multi.answer(), QStringLiteral("A C "));
+        QVERIFY(multi.choicesItems->at(0).isChecked && multi.choicesItems->at(2).isChecked);
+        QVERIFY(!multi.choicesItems->at(1).isChecked);
+        QVERIFY(ChoiceRules::isSelected(multi, 0) && ChoiceRules::isSelected(multi, 2));
+        // A tap after the restore takes the option out, copies and all.
+        ChoiceRules::choose(multi, 0);
+        QCOMPARE(multi.answer(), QStringLiteral("C "));
+        QVERIFY(!multi.choicesItems->at(0).isChecked);
+
+        Questions single = picked(choiceQuestion(SingleChoice, QStringLiteral("B")), QStringLiteral("B"));
+        single = Questions::fromJson(single.toJson()).value();
+        QVERIFY(ChoiceRules::isSelected(single, 1));
+        QVERIFY(QuestionJudge::isCorrect(single));
+    }
+
+    // ---- the run on the test screen
+
+    void openingAndMoves()
+    {
+        InitExam initExam;
+        ExamRun notStarted(initExam);
+        QVERIFY(!notStarted.open());
+
+        startNew(initExam, singleChoiceExam(3));
+        ExamRun run(initExam);
+        QSignalSpy moved(&run, &ExamRun::currentIndexChanged);
+        QVERIFY(run.open());
+        QCOMPARE(run.count(), 3);
+        QCOMPARE(run.progressText(), QStringLiteral("1 / 3"));
+        QVERIFY(!run.canGoBack() && run.canGoForward() && !run.isLast());
+        QCOMPARE(run.lastButtonText(), QStringLiteral("Submit"));
+        QVERIFY(run.endAsks()); // a new attempt has no record yet
+        QVERIFY(run.needsSuspendOnClose());
+
+        run.previous(); // nothing before the first
+        QCOMPARE(run.currentIndex(), 0);
+        moved.clear();
+        run.next();
+        run.next();
+        run.next(); // nothing after the last
+        QCOMPARE(run.currentIndex(), 2);
+        QCOMPARE(moved.size(), 2);
+        QVERIFY(run.canGoBack() && !run.canGoForward() && run.isLast());
+        run.jumpTo(0);
+        QCOMPARE(initExam.currentQuestion, 0);
+        run.jumpTo(7);
+        QCOMPARE(run.currentIndex(), 0);
+
+        // The clock counts this screen's seconds only.
+        for (int i = 0; i < 65; ++i)
+            run.tick();
+        QCOMPARE(run.clockText(), QStringLiteral("00:01:05"));
+    }
+
+    void revealingAnswers()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(3));
+        ExamRun run(initExam);
+        run.open();
+        QVERIFY(!run.answersShown());
+        run.toggleAnswer();
+        QVERIFY(run.answersShown());
+        run.next(); // a revealed answer does not follow to the next question
+        QVERIFY(!run.answersShown());
+        run.toggleAnswer();
+        run.jumpTo(0);
+        QVERIFY(!run.answersShown());
+
+        // "Show Answer" on the ready screen: shown throughout, the eye does nothing.
+        UlkSetting::AnswerIsShowAnswer = true;
+        ExamRun throughout(initExam);
+        throughout.open();
+        QVERIFY(throughout.answersShown() && throughout.answersLocked());
+        throughout.toggleAnswer();
+        throughout.next();
+        QVERIFY(throughout.answersShown());
+
+        // Going home forgets it, so an attempt resumed later starts with answers hidden.
+        initExam.init();
+        QVERIFY(!UlkSetting::AnswerIsShowAnswer);
+    }
+
+    void reviewShowsEverythingAndEndsWithExit()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(2));
+        initExam.inProgress = false;
+        initExam.examHistory.not_finish = 0;
+        ExamRun run(initExam);
+        run.open();
+        QVERIFY(run.answersShown() && UlkSetting::AnswerIsShowAnswer);
+        QCOMPARE(run.lastButtonText(), QStringLiteral("Exit"));
+        QVERIFY(!run.endAsks());
+        QVERIFY(!run.needsSuspendOnClose());
+        run.exitReview();
+        QVERIFY(!run.answersShown() && !UlkSetting::AnswerIsShowAnswer);
+    }
+
+    void marksAnswersAndCounts()
+    {
+        InitExam initExam;
+        Exam exam = singleChoiceExam(4);
+        (*exam.questions)[1] = choiceQuestion(MultipleChoice, QStringLiteral("AB"), 2);
+        startNew(initExam, exam);
+        ExamRun run(initExam);
+        run.open();
+        QSignalSpy toasts(&run, &ExamRun::toast);
+        QSignalSpy changed(&run, &ExamRun::questionChanged);
+
+        QVERIFY(run.toggleMark(2));
+        QVERIFY(run.toggleMark(3));
+        QVERIFY(!run.toggleMark(3));
+        QCOMPARE(run.markedCount(), 1);
+        QCOMPARE(toasts.size(), 3);
+        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Marked"));
+        QCOMPARE(toasts.at(2).at(0).toString(), QStringLiteral("Mark removed"));
+
+        QVERIFY(run.chooseLabel(QStringLiteral("c"))); // a letter key on the question on screen
+        run.jumpTo(1);
+        QVERIFY(run.chooseLabel(QStringLiteral("A")));
+        QVERIFY(run.chooseLabel(QStringLiteral("B")));
+        QVERIFY(!run.chooseLabel(QStringLiteral("Q")));
+        QCOMPARE(run.answeredCount(), 2);
+        QVERIFY(run.chooseLabel(QStringLiteral("A")));
+        QVERIFY(run.chooseLabel(QStringLiteral("B"))); // both taken back
+        QCOMPARE(run.answeredCount(), 1);
+        QCOMPARE(changed.size(), 3 + 4 + 1);
+
+        QuestionListModel *model = run.questions();
+        const auto at = [model](int row, int role) { return model->data(model->index(row), role); };
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(at(0, QuestionListModel::AnswerTextRole).toString(), QStringLiteral("C"));
+        QCOMPARE(at(1, QuestionListModel::AnswerTextRole).toString(), QStringLiteral("-"));
+        QCOMPARE(at(1, QuestionListModel::TypeRole).toInt(), 1);
+        QCOMPARE(at(2, QuestionListModel::MarkedRole).toBool(), true);
+        QCOMPARE(at(1, QuestionListModel::CurrentRole).toBool(), true);
+        QCOMPARE(at(0, QuestionListModel::CurrentRole).toBool(), false);
+    }
+
+    void navigatorFilters()
+    {
+        // A shuffled attempt: the rows carry the file's numbers, a tap goes by position.
+        InitExam initExam;
+        Exam exam = singleChoiceExam(10);
+        std::reverse(exam.questions->begin(), exam.questions->end());
+        startNew(initExam, exam);
+        ExamRun run(initExam);
+        run.open();
+        run.toggleMark(2);
+        run.toggleMark(7);
+        run.jumpTo(4);
+
+        QuestionFilterModel nav(run.questions());
+        const auto numbers = [&nav] {
+            QStringList out;
+            for (int r = 0; r < nav.rowCount(); ++r)
+                out << nav.data(nav.index(r), QuestionListModel::NumberRole).toString();
+            return out.join(QLatin1Char(' '));
+        };
+        QCOMPARE(numbers(), QStringLiteral("10 9 8 7 6 5 4 3 2 1"));
+        QCOMPARE(nav.data(nav.index(4), QuestionListModel::CurrentRole).toBool(), true);
+        QCOMPARE(nav.positionAt(0), 0); // the row numbered 10 is the attempt's first question
+
+        nav.setFilter(QuestionFilterModel::Incomplete);
+        QCOMPARE(numbers(), QStringLiteral("6 5 4 3 2 1"));
+        QCOMPARE(nav.positionAt(0), 4);
+        QCOMPARE(nav.data(nav.index(0), QuestionListModel::CurrentRole).toBool(), false);
+
+        nav.setFilter(QuestionFilterModel::Marked);
+        QCOMPARE(numbers(), QStringLiteral("8 3"));
+        QCOMPARE(nav.positionAt(1), 7);
+        run.toggleMark(2);
+        QCOMPARE(numbers(), QStringLiteral("3"));
+        run.toggleMark(7);
+        QCOMPARE(nav.count(), 0);
+        QCOMPARE(nav.positionAt(0), -1);
+    }
+
+    // ---- saving
+
+    void suspendResumeSubmit()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(20), 40);
+        qint64 id = 0;
+        {
+            ExamRun run(initExam);
+            run.open();
+            run.jumpTo(0);
+            run.chooseLabel(QStringLiteral("B"));
+            run.toggleMark(3);
+            run.jumpTo(14); // question 15 of 20
+            for (int i = 0; i < 65; ++i)
+                run.tick();
+            const Status s = saved(run.suspend());
+            QVERIFY2(s, qPrintable(s.error()));
+            QVERIFY(initExam.examHistory.id);
+            id = *initExam.examHistory.id;
+        }
+        ExamHistory stored = storedAttempt(id);
+        QCOMPARE(stored.not_finish, 1);
+        QCOMPARE(stored.incomplete_count, 6);
+        QCOMPARE(stored.elapsed_sec, 65);
+        QCOMPARE(stored.incorrect_count, 19);
+        QCOMPARE(stored.full_exam_is_saved, 1);
+        QCOMPARE(stored.exam_count, 20);
+        QCOMPARE(stored.test_mode, 0);
+
+        // Resumed at question 15; an earlier suspension point keeps the farthest one.
+        resume(initExam, stored);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QCOMPARE(run.currentIndex(), 14);
+            QCOMPARE(run.answeredCount(), 1);
+            QCOMPARE(run.markedCount(), 1);
+            QCOMPARE(run.clockText(), QStringLiteral("00:00:00"));
+            run.jumpTo(9);
+            run.tick();
+            QVERIFY(saved(run.suspend()));
+        }
+        stored = storedAttempt(id);
+        QCOMPARE(stored.incomplete_count, 6);
+        QCOMPARE(stored.elapsed_sec, 66);
+        QCOMPARE(await(DbHelper::instance().queryAllExamsHistory())->size(), 1);
+
+        resume(initExam, stored);
+        ExamRun run(initExam);
+        run.open();
+        for (int i = 1; i < 20; ++i) {
+            run.jumpTo(i);
+            run.chooseLabel(i < 17 ? QStringLiteral("B") : QStringLiteral("A"));
+        }
+        QVERIFY(saved(run.submit()));
+        stored = storedAttempt(id);
+        QCOMPARE(stored.not_finish, 0);
+        QCOMPARE(stored.incomplete_count, 0);
+        QCOMPARE(stored.incorrect_count, 3);
+        QCOMPARE(stored.score(), 85.0);
+        auto exam = await(stored.full_exam());
+        QCOMPARE(exam->questions->at(19).answer(), QStringLiteral("A"));
+        QCOMPARE(exam->questions->at(3).marked, true);
+    }
+
+    void failedSaveKeepsTheTestOpen()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(5));
+        await(DbHelper::instance().queryAllExams()); // the database exists
+        runSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON exam_history "
+                              "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+
+        ExamRun run(initExam);
+        run.open();
+        run.chooseLabel(QStringLiteral("B"));
+        run.jumpTo(3);
+        for (int i = 0; i < 30; ++i)
+            run.tick();
+        const ExamHistory before = initExam.examHistory;
+        QSignalSpy failed(&run, &ExamRun::saveFailed);
+        QSignalSpy saving(&run, &ExamRun::savingChanged);
+
+        const Status s = saved(run.submit());
+        QVERIFY(!s);
+        QVERIFY2(s.error().contains(QStringLiteral("disk is full")), qPrintable(s.error()));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("The test could not be saved")));
+        QVERIFY(failed.first().first().toString().contains(QStringLiteral("disk is full")));
+        QVERIFY(!run.saving());
+        QCOMPARE(saving.size(), 2);
+        // Nothing moved on: the record as it was, the answers and the place kept.
+        QCOMPARE(initExam.examHistory.toJson(), before.toJson());
+        QCOMPARE(initExam.exam.questions->at(0).answer(), QStringLiteral("B"));
+        QCOMPARE(run.currentIndex(), 3);
+        QVERIFY(run.needsSuspendOnClose());
+        QVERIFY(await(DbHelper::instance().queryAllExamsHistory())->isEmpty());
+
+        // Once the database takes writes again, the same save goes through, its time counted once.
+        runSql(QStringLiteral("DROP TRIGGER refuse"));
+        QVERIFY(saved(run.submit()));
+        auto rows = await(DbHelper::instance().queryAllExamsHistory());
+        QCOMPARE(rows->size(), 1);
+        QCOMPARE(rows->first().elapsed_sec, 30);
+        QCOMPARE(rows->first().incorrect_count, 4);
+        QCOMPARE(rows->first().not_finish, 0);
+    }
+
+    void saveOfAVanishedRecordFails()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(2));
+        ExamRun run(initExam);
+        run.open();
+        QVERIFY(saved(run.suspend()));
+        await(DbHelper::instance().deleteExamHistoryById(*initExam.examHistory.id));
+        const Status s = saved(run.suspend());
+        QVERIFY(!s);
+        QVERIFY(s.error().contains(QStringLiteral("no longer")));
+    }
+
+    // ---- the report
+
+    void reportTexts_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<qint64>("incorrect");
+        QTest::addColumn<QString>("scoreText");
+        QTest::addColumn<QString>("correctText");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("85") << qint64(40) << qint64(6) << QStringLiteral("85.0%") << QStringLiteral("34/40") << true;
+        QTest::newRow("77.5") << qint64(40) << qint64(9) << QStringLiteral("77.5%") << QStringLiteral("31/40") << false;
+        QTest::newRow("66.67") << qint64(3) << qint64(1) << QStringLiteral("66.67%") << QStringLiteral("2/3") << false;
+        QTest::newRow("66") << qint64(50) << qint64(17) << QStringLiteral("66.0%") << QStringLiteral("33/50") << false;
+        QTest::newRow("80 exactly") << qint64(10) << qint64(2) << QStringLiteral("80.0%") << QStringLiteral("8/10") << true;
+        QTest::newRow("79.99") << qint64(10000) << qint64(2001) << QStringLiteral("79.99%") << QStringLiteral("7999/10000")
+                               << false;
+        QTest::newRow("all right") << qint64(5) << qint64(0) << QStringLiteral("100.0%") << QStringLiteral("5/5") << true;
+        QTest::newRow("none right") << qint64(5) << qint64(5) << QStringLiteral("0.0%") << QStringLiteral("0/5") << false;
+    }
+
+    void reportTexts()
+    {
+        QFETCH(qint64, count);
+        QFETCH(qint64, incorrect);
+        QFETCH(QString, scoreText);
+        QFETCH(QString, correctText);
+        QFETCH(bool, passed);
+        ExamHistory h;
+        h.exam_code = QStringLiteral("200-301");
+        h.exam_count = count;
+        h.incorrect_count = incorrect;
+        h.test_mode = passed ? 1 : 0;
+        h.exam_test_datetime = QDateTime(QDate(2023, 3, 5), QTime(9, 7)).toMSecsSinceEpoch();
+        const ScoreReport r(h, 3661);
+        QCOMPARE(r.scoreText, scoreText);
+        QCOMPARE(r.correctText, correctText);
+        QCOMPARE(r.passed, passed);
+        QCOMPARE(r.picture, passed ? QStringLiteral("images/passed.png") : QStringLiteral("images/failed.png"));
+        QCOMPARE(r.barColor, passed ? 0xFF4CAF50u : 0xFFF44336u);
+        QCOMPARE(r.progress, r.score / 100.0);
+        QCOMPARE(r.heading, QStringLiteral("200-301  Test"));
+        QCOMPARE(r.modeText, passed ? QStringLiteral("Entire Exam") : QStringLiteral("Partial Exam"));
+        QCOMPARE(r.dateText, QStringLiteral("Mar 05 , 2023   09:07"));
+        QCOMPARE(r.takesText, QStringLiteral("01:01:01"));
+    }
+
+    void retakeOffersTheAttemptsOwnExam()
+    {
+        DbHelper &db = DbHelper::instance();
+        const Exam first = singleChoiceExam(3, QStringLiteral("FIRST"));
+        const Exam second = singleChoiceExam(4, QStringLiteral("SECOND"));
+        for (const Exam *e : {&first, &second}) {
+            ExamList row;
+            row.exam_uniquecode = e->uniqueCode;
+            row.exam_code = e->uniqueCode;
+            row.exam_length = e->questionCount();
+            row.full_exam = QString::fromLatin1(UlkHandle::encodeExam(ExamFixtures::testKey(), *e).value());
+            QVERIFY(await(db.insertExam(row)).value() > 0);
+        }
+
+        // A run of FIRST in this session, then a paused attempt of SECOND resumed and submitted.
+        InitExam initExam;
+        startNew(initExam, second);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QVERIFY(saved(run.suspend()));
+        }
+        const ExamHistory paused = storedAttempt(*initExam.examHistory.id);
+        startNew(initExam, first);
+        resume(initExam, paused);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QVERIFY(saved(run.submit()));
+        }
+        QCOMPARE(initExam.examList.exam_uniquecode, QStringLiteral("FIRST")); // what the run last started
+
+        auto row = awaitPumped(ScoreReport::libraryRowOf(initExam.examHistory.exam_uniquecode));
+        QVERIFY(row && row->ok());
+        QCOMPARE(row->value().exam_uniquecode, QStringLiteral("SECOND"));
+        ScoreReport::prepareRetake(initExam, row->value());
+        QVERIFY(initExam.isReady && !initExam.isStarted && initExam.inProgress);
+        QCOMPARE(initExam.testTitle, QStringLiteral("SECOND Test"));
+        auto exam = awaitPumped(initExam.examHistory.full_exam());
+        QVERIFY(exam && exam->ok());
+        QCOMPARE(exam->value().questionCount(), 4);
+
+        // Once the exam has left the library there is nothing to retake.
+        await(db.deleteExam(QStringLiteral("SECOND")));
+        row = awaitPumped(ScoreReport::libraryRowOf(QStringLiteral("SECOND")));
+        QVERIFY(row && !row->ok());
+        QCOMPARE(row->code(), ScoreReport::ExamGone);
+    }
+
+    // ---- what a page shows
+
+    void markupLines()
+    {
+        QTemporaryDir images;
+        QFile pic(images.filePath(QStringLiteral("net-1.jpg")));
+        QVERIFY(pic.open(QIODevice::WriteOnly));
+        pic.close();
+
+        const QVariantList lines = QuestionPresenter::markupLines(
+            QStringLiteral("Look:<br/><img src=\"[HTTPPATH]net-1.jpg\" /><br/><br/>Which?<br/>"
+                           "<img src=\"[HTTPPATH]gone.jpg\" /><br/><img src=\"[HTTPPATH]../../etc/passwd\" />"),
+            images.path());
+        QCOMPARE(lines.size(), 6);
+        const auto line = [&lines](int i) { return lines[i].toMap(); };
+        QCOMPARE(line(0).value(QStringLiteral("text")).toString(), QStringLiteral("Look:"));
+        QVERIFY(!line(0).value(QStringLiteral("image")).toBool());
+        QVERIFY(line(1).value(QStringLiteral("image")).toBool());
+        QCOMPARE(line(1).value(QStringLiteral("source")).toString(),
+                 QUrl::fromLocalFile(images.filePath(QStringLiteral("net-1.jpg"))).toString());
+        QVERIFY(!line(1).value(QStringLiteral("missing")).toBool());
+        QCOMPARE(line(2).value(QStringLiteral("text")).toString(), QString()); // empty lines stay
+        QVERIFY(line(4).value(QStringLiteral("missing")).toBool());
+        // A name that would leave the exam's folder draws nothing.
+        QVERIFY(line(5).value(QStringLiteral("image")).toBool());
+        QCOMPARE(line(5).value(QStringLiteral("source")).toString(), QString());
+    }
+
+    void pagePresenter()
+    {
+        InitExam initExam;
+        Exam exam = examOf({choiceQuestion(MultipleChoice, QStringLiteral("AC")), Questions(), dragQuestion({}, {})});
+        Questions &plain = (*exam.questions)[1];
+        plain.questionType = 9;
+        plain.ask = QStringLiteral("Plain text only");
+        plain.answerContentHtml = QStringLiteral("First<br/>Second");
+        plain.explanation = QStringLiteral("Why");
+        // A stored selection, as a resumed attempt brings it.
+        (*exam.questions)[0].selectedOptions = {option(QStringLiteral("C"), true)};
+        startNew(initExam, exam);
+        ExamRun run(initExam);
+        run.open();
+
+        QuestionPresenter choice(&run, 0);
+        QCOMPARE(choice.kind(), QStringLiteral("multiple"));
+        QCOMPARE(choice.headerText(), QStringLiteral("Question 1 of 3"));
+        ChoiceListModel *rows = choice.choices();
+        QCOMPARE(rows->rowCount(), 4);
+        QVERIFY(initExam.exam.questions->at(0).choicesItems->at(2).isChecked); // restored when built
+        QCOMPARE(rows->data(rows->index(2), ChoiceListModel::SelectedRole).toBool(), true);
+        QSignalSpy rowsChanged(rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy pageChanged(&choice, &QuestionPresenter::changed);
+        rows->choose(0);
+        QCOMPARE(choice.yourAnswer(), QStringLiteral("C A "));
+        QCOMPARE(rowsChanged.size(), 1);
+        QCOMPARE(pageChanged.size(), 1);
+        QCOMPARE(rows->data(rows->index(0), ChoiceListModel::ColorRole).toString(), QStringLiteral("#ffe0e0e0"));
+        run.toggleAnswer();
+        QCOMPARE(rows->data(rows->index(1), ChoiceListModel::ColorRole).toString(), QStringLiteral("#ffeeeeee"));
+        QCOMPARE(rows->data(rows->index(0), ChoiceListModel::ColorRole).toString(), QStringLiteral("#ffa5d6a7"));
+        QCOMPARE(choice.correctAnswer(), QStringLiteral("A C "));
+
+        QuestionPresenter text(&run, 1);
+        QCOMPARE(text.kind(), QStringLiteral("text"));
+        QVERIFY(!text.choices());
+        QCOMPARE(text.questionLines().size(), 1);
+        QCOMPARE(text.questionLines().first().toMap().value(QStringLiteral("text")).toString(),
+                 QStringLiteral("Plain text only"));
+        QStringList answer;
+        for (const QVariant &l : text.answerLines())
+            answer << l.toMap().value(QStringLiteral("text")).toString();
+        QCOMPARE(answer, (QStringList{QStringLiteral("Answer:"), QStringLiteral("First"), QStringLiteral("Second"),
+                                      QStringLiteral("Why")}));
+
+        QCOMPARE(QuestionPresenter(&run, 2).kind(), QStringLiteral("dragdrop"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstExamRun)
+#include "tst_examrun.moc"

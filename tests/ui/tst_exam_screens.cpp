@@ -1,0 +1,438 @@
+// The exam screens in the real window, driven through their controls: the ready screen,
+// the test screen with its keys and navigator, suspending and resuming, the report,
+// the review, retaking, and closing the window during a test.
+#include <QtQml/QQmlExtensionPlugin>
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+#include "LibraryFixture.h"
+#include "QuickItems.h"
+#include "session/InitExam.h"
+#include "session/UlkSetting.h"
+#include "text/S.h"
+#include "ui/shell/RouteUtils.h"
+#include "ui/shell/Toast.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace LibraryFixture;
+
+namespace {
+
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+QList<ExamHistory> attempts(bool paused)
+{
+    auto rows = paused ? await(DbHelper::instance().queryPausedExamsHistory())
+                       : await(DbHelper::instance().queryDoneExamsHistory());
+    return rows.value();
+}
+
+} // namespace
+
+class TstExamScreens : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *m_profile = nullptr;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    QQuickItem *stackView() const { return findItem(m_window->contentItem(), QStringLiteral("stack")); }
+    QQuickItem *page() const { return stackView()->property("currentItem").value<QQuickItem *>(); }
+    /// An item of the screen on top, else of the window (popups live in its overlay).
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *top = page();
+        QQuickItem *item = top ? findItem(top, name) : nullptr;
+        return item ? item : findItem(m_window->contentItem(), name);
+    }
+    QString text(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+
+    /// Waits until the screen with that object name is on top and settled.
+    bool onScreen(const QString &name)
+    {
+        const auto there = [&] {
+            return page() && page()->objectName() == name && !stackView()->property("busy").toBool();
+        };
+        QDeadlineTimer deadline(5000);
+        while (!there() && !deadline.hasExpired())
+            QTest::qWait(20);
+        if (!there())
+            qWarning("not on %s but on %s", qPrintable(name), qPrintable(page() ? page()->objectName() : QString()));
+        return there();
+    }
+
+    /// Whether the popup (dialog, navigator) of that object name is fully open.
+    bool popupOpen(const QString &name) const
+    {
+        QObject *popup = m_window->findChild<QObject *>(name);
+        return popup && popup->property("opened").toBool();
+    }
+    /// Whether it is gone from the screen (its closing finished).
+    bool popupGone(const QString &name) const
+    {
+        QObject *popup = m_window->findChild<QObject *>(name);
+        return !popup || !popup->property("visible").toBool();
+    }
+
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        // Visible, and settled inside the window (a tab may still be sliding in).
+        QTRY_VERIFY(item->isVisible() && item->width() > 0 && item->isEnabled()
+                    && QRect(QPoint(), m_window->size()).contains(centre()));
+        QTest::qWait(50);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre());
+    }
+    void clickNamed(const QString &name)
+    {
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = find(name)) && item->isVisible());
+        click(item);
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(m_window, Qt::Key(k), mods);
+    }
+    /// An item of the pager's page of the question on screen.
+    QQuickItem *onPage(const QString &name) const
+    {
+        const int at = page()->property("run").value<QObject *>()->property("currentIndex").toInt();
+        return findItem(findItem(page(), QStringLiteral("questionPage%1").arg(at)), name);
+    }
+    QString pageText(const QString &name) const
+    {
+        QQuickItem *item = onPage(name);
+        return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+    bool answerBoxShown() const
+    {
+        QQuickItem *box = onPage(QStringLiteral("answerBox"));
+        return box && box->isVisible();
+    }
+    /// The option row of a label on the page of the question on screen.
+    QQuickItem *option(const QString &label) const { return onPage(QStringLiteral("option") + label); }
+    bool selected(const QString &label) const
+    {
+        QQuickItem *row = option(label);
+        return row && row->property("selected").toBool();
+    }
+
+    void openHome()
+    {
+        RouteUtils::instance()->pushHomepage();
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+    }
+
+    void quickStart()
+    {
+        openHome();
+        QTRY_VERIFY(find(QStringLiteral("examRowMenu0")));
+        clickNamed(QStringLiteral("examRowMenu0"));
+        clickNamed(QStringLiteral("menuQuickStart"));
+        QVERIFY(onScreen(QStringLiteral("testReadyPage")));
+        QTRY_VERIFY(find(QStringLiteral("readyStart"))->isEnabled());
+    }
+
+    void expectNoWarnings()
+    {
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        g_previous = qInstallMessageHandler(capture);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+
+    void init()
+    {
+        m_profile = new QTemporaryDir;
+        useProfile(m_profile->path());
+        S::load(QStringLiteral("en"));
+        Toast::instance()->reset();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->load(Screens::windowUrl());
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        m_window->resize(800, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        g_warnings.clear();
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_window = nullptr;
+        DbHelper::resetForTests();
+        delete m_profile;
+        m_profile = nullptr;
+    }
+
+    // Questions of the generated exam: 1 single (A right), 2 multiple (B and C right),
+    // 3 drag and drop, 4 hot area, 5 single (A), 6 multiple (B and C).
+    void journey()
+    {
+        addRealExam(QStringLiteral("JRN"), 6);
+        quickStart();
+        QCOMPARE(text(QStringLiteral("readyHeading")), QStringLiteral("Exam: GEN-100"));
+        QCOMPARE(text(QStringLiteral("readyQuestions")), QStringLiteral("Questions6"));
+        QCOMPARE(text(QStringLiteral("readyRangeText")), QStringLiteral("1 - 6"));
+        QVERIFY(!find(QStringLiteral("readyShowAnswer"))->property("checked").toBool());
+
+        // "Start" has the focus: Return starts.
+        QTRY_VERIFY(find(QStringLiteral("readyStart"))->hasActiveFocus());
+        key(Qt::Key_Return);
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QCOMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("TestMainPage")}));
+        QCOMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
+        QVERIFY(!find(QStringLiteral("BackBtn"))->isVisible());
+        QTRY_COMPARE(pageText(QStringLiteral("questionHeader")), QStringLiteral("Question 1 of 6"));
+
+        // Question 1: a tap on B, then the key A; the bookmark.
+        click(option(QStringLiteral("B")));
+        QTRY_VERIFY(selected(QStringLiteral("B")));
+        key(Qt::Key_A);
+        QTRY_VERIFY(selected(QStringLiteral("A")) && !selected(QStringLiteral("B")));
+        click(onPage(QStringLiteral("markButton")));
+        QCOMPARE(Toast::instance()->message(), QStringLiteral("Marked"));
+
+        // Question 2 by "Next"; B and C by keys; the eye shows the answer box.
+        clickNamed(QStringLiteral("NextBtn"));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 6"));
+        key(Qt::Key_B);
+        key(Qt::Key_C);
+        QTRY_VERIFY(selected(QStringLiteral("B")) && selected(QStringLiteral("C")));
+        key(Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(answerBoxShown());
+        QCOMPARE(pageText(QStringLiteral("yourAnswer")), QStringLiteral("B C "));
+        QCOMPARE(pageText(QStringLiteral("correctAnswers")), QStringLiteral("B C "));
+
+        // Right arrow to question 3, which hides the answer again; Left and back.
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Left);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 6"));
+        QVERIFY(!page()->property("run").value<QObject *>()->property("answersShown").toBool());
+        key(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(Toast::instance()->message(), QStringLiteral("Marked"));
+
+        // The navigator: "Marked" lists questions 1 and 3; a row jumps by position.
+        clickNamed(QStringLiteral("testNavigatorButton"));
+        QTRY_VERIFY(popupOpen(QStringLiteral("examListSelect")));
+        clickNamed(QStringLiteral("segment2"));
+        QQuickItem *list = find(QStringLiteral("navigatorList"));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        clickNamed(QStringLiteral("segment0"));
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+        QTRY_VERIFY(find(QStringLiteral("navigatorRow1")));
+        QCOMPARE(find(QStringLiteral("navigatorRow1"))->property("answerText").toString(), QStringLiteral("B C "));
+        clickNamed(QStringLiteral("navigatorRow4"));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("5 / 6"));
+        QTRY_VERIFY(popupGone(QStringLiteral("examListSelect")));
+        key(Qt::Key_B); // question 5 answered wrong
+        // Back to question 4, and suspend there.
+        key(Qt::Key_PageUp);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("4 / 6"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("suspendExam"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
+        QTRY_COMPARE(attempts(true).size(), 1);
+        QCOMPARE(attempts(true).first().incomplete_count, 3);
+
+        // Resume from the paused tab: at the farthest question, answers kept.
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("4 / 6"));
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
+        QTRY_VERIFY(selected(QStringLiteral("A")));
+        // Question 5 right after all, 6 answered B and C; "Submit" at the last question.
+        key(Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(find(QStringLiteral("navigatorRow4")));
+        clickNamed(QStringLiteral("navigatorRow4"));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("5 / 6"));
+        QTRY_VERIFY(popupGone(QStringLiteral("examListSelect")));
+        key(Qt::Key_A);
+        key(Qt::Key_PageDown);
+        key(Qt::Key_B);
+        key(Qt::Key_C);
+        QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Submit"));
+        clickNamed(QStringLiteral("NextBtn"));
+
+        // The report: drag and drop and hot area unanswered, the rest right: 4 of 6.
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QCOMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("TestReportsPage")}));
+        QCOMPARE(text(QStringLiteral("reportScore")), QStringLiteral("66.67%"));
+        QCOMPARE(text(QStringLiteral("reportCorrect")), QStringLiteral("4/6"));
+        QCOMPARE(text(QStringLiteral("reportMode")), QStringLiteral("Entire Exam"));
+        QCOMPARE(text(QStringLiteral("reportHeading")), QStringLiteral("GEN-100  Test"));
+        QVERIFY(find(QStringLiteral("reportPicture"))->property("source").toString().endsWith(QStringLiteral("failed.png")));
+        QTRY_COMPARE(attempts(false).size(), 1);
+        QVERIFY(attempts(true).isEmpty());
+
+        // "Exam Details": a review from the first question, answers shown, ending with "Exit".
+        clickNamed(QStringLiteral("reportDetails"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
+        QTRY_VERIFY(answerBoxShown());
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Right);
+        QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Exit"));
+        clickNamed(QStringLiteral("NextBtn"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
+        QVERIFY(!UlkSetting::AnswerIsShowAnswer);
+        QCOMPARE(attempts(false).size(), 1); // a review saves nothing
+        expectNoWarnings();
+    }
+
+    void readyScreenRange()
+    {
+        addRealExam(QStringLiteral("RNG"), 10);
+        UlkSetting::AnswerIsShowAnswer = true; // left on by an earlier test
+        quickStart();
+        QVERIFY(!find(QStringLiteral("readyShowAnswer"))->property("checked").toBool());
+
+        const auto chooseRange = [this](double first, double second, const QString &button) {
+            clickNamed(QStringLiteral("readyRangeSetting"));
+            QQuickItem *slider = nullptr;
+            QTRY_VERIFY((slider = find(QStringLiteral("rangeSlider"))) && slider->isVisible());
+            QTRY_VERIFY(popupOpen(QStringLiteral("rangeDialog")));
+            slider->property("first").value<QObject *>()->setProperty("value", first);
+            slider->property("second").value<QObject *>()->setProperty("value", second);
+            clickNamed(button);
+            QTRY_VERIFY(popupGone(QStringLiteral("rangeDialog")));
+        };
+        chooseRange(4.4, 4.6, QStringLiteral("rangeAccept"));
+        QCOMPARE(text(QStringLiteral("readyRangeText")), QStringLiteral("4 - 5"));
+        chooseRange(1.0, 10.0, QStringLiteral("rangeCancel"));
+        QCOMPARE(text(QStringLiteral("readyRangeText")), QStringLiteral("4 - 5"));
+
+        click(find(QStringLiteral("readyRandom")));
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 2"));
+        const InitExam &run = Global::initExam();
+        QCOMPARE(run.examSetting.isRandom, true);
+        QCOMPARE(run.examHistory.test_range, QStringLiteral("4-5"));
+        QCOMPARE(run.examHistory.test_mode, 0);
+        QList<qint64> ids;
+        for (const Questions &q : *run.exam.questions)
+            ids << *q.iD;
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QList<qint64>{4, 5}));
+
+        // F1 lists the keys; Escape closes it, a second Escape is "End" and "Cancle Exam" leaves no record.
+        key(Qt::Key_F1);
+        QTRY_VERIFY(popupOpen(QStringLiteral("keyMapDialog")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupGone(QStringLiteral("keyMapDialog")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("cancleExam"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QVERIFY(attempts(true).isEmpty() && attempts(false).isEmpty());
+        expectNoWarnings();
+    }
+
+    void unreadableExamGoesHome()
+    {
+        addExam(QStringLiteral("BAD")); // its text is no container
+        openHome();
+        clickNamed(QStringLiteral("examRowMenu0"));
+        clickNamed(QStringLiteral("menuQuickStart"));
+        QTRY_VERIFY(popupOpen(QStringLiteral("alertDialog")));
+        QCOMPARE(text(QStringLiteral("alertMessage")), S::exam_unreadable());
+        clickNamed(QStringLiteral("alertOk"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
+    }
+
+    void retakeAfterResumedAttempt()
+    {
+        const ExamList one = addRealExam(QStringLiteral("ONE"), 4);
+        const ExamList two = addRealExam(QStringLiteral("TWO"), 3);
+        addAttempt(QStringLiteral("TWO"), true, 3, 0, 1, true); // paused at its last question
+        Global::initExam().readyWithList(one); // the exam this run last started
+        openHome();
+
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 3"));
+        key(Qt::Key_Return, Qt::ControlModifier); // "Submit" on the last question
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QCOMPARE(Global::initExam().examList.exam_uniquecode, QStringLiteral("ONE"));
+
+        // The exam leaves the library: retaking says so and stays on the report.
+        await(DbHelper::instance().deleteExam(QStringLiteral("TWO")));
+        clickNamed(QStringLiteral("reportRetake"));
+        QTRY_VERIFY(popupOpen(QStringLiteral("alertDialog")));
+        QCOMPARE(text(QStringLiteral("alertMessage")), S::retake_exam_gone());
+        clickNamed(QStringLiteral("alertOk"));
+        QTRY_VERIFY(popupGone(QStringLiteral("alertDialog")));
+        QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("TestReportsPage"));
+
+        // Back in the library: "Retake Exam" offers TWO, not the row the run last started.
+        await(DbHelper::instance().insertExam(two));
+        clickNamed(QStringLiteral("reportRetake"));
+        QVERIFY(onScreen(QStringLiteral("testReadyPage")));
+        QTRY_COMPARE(text(QStringLiteral("readyQuestions")), QStringLiteral("Questions3"));
+        QCOMPARE(Global::initExam().examList.exam_uniquecode, QStringLiteral("TWO"));
+        QCOMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("TestReadyPage")}));
+        expectNoWarnings();
+    }
+
+    void closingTheWindowSuspends()
+    {
+        addRealExam(QStringLiteral("CLS"), 5);
+        quickStart();
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        key(Qt::Key_C);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 5"));
+
+        QSignalSpy closing(m_window, &QQuickWindow::closing);
+        m_window->close();
+        // The first close waits for the save; the window closes once the attempt is stored.
+        QTRY_VERIFY(!m_window->isVisible());
+        QVERIFY(closing.size() >= 2);
+        const QList<ExamHistory> paused = attempts(true);
+        QCOMPARE(paused.size(), 1);
+        QCOMPARE(paused.first().incomplete_count, 3);
+        auto exam = await(paused.first().full_exam());
+        QCOMPARE(exam->questions->first().answer(), QStringLiteral("C"));
+    }
+};
+
+QTEST_MAIN(TstExamScreens)
+#include "tst_exam_screens.moc"
