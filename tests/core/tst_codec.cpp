@@ -233,6 +233,27 @@ private Q_SLOTS:
         QVERIFY(FileHelper::DeleteFile(path).ok());
         QVERIFY(!QFile::exists(path));
     }
+
+    // A full disk is told apart from other write failures; a new file never replaces one.
+    void writeFailuresAreClassified()
+    {
+        QFile full(QStringLiteral("/dev/full")); // every write fails with "no space left"
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("no /dev/full here");
+        QVERIFY(full.write(QByteArray(100000, 'x')) < 0 || !full.flush());
+        QCOMPARE(FileHelper::writeError(full), FileHelper::DiskFull);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exam.ulk"));
+        QVERIFY(FileHelper::writeNew(path, "first").ok());
+        const Status again = FileHelper::writeNew(path, "second");
+        QCOMPARE(again.code(), int(FileHelper::Exists));
+        QCOMPARE(FileHelper::readCapped(path, 5).value(), QByteArray("first"));
+        QCOMPARE(FileHelper::readCapped(path, 4).code(), int(FileHelper::TooLarge));
+        const Status noFolder = FileHelper::writeNew(dir.filePath(QStringLiteral("missing/x.ulk")), "x");
+        QCOMPARE(noFolder.code(), int(FileHelper::WriteFailed));
+        QVERIFY(!noFolder.error().isEmpty() && noFolder.error() != QLatin1String("Unknown error"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstCodec)
