@@ -209,6 +209,29 @@ private Q_SLOTS:
         QCOMPARE(wrongKey.code(), int(EncryptUtils::BadPadding));
     }
 
+    // A big file that fails to decode does not leave its buffer behind.
+    void aFailedDecodeGivesItsBufferBack()
+    {
+        const auto rssKb = []() {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1LL;
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').first().toLongLong();
+            return -1LL;
+        };
+        if (rssKb() < 0)
+            QSKIP("no /proc here");
+        // 40 MB of container under another key: decrypted whole, then refused for its padding.
+        const QByteArray container = EncryptUtils::encrypt(key16.toLatin1(), QByteArray(30 * 1024 * 1024, 'j')).value();
+        const qint64 before = rssKb();
+        const auto failed = UlkHandle::decodeExam(key32.toLatin1(), container);
+        QCOMPARE(failed.code(), int(EncryptUtils::BadPadding));
+        const qint64 grown = rssKb() - before;
+        QVERIFY2(grown < 10 * 1024, qPrintable(QStringLiteral("%1 kB kept").arg(grown)));
+    }
+
     void writeFileIsWholeOrNothing()
     {
         QTemporaryDir dir;
