@@ -6,6 +6,7 @@
 #include "app/Global.h"
 #include "library/ExamImporter.h"
 #include "library/ExamRemoval.h"
+#include "library/LibraryStart.h"
 #include "library/ImageFetcher.h"
 #include "library/SafeName.h"
 #include "store/DbHelper.h"
@@ -92,8 +93,7 @@ QString libraryOutOfStep()
 void nextStart()
 {
     DbHelper::resetForTests();
-    await(DbHelper::instance().start());
-    await(ExamImporter::sweepLeftovers());
+    await(LibraryStart::run());
 }
 
 /// Child mode: imports every "<dir>/<n>/exam.ulk" in turn, printing each step.
