@@ -307,6 +307,36 @@ private Q_SLOTS:
             QVERIFY(QFile::exists(Global::imageDirectory() + QLatin1Char('/') + code + QStringLiteral("/p.jpg")));
     }
 
+    // Another program takes the chosen name while the row is being written: its file stays,
+    // the row is taken back, and nothing is left behind.
+    void aNameTakenMeanwhileIsNotReplaced()
+    {
+        QVERIFY(await(DbHelper::instance().start()).usable());
+        const QString source = m_sources.filePath(QStringLiteral("race.ulk"));
+        QVERIFY(writeFile(source, container(examJson(QStringLiteral("RACE")))));
+        const QString final = QDir(Global::dataDirectory()).filePath(QStringLiteral("race.ulk"));
+        const QString incoming = QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder);
+        auto lock = std::make_unique<WriteLock>(Global::databasePath());
+        QVERIFY(lock->held());
+        std::optional<Result<ExamImporter::Outcome>> result;
+        QObject receiver;
+        ExamImporter::run({source, QStringLiteral("race.ulk"), false}, &receiver,
+                          [&](const Result<ExamImporter::Outcome> &r) { result = r; });
+        QDeadlineTimer deadline(10000);
+        while (filesUnder(incoming).isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCOMPARE(filesUnder(incoming), QStringList{QStringLiteral("race.ulk")});
+        QVERIFY(writeFile(final, "someone else's"));
+        lock.reset();
+        while (!result && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->code(), int(ExamImporter::WriteFailed));
+        QCOMPARE(readText(final), QStringLiteral("someone else's"));
+        QCOMPARE(await(DbHelper::instance().queryAllExams())->size(), 0);
+        QCOMPARE(filesUnder(incoming), QStringList());
+    }
+
     // A library made before copies got free names can have two rows on one file: removing
     // one keeps the file of the other.
     void removalKeepsAFileAnotherRowNames()

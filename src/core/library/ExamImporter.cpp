@@ -245,25 +245,29 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
             DbHelper::instance().insertExam(out.row).then(context, [context, out, deliver, fetchImages,
                                                                     alreadyThere](const Result<qint64> &id) {
                 if (!id || id.value() == 0) {
-                    // No row names the copy: it goes.
-                    (void)QtConcurrent::run([path = out.pendingPath]() { QFile::remove(path); });
-                    if (!id)
-                        deliver(storeFailure(id.code(), id.error()));
-                    else
-                        alreadyThere();
+                    // No row names the copy: it goes before the answer.
+                    QtConcurrent::run([path = out.pendingPath]() { QFile::remove(path); })
+                        .then(context, [id, deliver, alreadyThere]() {
+                            if (!id)
+                                deliver(storeFailure(id.code(), id.error()));
+                            else
+                                alreadyThere();
+                        });
                     return;
                 }
                 // The row is committed: now the copy takes its final name (never replacing a file).
                 QtConcurrent::run([out]() { return QFile::rename(out.pendingPath, out.filePath); })
-                    .then(context, [out, deliver, fetchImages, id = id.value()](bool renamed) {
+                    .then(context, [context, out, deliver, fetchImages, id = id.value()](bool renamed) {
                         if (!renamed) {
                             // Take the row back, then the copy; a crash in between is finished
                             // by the next start's sweep.
-                            DbHelper::instance().deleteExam(out.row.exam_uniquecode).then([out](const Result<int> &) {
-                                QFile::remove(out.pendingPath);
-                            });
-                            deliver(Result<Outcome>::failure(
-                                QStringLiteral("%1: cannot take this name").arg(out.filePath), WriteFailed));
+                            DbHelper::instance()
+                                .deleteExam(out.row.exam_uniquecode)
+                                .then([out](const Result<int> &) { QFile::remove(out.pendingPath); })
+                                .then(context, [out, deliver]() {
+                                    deliver(Result<Outcome>::failure(
+                                        QStringLiteral("%1: cannot take this name").arg(out.filePath), WriteFailed));
+                                });
                             return;
                         }
                         Outcome done = out;
