@@ -223,6 +223,9 @@ private Q_SLOTS:
         };
         if (rssKb() < 0)
             QSKIP("no /proc here");
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer's allocator keeps freed memory: no measure of the process's memory here");
+#endif
         // 40 MB of container under another key: decrypted whole, then refused for its padding.
         const QByteArray container = EncryptUtils::encrypt(key16.toLatin1(), QByteArray(30 * 1024 * 1024, 'j')).value();
         const qint64 before = rssKb();

@@ -197,6 +197,9 @@ private Q_SLOTS:
     // memory about where it was (measured in a child process, loosely).
     void memoryStaysBounded()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer's allocator keeps freed memory: no measure of the process's memory here");
+#endif
         QTemporaryDir folder;
         const qint64 limit = 96 * 1024 * 1024;
         QProcess child;
