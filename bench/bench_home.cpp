@@ -9,10 +9,10 @@
 
 #include "BenchSupport.h"
 #include "ExamFixtures.h"
-#include "ExamHistoryModel.h"
 #include "app/Global.h"
 #include "exam/UlkHandle.h"
 #include "store/DbHelper.h"
+#include "ui/library/ExamHistoryModel.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,20 +2,102 @@
 #include "app/Global.h"
 #include "app/Logging.h"
 #include "text/S.h"
+#include "ui/shell/Screens.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
+#include <cstring>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+// The name of the desktop file and of the icon in the icon theme.
+const QString desktopId = QStringLiteral("org.velmora.Velmora");
+
+const QString settingsOption = QStringLiteral("settings");
+const QString profileOption = QStringLiteral("profile");
+
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Velmora, the exam simulator for certification practice.\n\n"
+                       "Deployment settings are read from the first of:\n")
+        + DeploymentSettings::lookupOrderText(QCoreApplication::applicationDirPath()));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({settingsOption, QStringLiteral("Deployment settings file (see the order above)."),
+                      QStringLiteral("FILE")});
+    parser.addOption({profileOption,
+                      QStringLiteral("Keep all user data (preferences, database, exam files) under DIR (else $VELMORA_PROFILE)."),
+                      QStringLiteral("DIR")});
+}
+
+bool asksOnlyForText(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// --help and --version print and exit before any window-system connection, so
+// they work on a plain terminal (QGuiApplication aborts without a display).
+[[noreturn]] void answerOnTheTerminal(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    const QStringList args = QCoreApplication::arguments();
+    if (parser.parse(args))
+        parser.process(args);
+    // Qt's own options (-platform ...) are unknown here; still answer what was asked.
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    parser.showHelp(0);
+}
+
+// Without a display Qt aborts with advice to reinstall; say what is missing instead.
+bool lacksADisplay(int argc, char *argv[])
+{
+#ifdef Q_OS_LINUX
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
+    }
+    return true;
+#else
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return false;
+#endif
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -25,28 +107,27 @@ int main(int argc, char *argv[])
     mallopt(M_ARENA_MAX, 2);
 #endif
     Logging::install();
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    if (asksOnlyForText(argc, argv))
+        answerOnTheTerminal(argc, argv);
+    if (lacksADisplay(argc, argv)) {
+        std::fputs("velmora: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set);"
+                   " velmora --help lists the options\n", stderr);
+        return 1;
+    }
+
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QGuiApplication::setDesktopFileName(desktopId);
+    QGuiApplication::setWindowIcon(applicationIcon());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Velmora, the exam simulator for certification practice."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption settingsOption(QStringLiteral("settings"),
-        QStringLiteral("Deployment settings file (else $VELMORA_SETTINGS, else velmora.ini beside the program)."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption profileOption(QStringLiteral("profile"),
-        QStringLiteral("Keep all user data (preferences, database, exam files) under DIR (else $VELMORA_PROFILE)."),
-        QStringLiteral("DIR"));
-    parser.addOption(settingsOption);
-    parser.addOption(profileOption);
+    describeOptions(parser);
     parser.process(app);
 
-    const QString settingsPath = DeploymentSettings::locate(parser.value(settingsOption),
-                                                            QCoreApplication::applicationDirPath());
-    const DeploymentSettings settings = DeploymentSettings::load(settingsPath);
+    const DeploymentSettings settings = DeploymentSettings::find(parser.value(settingsOption),
+                                                                 QCoreApplication::applicationDirPath());
     if (!settings.problem.isEmpty())
         qCWarning(lcApp).noquote() << settings.problem;
     QString profile = parser.value(profileOption);
@@ -68,6 +149,6 @@ int main(int argc, char *argv[])
     S::setRetranslateHook([&engine]() { engine.retranslate(); });
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+    engine.load(Screens::windowUrl());
     return app.exec();
 }

@@ -2,6 +2,7 @@
 // letters, elapsed times, English dates and the account token.
 #include "app/Global.h"
 #include "exam/EncryptUtils.h"
+#include "net/AccountToken.h"
 #include "text/Common.h"
 
 #include <QDateTime>
@@ -179,7 +180,7 @@ private Q_SLOTS:
         Global::configure(settings, profile.path());
 
         const QString plain = QStringLiteral("cGFzc3dvcmQxMjM=");
-        const auto token = Common::EncodeToken(plain);
+        const auto token = AccountToken::EncodeToken(plain);
         QVERIFY2(token.ok(), qPrintable(token.error()));
         const auto expected = EncryptUtils::encrypt(tokenKey.toUtf8(), plain.toUtf8());
         QVERIFY(expected.ok());
@@ -200,7 +201,7 @@ private Q_SLOTS:
         Global::configure(settings, profile.path());
         QVERIFY(EncryptUtils::initAes(Global::AesKey()));
 
-        const auto token = Common::EncodeToken(QStringLiteral("abc"));
+        const auto token = AccountToken::EncodeToken(QStringLiteral("abc"));
         QVERIFY(!token.ok());
         QVERIFY(!token.error().isEmpty());
     }

@@ -2,6 +2,7 @@
 #include "app/Global.h"
 #include "exam/EncryptUtils.h"
 #include "exam/UlkHandle.h"
+#include "net/AccountToken.h"
 #include "store/ExamHistory.h"
 #include "store/ExamList.h"
 #include "store/ExamSetting.h"
@@ -222,6 +223,27 @@ private Q_SLOTS:
         auto absent = h.full_exam();
         absent.waitForFinished();
         QVERIFY(!absent.result());
+    }
+
+    // The program's own cipher uses take their keys explicitly: the key in force stays as set.
+    void ownKeysLeaveTheKeyInForce()
+    {
+        DeploymentSettings settings;
+        settings.AesKey = QString::fromLatin1(ExamFixtures::testKey());
+        settings.AccessToken = QStringLiteral("tokenkey-16bytes");
+        Global::configure(settings, QString());
+        const QString inForce = QStringLiteral("fedcba9876543210");
+        QVERIFY(EncryptUtils::initAes(inForce));
+
+        ExamHistory h;
+        h.full_exam_str = QString::fromLatin1(UlkHandle::encodeExam(ExamFixtures::testKey(),
+            Exam::fromJson(ExamFixtures::generatedExamJson(3, "KEY-1")).value()).value());
+        auto decoded = h.full_exam();
+        decoded.waitForFinished();
+        QVERIFY2(decoded.result(), qPrintable(decoded.result().error()));
+        QVERIFY(AccountToken::EncodeToken(QStringLiteral("abc")).ok());
+
+        QCOMPARE(EncryptUtils::currentKey().value(), inForce.toUtf8());
     }
 };
 

@@ -4,10 +4,10 @@
 
 #include "app/Global.h"
 #include "exam/EncryptUtils.h"
+#include "net/AccountToken.h"
 #include "net/CookieManager.h"
 #include "net/HttpUtil.h"
 #include "net/UrlUtils.h"
-#include "text/Common.h"
 #include "text/S.h"
 
 #include <QDeadlineTimer>
@@ -65,7 +65,7 @@ QByteArray enc(const QString &s) { return QUrl::toPercentEncoding(s); }
 
 QString tokenOf(const QString &password)
 {
-    return Common::EncodeToken(UrlUtils::plainToken(password)).value();
+    return AccountToken::EncodeToken(UrlUtils::plainToken(password)).value();
 }
 
 } // namespace

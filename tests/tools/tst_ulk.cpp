@@ -140,6 +140,7 @@ private Q_SLOTS:
         const auto out = UlkTool::run({QStringLiteral("--settings"), path("nope.ini"), QStringLiteral("decode"), m_ulk}, m_dir.path());
         QCOMPARE(out.exitCode, 1);
         QVERIFY(out.err.contains("exam key not configured"));
+        QVERIFY(out.err.contains(path("nope.ini").toUtf8()));
         // A wrong key fails to decode.
         write(path("other.ini"), "[Deployment]\nAesKey=fedcba9876543210\n");
         const auto wrong = UlkTool::run({QStringLiteral("--settings"), path("other.ini"), QStringLiteral("decode"), m_ulk}, m_dir.path());

@@ -1,18 +1,18 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#include "ChangePWdStepState.h"
-#include "ChangePWdStepState2.h"
-#include "DeleteAccountpageState.h"
-#include "LoginpageState.h"
-#include "MemberCenterState.h"
-#include "MyDrawerState.h"
 #include "ProviderServer.h"
 #include "QuickItems.h"
-#include "RegisterComfirmPageState.h"
-#include "RegisterPageState.h"
-#include "ResetPwdPageState.h"
-#include "RouteUtils.h"
+#include "ui/account/ChangePWdStepState.h"
+#include "ui/account/ChangePWdStepState2.h"
+#include "ui/account/DeleteAccountpageState.h"
+#include "ui/account/LoginpageState.h"
+#include "ui/account/MemberCenterState.h"
+#include "ui/account/RegisterComfirmPageState.h"
+#include "ui/account/RegisterPageState.h"
+#include "ui/account/ResetPwdPageState.h"
+#include "ui/shell/MyDrawerState.h"
+#include "ui/shell/RouteUtils.h"
 
 #include "app/Global.h"
 #include "app/SignInRule.h"
@@ -94,7 +94,7 @@ class TstAccountScreens : public QObject
     // The interface, taken past the splash to the sign-in screen.
     QQuickWindow *startApp(QQmlApplicationEngine &engine)
     {
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         if (engine.rootObjects().isEmpty())
             return nullptr;
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -383,6 +383,47 @@ private Q_SLOTS:
         QCOMPARE(Global::user.token, QStringLiteral("token-in-memory"));
     }
 
+    // The first step's entries reach the second step through Global::tempStr, which the second
+    // step empties as it opens: no password stays in a process-wide static once the step has it.
+    void handOverLeavesNoPasswordBehind()
+    {
+        signIn();
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        auto shown = [&](const char *objectName) {
+            QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QString::fromLatin1(objectName));
+            QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
+        };
+        auto showPage = [&](const char *page, const char *objectName) {
+            RouteUtils::instance()->pushRePage(QString::fromLatin1(page));
+            shown(objectName);
+        };
+
+        showPage("ChangePWdStep1", "changepwdstep1");
+        typeInto(window, find(window, QStringLiteral("changePwd1PasswordInput")), QStringLiteral("Next+pw9"));
+        click(window, find(window, QStringLiteral("changePwd1Next")));
+        shown("changepwdstep2");
+        QVERIFY(!Global::tempStr.isValid());
+        typeInto(window, find(window, QStringLiteral("changePwd2PasswordInput")), QStringLiteral("Next+pw9"));
+        click(window, find(window, QStringLiteral("changePwd2Change")));
+        QTRY_VERIFY(find<QObject>(window, QStringLiteral("alertDialog")));
+        QCOMPARE(find(window, QStringLiteral("alertMessage"))->property("text").toString(), S::txt_modify_pwd_done());
+        click(window, find(window, QStringLiteral("alertOk")));
+        QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
+
+        showPage("RegisterPage", "registerpage");
+        typeInto(window, find(window, QStringLiteral("registerEmailInput")), QStringLiteral("fresh@velmora.test"));
+        typeInto(window, find(window, QStringLiteral("registerPasswordInput")), QStringLiteral("abcd1234"));
+        click(window, find(window, QStringLiteral("registerNext")));
+        shown("registercomfirmpage");
+        QVERIFY(!Global::tempStr.isValid());
+        typeInto(window, find(window, QStringLiteral("comfirmEmailInput")), QStringLiteral("fresh@velmora.test"));
+        typeInto(window, find(window, QStringLiteral("comfirmPasswordInput")), QStringLiteral("abcd1234"));
+        click(window, find(window, QStringLiteral("comfirmNext")));
+        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("MainPage")}));
+        QCOMPARE(Global::user.login, QStringLiteral("fresh@velmora.test"));
+    }
+
     void logout()
     {
         signIn();
@@ -452,12 +493,13 @@ private Q_SLOTS:
         RouteUtils *r = RouteUtils::instance();
         r->resetTo(QStringLiteral("MainPage"));
         QSignalSpy pushes(r, &RouteUtils::pushRequested);
-        for (int i = 0; i < 6; ++i)
-            menu.openEntry(i);
+        for (const QString &page : MyDrawerState::entryPages())
+            menu.openEntry(page);
+        menu.openEntry(QStringLiteral("Loginpage")); // a screen, but not an entry
         // Screens that are not built in are skipped, never pushed.
         QStringList expected{QStringLiteral("MainPage")};
         for (const QString &page : MyDrawerState::entryPages()) {
-            if (QFile::exists(QStringLiteral(":/Velmora/qml/pages/%1.qml").arg(page)))
+            if (!RouteUtils::urlFor(page).isEmpty())
                 expected.append(page);
         }
         QCOMPARE(stack(), expected);

@@ -20,7 +20,6 @@ const char *kHost = R"(
 import QtQuick
 import QtQuick.Controls
 import Velmora
-import "qrc:/Velmora/qml/components"
 
 ApplicationWindow {
     width: 400

@@ -1,11 +1,12 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#include "LanguageState.h"
 #include "LibraryFixture.h"
-#include "MainPageState.h"
-#include "RouteUtils.h"
 #include "text/S.h"
+#include "ui/library/ExamListModel.h"
+#include "ui/library/MainPageState.h"
+#include "ui/shell/LanguageState.h"
+#include "ui/shell/RouteUtils.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -125,6 +126,22 @@ private Q_SLOTS:
         QCOMPARE(Global::user.lastLogin->usecs, now.usecs);
     }
 
+    // A signed-out user on the home screen: the screen and its three tabs each find it, and the
+    // sign-in screen replaces the home screen once.
+    void signedOutHomeLeavesOnce()
+    {
+        Global::user = User();
+        QQmlApplicationEngine engine;
+        engine.load(Screens::windowUrl());
+        QVERIFY(!engine.rootObjects().isEmpty());
+        QSignalSpy replaced(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"));
+        QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("loginpage"));
+        QTest::qWait(200);
+        QCOMPARE(replaced.count(), 2); // to the home screen, then away from it
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("Loginpage")});
+    }
+
     // A language choice loads its table before the next home screen reads its texts; nothing is stored.
     void languageSwitch()
     {
@@ -160,7 +177,7 @@ private Q_SLOTS:
         addAttempt(QStringLiteral("A"), false, 20, 3);
 
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         QVERIFY(!engine.rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         window->resize(800, 600);
@@ -213,6 +230,47 @@ private Q_SLOTS:
         QCOMPARE(await(DbHelper::instance().queryPausedExamsHistory())->size(), 2);
     }
 
+    // Writes made straight through DbHelper, by no page, show in the open lists by themselves.
+    void listsFollowTheStore()
+    {
+        QQmlApplicationEngine engine;
+        engine.load(Screens::windowUrl());
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"));
+        QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
+        QQuickItem *page = currentPage(engine);
+        auto *exams = find(page, QStringLiteral("examList"));
+        auto *paused = find(page, QStringLiteral("examPausedWidgetList"));
+        auto *history = find(page, QStringLiteral("examHistoryWidgetList"));
+        QVERIFY(exams && paused && history);
+        QTRY_VERIFY(!exams->property("model").value<QObject *>()->property("loading").toBool());
+        QCOMPARE(exams->property("count").toInt(), 0);
+
+        DbHelper &db = DbHelper::instance();
+        const ExamList a = addExam(QStringLiteral("A"));
+        addExam(QStringLiteral("B"));
+        QTRY_COMPARE(exams->property("count").toInt(), 2);
+        ExamHistory h = addAttempt(QStringLiteral("A"), true, 20, 0, 5);
+        addAttempt(QStringLiteral("B"), false, 20, 2);
+        QTRY_COMPARE(paused->property("count").toInt(), 1);
+        QTRY_COMPARE(history->property("count").toInt(), 1);
+
+        // A paused attempt saved as finished moves from one tab to the other.
+        h.not_finish = 0;
+        QCOMPARE(await(db.insertExamHistory(h)).value(), 1);
+        QTRY_COMPARE(history->property("count").toInt(), 2);
+        QTRY_COMPARE(paused->property("count").toInt(), 0);
+
+        QCOMPARE(await(db.deleteExamHistoryById(*h.id)).value(), 1);
+        QTRY_COMPARE(history->property("count").toInt(), 1);
+        QCOMPARE(await(db.deleteExam(a.exam_uniquecode)).value(), 1);
+        QTRY_COMPARE(exams->property("count").toInt(), 1);
+        QCOMPARE(exams->property("model").value<QAbstractItemModel *>()->index(0, 0).data(ExamListModel::ExamUniquecodeRole).toString(),
+                 QStringLiteral("B"));
+    }
+
     // A walk through the screens of the home area on the real window, each one saved with
     // `import -window root` into $VELMORA_SCREENSHOTS (run under Xvfb with QT_QPA_PLATFORM=xcb).
     void screens()
@@ -229,7 +287,7 @@ private Q_SLOTS:
             addAttempt(code, false, 3, 1);
         }
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto shot = [&](const QString &name) {

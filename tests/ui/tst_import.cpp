@@ -8,9 +8,9 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "RawHttpServer.h"
 #include "TestWait.h"
 
-#include "ImportLocalPageState.h"
-#include "ImportPageState.h"
-#include "RouteUtils.h"
+#include "ui/library/ImportLocalPageState.h"
+#include "ui/library/ImportPageState.h"
+#include "ui/shell/RouteUtils.h"
 
 #include "app/Global.h"
 #include "library/ImageFetcher.h"
@@ -379,7 +379,7 @@ import QtQuick
 import QtQuick.Controls
 ApplicationWindow {
     width: 800; height: 600; visible: true
-    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/qml/pages/ImportPage.qml" }
+    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/library/ImportPage.qml" }
 })");
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

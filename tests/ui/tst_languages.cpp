@@ -9,11 +9,12 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#include "CommonQml.h"
 #include "QuickItems.h"
-#include "Toast.h"
 #include "app/Global.h"
 #include "text/S.h"
+#include "ui/common/CommonQml.h"
+#include "ui/shell/Screens.h"
+#include "ui/shell/Toast.h"
 
 #include <QDir>
 #include <QGlyphRun>
@@ -110,7 +111,7 @@ private Q_SLOTS:
         S::load(code);
 
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         QVERIFY(!engine.rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window);
@@ -120,7 +121,7 @@ private Q_SLOTS:
         window->resize(size);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        QQmlComponent loading(&engine, QUrl(QStringLiteral("qrc:/Velmora/qml/components/LoadingWidget.qml")));
+        QQmlComponent loading(&engine, QUrl(QStringLiteral("qrc:/Velmora/common/LoadingWidget.qml")));
         QScopedPointer<QObject> panel(loading.createWithInitialProperties(
             {{QStringLiteral("parent"), QVariant::fromValue(window->contentItem())},
              {QStringLiteral("width"), size.width()}, {QStringLiteral("height"), 300}}));
@@ -163,7 +164,7 @@ private Q_SLOTS:
     {
         S::load(QStringLiteral("kr"));
         QQmlApplicationEngine engine;
-        QQmlComponent loading(&engine, QUrl(QStringLiteral("qrc:/Velmora/qml/components/LoadingWidget.qml")));
+        QQmlComponent loading(&engine, QUrl(QStringLiteral("qrc:/Velmora/common/LoadingWidget.qml")));
         QScopedPointer<QObject> widget(loading.createWithInitialProperties(
             {{QStringLiteral("width"), 800}, {QStringLiteral("height"), 600}}));
         QVERIFY2(widget, qPrintable(loading.errorString()));
@@ -190,7 +191,7 @@ private Q_SLOTS:
         S::load(QStringLiteral("en"));
         QQmlApplicationEngine engine;
         S::setRetranslateHook([&engine]() { engine.retranslate(); });
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         QVERIFY(!engine.rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(window));

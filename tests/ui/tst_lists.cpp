@@ -1,14 +1,17 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#include "AttemptListState.h"
-#include "DownloadfilesPageState.h"
-#include "ExamListWidgetState.h"
-#include "LibraryActions.h"
 #include "LibraryFixture.h"
-#include "RouteUtils.h"
 #include "text/Common.h"
 #include "text/S.h"
+#include "ui/library/AttemptListState.h"
+#include "ui/library/DownloadfilesPageState.h"
+#include "ui/library/ExamHistoryPageState.h"
+#include "ui/library/ExamHistoryWidgetState.h"
+#include "ui/library/ExamListWidgetState.h"
+#include "ui/library/ExamPausedWidgetState.h"
+#include "ui/library/LibraryActions.h"
+#include "ui/shell/RouteUtils.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -338,13 +341,13 @@ private Q_SLOTS:
         ExamListWidgetState exams;
         QVERIFY(reloaded(exams.model()));
         Global::initExam().init();
-        exams.menuAction(0, 0);
+        exams.menuAction(0, ExamListWidgetState::QuickStart);
         QCOMPARE(Global::initExam().examList.exam_uniquecode, QStringLiteral("A"));
         QCOMPARE(Global::initExam().testTitle, QStringLiteral("EX-A Test"));
 
         QSignalSpy pushed(RouteUtils::instance(), &RouteUtils::pushRequested);
-        exams.menuAction(0, 1);
-        exams.menuAction(0, 2);
+        exams.menuAction(0, ExamListWidgetState::PausedSessions);
+        exams.menuAction(0, ExamListWidgetState::History);
         QCOMPARE(pushed.count(), 2);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(pushed.at(i).at(0).toUrl(), RouteUtils::urlFor(QStringLiteral("MainPage")));
@@ -352,8 +355,8 @@ private Q_SLOTS:
             QCOMPARE(props.value(QStringLiteral("initialTab")).toInt(), i + 1);
             QCOMPARE(props.value(QStringLiteral("uniquecode")).toString(), QStringLiteral("A"));
         }
-        exams.menuAction(5, 1); // no such row
-        exams.menuAction(0, 9); // no such entry
+        exams.menuAction(5, ExamListWidgetState::PausedSessions); // no such row
+        exams.menuAction(0, ExamListWidgetState::RowAction(9)); // no such entry
         QCOMPARE(pushed.count(), 2);
     }
 };

@@ -1,6 +1,6 @@
-#include "RouteUtils.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
+#include "ui/shell/RouteUtils.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -22,7 +22,7 @@ class TstNavigation : public QObject
     // Starts the interface on a fresh profile and returns the splash controller.
     QObject *startApp(QQmlApplicationEngine &engine)
     {
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         if (engine.rootObjects().isEmpty())
             return nullptr;
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(pushes.count(), 2);
         QCOMPARE(replaces.count(), 3);
         QCOMPARE(pops.count(), 2);
-        QCOMPARE(pushes.first().at(0).toUrl(), QUrl(QStringLiteral("qrc:/Velmora/qml/pages/MemberCenter.qml")));
+        QCOMPARE(pushes.first().at(0).toUrl(), QUrl(QStringLiteral("qrc:/Velmora/account/MemberCenter.qml")));
     }
 
     void splashGate_data()

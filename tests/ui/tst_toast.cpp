@@ -4,8 +4,9 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "QuickItems.h"
-#include "Toast.h"
 #include "app/Global.h"
+#include "ui/shell/Screens.h"
+#include "ui/shell/Toast.h"
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QTemporaryDir profile;
         Global::configure({}, profile.path());
         QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/Velmora/qml/Main.qml")));
+        engine.load(Screens::windowUrl());
         QVERIFY(!engine.rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window);

@@ -11,12 +11,15 @@
 
 namespace {
 
-const char usage[] =
-    "usage: ulk [--settings FILE] encode IN.json\n"
-    "       ulk [--settings FILE] decode [--model] IN.ulk\n"
-    "       ulk [--settings FILE] check IN.ulk...\n"
-    "The key is the AesKey of the settings file (--settings, else $VELMORA_SETTINGS,\n"
-    "else velmora.ini beside the program). \"-\" reads standard input.\n";
+QByteArray usage(const QString &programDir)
+{
+    return "usage: ulk [--settings FILE] encode IN.json\n"
+           "       ulk [--settings FILE] decode [--model] IN.ulk\n"
+           "       ulk [--settings FILE] check IN.ulk...\n"
+           "       ulk --version\n"
+           "\"-\" reads standard input. The key is the AesKey of the first settings file of:\n"
+        + DeploymentSettings::lookupOrderText(programDir).toUtf8() + '\n';
+}
 
 struct Input
 {
@@ -75,7 +78,11 @@ UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDi
     QStringList args = argsIn;
     QString settingsOption;
     if (!args.isEmpty() && (args.first() == QLatin1String("-h") || args.first() == QLatin1String("--help"))) {
-        o.out = usage;
+        o.out = usage(programDir);
+        return o;
+    }
+    if (args.size() == 1 && (args.first() == QLatin1String("-v") || args.first() == QLatin1String("--version"))) {
+        o.out = "ulk " VELMORA_VERSION "\n";
         return o;
     }
     if (args.size() >= 2 && args.first() == QLatin1String("--settings")) {
@@ -87,7 +94,7 @@ UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDi
     }
     if (args.isEmpty()) {
         o.exitCode = 2;
-        o.err = usage;
+        o.err = usage(programDir);
         return o;
     }
     const QString command = args.takeFirst();
@@ -100,12 +107,17 @@ UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDi
     if ((single && args.size() != 1) || (command == QLatin1String("check") && args.isEmpty())
         || (!single && command != QLatin1String("check"))) {
         o.exitCode = 2;
-        o.err = usage;
+        o.err = usage(programDir);
         return o;
     }
 
-    const DeploymentSettings settings = DeploymentSettings::load(DeploymentSettings::locate(settingsOption, programDir));
+    const DeploymentSettings settings = DeploymentSettings::find(settingsOption, programDir);
     const QByteArray key = settings.AesKey.toUtf8();
+    if (settings.path.isEmpty()) {
+        o.exitCode = 1;
+        o.err = QStringLiteral("ulk: exam key not configured: %1\n").arg(settings.problem).toUtf8();
+        return o;
+    }
     if (!EncryptUtils::isValidKey(key) || settings.AesKey.size() != key.size()) {
         o.exitCode = 1;
         o.err = QStringLiteral("ulk: exam key not configured (AesKey of 16, 24 or 32 ASCII characters in %1)\n")

@@ -25,7 +25,7 @@ public:
     static void saveProfile();
 
     static User user;
-    static QVariant tempStr; ///< scratch hand-over between the account screens
+    static QVariant tempStr; ///< hand-over between two account steps; the second step takes it out
 
     static inline const QString ExamFilesDirectory = QStringLiteral("ulkdata");
     static inline const QString ExamImgsDirectory = QStringLiteral("imgs");

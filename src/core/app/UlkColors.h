@@ -13,10 +13,3 @@ inline constexpr quint32 SelectOptionIsCorrect = 0xFFA5D6A7; ///< green 200
 inline constexpr quint32 SelectOptionIsWrong = 0xFFEF9A9A;   ///< red 200
 inline constexpr quint32 AnswerAreaBackground = 0xFFBBDEFB;  ///< blue 100
 }
-
-/// @brief Asset paths.
-namespace Ulk_Messages {
-inline constexpr const char *logo = "images/logo.png";
-inline constexpr const char *passed = "images/passed.png";
-inline constexpr const char *failed = "images/failed.png";
-}

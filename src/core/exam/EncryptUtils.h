@@ -9,9 +9,11 @@
 
 /// @brief AES-ECB with PKCS#7 padding and Base64 text, the cipher of exam files and tokens.
 ///
-/// The process-wide key is whatever the last successful initAes set. Every call
-/// builds its own cipher context from a snapshot of the key, so calls on worker
-/// threads never see a key change half-way.
+/// The process-wide key is whatever the last successful initAes set; it serves the
+/// key-in-force calls (encryptAes, decryptAes and UlkHandle's asynchronous ones).
+/// The program's own flows never switch it: they pass the exam or token key to the
+/// explicit-key calls. Every call builds its own cipher context from a snapshot of
+/// the key, so calls on worker threads never see a key change half-way.
 class EncryptUtils
 {
 public:

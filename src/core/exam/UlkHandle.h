@@ -8,8 +8,9 @@
 
 /// @brief The exam-file codec: container text (Base64 of AES-ECB of the exam's JSON) to JSON or an Exam, and back.
 ///
-/// Each operation takes the key in force when it is called (callers run
-/// EncryptUtils::initAes just before) and does its work on a worker thread.
+/// Each asynchronous operation takes the key in force when it is called (callers run
+/// EncryptUtils::initAes just before) and does its work on a worker thread. The
+/// program's own flows use the explicit-key functions instead.
 class UlkHandle
 {
 public:

@@ -1,8 +1,8 @@
 #include "net/UrlUtils.h"
 
 #include "app/Global.h"
+#include "net/AccountToken.h"
 #include "net/HttpUtil.h"
-#include "text/Common.h"
 #include "text/S.h"
 
 #include <QJsonArray>
@@ -31,7 +31,7 @@ std::optional<QJsonValue> decodeJson(const QByteArray &body)
 /// The token key must be usable, or requests would go out under another key.
 std::optional<QString> tokenOf(const QString &password)
 {
-    auto token = Common::EncodeToken(UrlUtils::plainToken(password));
+    auto token = AccountToken::EncodeToken(UrlUtils::plainToken(password));
     if (!token)
         return std::nullopt;
     return token.value();

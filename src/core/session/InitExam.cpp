@@ -99,8 +99,7 @@ void InitExam::start(const Exam &exam_, const ExamSetting &setting)
 
 QFuture<Result<QString>> InitExam::encodeAttempt()
 {
-    EncryptUtils::initAes(Global::AesKey());
-    const QByteArray key = EncryptUtils::currentKey().value_or(QByteArray());
+    const QByteArray key = Global::AesKey().toUtf8();
     const quint64 generation = m_generation;
     auto encoded = QtConcurrent::run([key, exam = exam, buffer = std::exchange(m_spareText, QString())]() mutable
                                      -> Result<QString> {

@@ -4,6 +4,7 @@
 #include "app/SignInRule.h"
 #include "exam/FileHelper.h"
 #include "store/DbBackup.h"
+#include "store/StoreNotices.h"
 #include "text/S.h"
 
 #include <QCoreApplication>
@@ -595,6 +596,23 @@ Result<int> updateHistory(sqlite3 *db, const ExamHistory &h)
     return changeRows(db, sql, values);
 }
 
+// A write that changed rows is announced once it has completed, for the open lists.
+template<typename T>
+Result<T> announceExams(Result<T> written)
+{
+    if (written && written.value() > 0)
+        Q_EMIT StoreNotices::instance()->examsChanged();
+    return written;
+}
+
+template<typename T>
+Result<T> announceAttempts(Result<T> written, const QString &uniqueCode)
+{
+    if (written && written.value() > 0)
+        Q_EMIT StoreNotices::instance()->attemptsChanged(uniqueCode);
+    return written;
+}
+
 Result<QList<ExamHistory>> listHistory(sqlite3 *db, const QByteArray &filter, const QString &uniqueCode)
 {
     QByteArray where = filter;
@@ -737,7 +755,7 @@ QFuture<Result<qint64>> DbHelper::insertExam(const ExamList &exam)
         }
         if (auto failed = tx.commit<qint64>("insertExam"))
             return *failed;
-        return id;
+        return announceExams(std::move(id));
     });
 }
 
@@ -750,15 +768,16 @@ QFuture<Result<int>> DbHelper::removeExam(const QString &uniqueCode, bool withAt
         auto removed = changeRows(db, "DELETE FROM exam_list WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)});
         if (!removed)
             return removed;
+        Result<int> attempts = 0;
         if (withAttempts) {
-            auto attempts = changeRows(db, "DELETE FROM exam_history WHERE exam_uniquecode = ?",
-                                       {RowValue::of(uniqueCode)});
+            attempts = changeRows(db, "DELETE FROM exam_history WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)});
             if (!attempts)
                 return attempts;
         }
         if (auto failed = tx.commit<int>("removeExam"))
             return *failed;
-        return removed;
+        announceAttempts(attempts, uniqueCode);
+        return announceExams(std::move(removed));
     });
 }
 
@@ -802,7 +821,8 @@ QFuture<Result<QList<ExamList>>> DbHelper::queryAllExams()
 QFuture<Result<int>> DbHelper::deleteExam(const QString &uniqueCode)
 {
     return d->run<int>([uniqueCode](sqlite3 *db) {
-        return changeRows(db, "DELETE FROM exam_list WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)});
+        return announceExams(
+            changeRows(db, "DELETE FROM exam_list WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)}));
     });
 }
 
@@ -810,18 +830,19 @@ QFuture<Result<qint64>> DbHelper::insertExamHistory(const ExamHistory &history)
 {
     return d->run<qint64>([history](sqlite3 *db) -> Result<qint64> {
         if (history.id && *history.id > 0) {
-            auto changed = updateHistory(db, history);
+            auto changed = announceAttempts(updateHistory(db, history), history.exam_uniquecode);
             if (!changed)
                 return Result<qint64>::failure(changed.error());
             return qint64(changed.value());
         }
-        return insertRow(db, "exam_history", history.toMap(), false);
+        return announceAttempts(insertRow(db, "exam_history", history.toMap(), false), history.exam_uniquecode);
     });
 }
 
 QFuture<Result<int>> DbHelper::updateExamHistory(const ExamHistory &history)
 {
-    return d->run<int>([history](sqlite3 *db) { return updateHistory(db, history); });
+    return d->run<int>(
+        [history](sqlite3 *db) { return announceAttempts(updateHistory(db, history), history.exam_uniquecode); });
 }
 
 QFuture<Result<QList<ExamHistory>>> DbHelper::queryDoneExamsHistory(const QString &uniqueCode)
@@ -843,14 +864,25 @@ QFuture<Result<QList<ExamHistory>>> DbHelper::queryAllExamsHistory()
 
 QFuture<Result<int>> DbHelper::deleteExamHistoryById(qint64 id)
 {
-    return d->run<int>(
-        [id](sqlite3 *db) { return changeRows(db, "DELETE FROM exam_history WHERE id = ?", {QVariant(id)}); });
+    return d->run<int>([id](sqlite3 *db) {
+        // The exam of the attempt, for the notice; read first, on the same thread, so it is the row deleted.
+        QString uniqueCode;
+        {
+            Statement st(db, "SELECT exam_uniquecode FROM exam_history WHERE id = ?");
+            if (st.prepared() && st.bind(1, QVariant(id)) && st.step() == SQLITE_ROW)
+                uniqueCode = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0)),
+                                               sqlite3_column_bytes(st.get(), 0));
+        }
+        return announceAttempts(changeRows(db, "DELETE FROM exam_history WHERE id = ?", {QVariant(id)}), uniqueCode);
+    });
 }
 
 QFuture<Result<int>> DbHelper::deleteExamHistory(const QString &uniqueCode)
 {
     return d->run<int>([uniqueCode](sqlite3 *db) {
-        return changeRows(db, "DELETE FROM exam_history WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)});
+        return announceAttempts(
+            changeRows(db, "DELETE FROM exam_history WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)}),
+            uniqueCode);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 Result<ExamHistory> ExamHistory::fromMap(const QVariantMap &row)
 {
@@ -93,16 +94,16 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
     if (!full_exam_str.isNull()) {
         if (full_exam_str.isEmpty())
             return QtFuture::makeReadyFuture(Result<Exam>(Exam()));
-        EncryptUtils::initAes(Global::AesKey());
-        return UlkHandle::jsonDecodeULK(full_exam_str);
+        return QtConcurrent::run([key = Global::AesKey().toUtf8(), text = full_exam_str.toUtf8()]() {
+            EncryptUtils::PoolJobScope scope;
+            return UlkHandle::decodeExam(key, text);
+        });
     }
     if (!full_exam_ref)
         return QtFuture::makeReadyFuture(Result<Exam>::failure(QStringLiteral("the attempt has no exam text")));
 
-    // A listed record fetches its text when it is opened; the key is taken now,
-    // as for a text already in hand, and the decode runs off the database thread.
-    EncryptUtils::initAes(Global::AesKey());
-    const QByteArray key = EncryptUtils::currentKey().value_or(QByteArray());
+    // A listed record fetches its text when it is opened; the decode runs off the database thread.
+    const QByteArray key = Global::AesKey().toUtf8();
     return DbHelper::instance().fetchFullExam(*full_exam_ref).then(QtFuture::Launch::Async,
         [key](Result<QByteArray> text) -> Result<Exam> {
             if (!text)

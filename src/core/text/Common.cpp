@@ -1,8 +1,5 @@
 #include "text/Common.h"
 
-#include "app/Global.h"
-#include "exam/EncryptUtils.h"
-
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -85,13 +82,4 @@ QString Common::formatDatetimeEn(qint64 msecsSinceEpoch)
     return _formatEnMonth(date.month()) + QLatin1Char(' ') + pad2(date.day()) + QStringLiteral(" , ")
         + QString::number(date.year()) + QStringLiteral("   ") + pad2(time.hour()) + QLatin1Char(':')
         + pad2(time.minute());
-}
-
-Result<QString> Common::EncodeToken(const QString &text)
-{
-    // A token key of the wrong length would leave the exam key in force and
-    // yield a token the server can never read; refuse instead.
-    if (!EncryptUtils::initAes(Global::AccessToken()))
-        return Result<QString>::failure(QStringLiteral("token key not configured"));
-    return EncryptUtils::encryptAes(text);
 }

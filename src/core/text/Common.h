@@ -4,7 +4,7 @@
 
 #include <QString>
 
-/// @brief Input checks, option letters, time and date texts, and the account token.
+/// @brief Input checks, option letters, time and date texts.
 class Common
 {
 public:
@@ -22,8 +22,6 @@ public:
     static QString ConstructTime(qint64 seconds);
     /// @brief Milliseconds since the epoch as local time, "Mar 05 , 2023   09:07".
     static QString formatDatetimeEn(qint64 msecsSinceEpoch);
-    /// @brief The token that stands for a password: AES under the token key, as Base64 text.
-    static Result<QString> EncodeToken(const QString &text);
 
     /// @brief A number written with at least two digits ("07", "12", "123", "0-1").
     static QString _formatTime(qint64 value);

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/Result.h"
+
+#include <QAbstractListModel>
+#include <QFuture>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+/// @brief Base of the list models fed by database reads: the loading state, the
+/// count notification, the rule that only the newest read is shown, and the
+/// reads that follow the store's change notices (StoreNotices).
+class AsyncListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    /// @brief Whether a read is running.
+    bool loading() const { return m_loading; }
+    /// @brief Starts a new read; an older read still running is dropped.
+    Q_INVOKABLE virtual void reload() = 0;
+
+Q_SIGNALS:
+    void loadingChanged();
+    void countChanged();
+    /// @brief A read has completed and its rows are shown.
+    void loaded();
+
+protected:
+    /// @brief Reads again from the event loop; a burst of notices gives one read.
+    void reloadSoon()
+    {
+        if (m_reloadQueued)
+            return;
+        m_reloadQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                m_reloadQueued = false;
+                reload();
+            },
+            Qt::QueuedConnection);
+    }
+
+    /// @brief Shows the rows of a read in `rows` when it completes, unless a newer
+    /// read was started meanwhile; a failed read shows none.
+    template<typename Row>
+    void follow(QFuture<Result<QList<Row>>> read, QList<Row> &rows)
+    {
+        const quint64 generation = ++m_generation;
+        setLoading(true);
+        read.then(this, [this, generation, &rows](Result<QList<Row>> result) {
+            // A read that completed before this continuation was attached would run
+            // it inside reload(); going through the event loop keeps loaded() after
+            // reload() has returned, always.
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, &rows, result = std::move(result)]() mutable {
+                    if (generation != m_generation)
+                        return;
+                    replaceRows(rows, result ? std::move(result).value() : QList<Row>());
+                    setLoading(false);
+                    Q_EMIT loaded();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    /// @brief Replaces the rows as one model reset.
+    template<typename Row>
+    void replaceRows(QList<Row> &rows, QList<Row> next)
+    {
+        const bool countChanges = next.size() != rows.size();
+        beginResetModel();
+        rows = std::move(next);
+        endResetModel();
+        if (countChanges)
+            Q_EMIT countChanged();
+    }
+
+    /// @brief The row at an index, or a default one outside the range.
+    template<typename Row>
+    static Row rowAt(const QList<Row> &rows, int row)
+    {
+        return row >= 0 && row < rows.size() ? rows.at(row) : Row();
+    }
+
+private:
+    void setLoading(bool loading)
+    {
+        if (loading == m_loading)
+            return;
+        m_loading = loading;
+        Q_EMIT loadingChanged();
+    }
+
+    bool m_loading = false;
+    bool m_reloadQueued = false;
+    quint64 m_generation = 0;
+};

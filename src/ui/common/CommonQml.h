@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+
+/// @brief The shared checks and formatters for QML, and showDialogs. The rules live in Common.
+class CommonQml : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Common)
+    QML_SINGLETON
+
+public:
+    static CommonQml *instance();
+    static CommonQml *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE static bool CkEmail(const QString &text);
+    Q_INVOKABLE static bool CkPwd(const QString &text);
+    Q_INVOKABLE static bool CkURL(const QString &text);
+    /// @brief The option letter at a position; an empty text (and a warning) outside 0 to 25.
+    Q_INVOKABLE static QString getAlphabetBySort(int position);
+    Q_INVOKABLE static QString ConstructTime(double seconds);
+    Q_INVOKABLE static QString formatDatetimeEn(double msecsSinceEpoch);
+
+    /// @brief Opens a dialog over the window of `context` and returns at once.
+    ///
+    /// `dialog` is a Component, a URL, or the name of a dialog in shell/
+    /// ("BaseDialog"); `properties` are set before it opens. A popup is opened and
+    /// destroyed when it closes. Returns the dialog, or null when it could not be made.
+    Q_INVOKABLE QObject *showDialogs(QQuickItem *context, const QVariant &dialog,
+                                     const QVariantMap &properties = {});
+
+private:
+    explicit CommonQml(QObject *parent = nullptr);
+};

@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Velmora
+
+// A list of attempts over an AttemptListState: resume or review with the
+// trailing control, delete with the swipe action or the Delete key.
+Item {
+    id: widget
+
+    required property AttemptListState controller
+    /// "badge": progress or score beside the code and "Questions: n" below (home tabs);
+    /// "dated": the date below and "Continue"/"View" at the end (test history).
+    property string rowStyle: "badge"
+
+    function askRemoval(index) {
+        Common.showDialogs(widget, "DeleteConfirmDialog", {
+            content: qsTrId("delete_the_exam_history"),
+            confirmAction: function() { widget.controller.removeAttempt(index) }
+        })
+    }
+
+    RowList {
+        id: list
+        objectName: widget.objectName + "List"
+        anchors.fill: parent
+        model: widget.controller.model
+        loading: widget.controller.model.loading
+        onRemoveRequested: index => widget.askRemoval(index)
+
+        delegate: SwipeRow {
+            id: row
+            required property int index
+            required property string examCode
+            required property bool notFinish
+            required property string badgeText
+            required property color badgeColor
+            required property string questionsText
+            required property string dateText
+            required property string actionText
+            objectName: widget.objectName + "Row" + index
+            glyph: notFinish ? "\u275A\u275A" : "\u25C9"
+            title: examCode
+            badgeLabel: row.badgeText
+            badgeTint: row.badgeColor
+            subtitle: widget.rowStyle === "dated" ? dateText : questionsText
+            selected: ListView.isCurrentItem
+            onClicked: list.currentIndex = index
+            onDeleteRequested: widget.askRemoval(index)
+
+            ToolButton {
+                objectName: widget.objectName + "Open" + row.index
+                visible: widget.rowStyle !== "dated"
+                text: row.notFinish ? "\u25B6" : "\u2192"
+                font.pixelSize: 22
+                Material.foreground: "#4CAF50"
+                Accessible.name: row.actionText
+                onClicked: widget.controller.openAttempt(row.index)
+            }
+            Button {
+                objectName: widget.objectName + "Action" + row.index
+                visible: widget.rowStyle === "dated"
+                flat: true
+                text: row.actionText
+                font.capitalization: Font.MixedCase
+                Material.foreground: "#4CAF50"
+                Accessible.name: text
+                onClicked: widget.controller.openAttempt(row.index)
+            }
+            ToolButton {
+                // Drawn beside the action; it does nothing by itself.
+                objectName: widget.objectName + "Play" + row.index
+                visible: widget.rowStyle === "dated"
+                text: "\u25B6"
+                font.pixelSize: 20
+                Material.foreground: "#4CAF50"
+                Accessible.name: row.actionText
+            }
+        }
+    }
+}

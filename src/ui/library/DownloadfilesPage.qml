@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The exam files of the library; removing one keeps its attempts.
+Page {
+    id: page
+    objectName: "downloadfilespage"
+
+    DownloadfilesPageState {
+        id: state
+        objectName: "downloadfilesState"
+    }
+
+    StackView.onDeactivated: drawer.close()
+
+    function askRemoval(index) {
+        Common.showDialogs(page, "DeleteConfirmDialog", {
+            content: qsTrId("delete_the_exam_flie"),
+            confirmAction: function() { state.removeExam(index) }
+        })
+    }
+
+    header: TitleBar {
+        title: qsTrId("txt_downloads")
+        leftIcon: "\u2630"
+        leftName: "downloadsMenu"
+        leftLabel: qsTrId("txt_downloads")
+        rightIcon: "\u2302"
+        rightName: "downloadsHome"
+        rightLabel: qsTrId("exams_list")
+        onLeftClicked: drawer.open()
+        onRightClicked: state.pushHomepage()
+    }
+
+    MyDrawer {
+        id: drawer
+    }
+
+    RowList {
+        id: list
+        objectName: "downloadsList"
+        anchors.fill: parent
+        model: state.model
+        loading: state.model.loading
+        onRemoveRequested: index => page.askRemoval(index)
+
+        delegate: SwipeRow {
+            required property int index
+            required property string examCode
+            required property string examVersion
+            objectName: "downloadRow" + index
+            glyph: "\u25A4"
+            title: examCode
+            subtitle: examVersion
+            subtitleColor: "black"
+            selected: ListView.isCurrentItem
+            onClicked: list.currentIndex = index
+            onDeleteRequested: page.askRemoval(index)
+        }
+    }
+}

@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// Test history: every attempt, paused and finished, newest first, with its date.
+Page {
+    id: page
+    objectName: "examhistorypage"
+
+    StackView.onDeactivated: drawer.close()
+
+    header: TitleBar {
+        title: qsTrId("test_history")
+        leftIcon: "\u2630"
+        leftName: "historyMenu"
+        leftLabel: qsTrId("test_history")
+        rightIcon: "\u21C5"
+        rightName: "historyImport"
+        rightLabel: qsTrId("import_exam_file")
+        onLeftClicked: drawer.open()
+        onRightClicked: historyState.openImport()
+    }
+
+    MyDrawer {
+        id: drawer
+    }
+
+    AttemptList {
+        id: attempts
+        objectName: "examHistoryPage"
+        anchors.fill: parent
+        rowStyle: "dated"
+        controller: ExamHistoryPageState {
+            id: historyState
+            objectName: "examHistoryPageState"
+        }
+    }
+}

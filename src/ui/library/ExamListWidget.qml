@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Velmora
+
+// The "Exams" tab: the library, newest first.
+Item {
+    id: widget
+    objectName: "examListWidget"
+
+    function askRemoval(index) {
+        Common.showDialogs(widget, "DeleteConfirmDialog", {
+            content: qsTrId("delete_the_exam_flie"),
+            confirmAction: function() { state.removeExam(index) }
+        })
+    }
+
+    ExamListWidgetState {
+        id: state
+        objectName: "examListState"
+    }
+
+    RowList {
+        id: list
+        objectName: "examList"
+        anchors.fill: parent
+        model: state.model
+        loading: state.model.loading
+        onRemoveRequested: index => widget.askRemoval(index)
+
+        delegate: SwipeRow {
+            id: row
+            required property int index
+            required property string examCode
+            required property string examVersion
+            required property string questionsText
+            objectName: "examRow" + index
+            glyph: "\u25A4"
+            title: examCode
+            badgeLabel: examVersion
+            badgeTint: "#757575"
+            subtitle: questionsText
+            selected: ListView.isCurrentItem
+            onClicked: list.currentIndex = index
+            onDeleteRequested: widget.askRemoval(index)
+            ToolButton {
+                objectName: "examRowMenu" + row.index
+                text: "\u22EE"
+                font.pixelSize: 22
+                Accessible.name: row.examCode
+                onClicked: menu.popup(0, height)
+                Menu {
+                    id: menu
+                    objectName: "examRowMenuPopup"
+                    MenuItem {
+                        objectName: "menuQuickStart"
+                        text: qsTrId("quick_start")
+                        onTriggered: state.menuAction(row.index, ExamListWidgetState.QuickStart)
+                    }
+                    MenuItem {
+                        objectName: "menuPausedSessions"
+                        text: qsTrId("paused_sessions")
+                        onTriggered: state.menuAction(row.index, ExamListWidgetState.PausedSessions)
+                    }
+                    MenuItem {
+                        objectName: "menuHistory"
+                        text: qsTrId("history")
+                        onTriggered: state.menuAction(row.index, ExamListWidgetState.History)
+                    }
+                    MenuItem {
+                        objectName: "menuDelete"
+                        text: qsTrId("delete")
+                        onTriggered: widget.askRemoval(row.index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "ui/library/ExamListWidgetState.h"
+
+#include "app/Global.h"
+#include "session/InitExam.h"
+#include "ui/library/LibraryActions.h"
+#include "ui/library/MainPageState.h"
+#include "ui/shell/RouteUtils.h"
+
+#include <QTimer>
+
+ExamListWidgetState::ExamListWidgetState(QObject *parent) : BasePage(parent), m_model(new ExamListModel(this))
+{
+    QTimer::singleShot(0, this, &ExamListWidgetState::readCache);
+}
+
+void ExamListWidgetState::readCache()
+{
+    if (!requireSignedIn())
+        return;
+    m_model->reload();
+}
+
+void ExamListWidgetState::menuAction(int row, RowAction action)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const QString code = m_model->record(row).exam_uniquecode;
+    switch (action) {
+    case QuickStart:
+        quickStart(row);
+        break;
+    case PausedSessions:
+    case History:
+        pushPage(Screen::MainPage,
+                 QVariantMap{{QStringLiteral("initialTab"),
+                              int(action == PausedSessions ? MainPageState::PausedTab : MainPageState::HistoryTab)},
+                             {QStringLiteral("uniquecode"), code}});
+        break;
+    case Delete:
+        removeExam(row);
+        break;
+    }
+}
+
+void ExamListWidgetState::quickStart(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    Global::initExam().readyWithList(m_model->record(row));
+    // The exam screens are not in the table yet: the move is logged and ignored until they are.
+    RouteUtils::instance()->pushPage(QStringLiteral("TestReadyPage"));
+}
+
+void ExamListWidgetState::removeExam(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_lastRemoval = LibraryActions::removeExam(m_model->record(row), true);
+}

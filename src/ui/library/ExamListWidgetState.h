@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/library/ExamListModel.h"
+#include "ui/shell/BasePage.h"
+
+#include <QFuture>
+
+/// @brief The "Exams" tab: the library, its row menu and the removal of an exam with its attempts.
+class ExamListWidgetState : public BasePage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ExamListModel *model READ model CONSTANT)
+
+public:
+    /// @brief The entries of the row menu.
+    enum RowAction {
+        QuickStart,     ///< the ready screen for a new attempt
+        PausedSessions, ///< the home screen on "Paused", filtered to the row's exam
+        History,        ///< the home screen on "History", filtered to the row's exam
+        Delete,         ///< the removal (the view asks for confirmation first)
+    };
+    Q_ENUM(RowAction)
+
+    /// @brief Schedules readCache, which reads the list.
+    explicit ExamListWidgetState(QObject *parent = nullptr);
+
+    ExamListModel *model() const { return m_model; }
+
+    /// @brief Sends a signed-out user to the sign-in screen, else reads the list.
+    Q_INVOKABLE void readCache();
+    /// @brief Runs a row menu entry on the row.
+    Q_INVOKABLE void menuAction(int row, ExamListWidgetState::RowAction action);
+    /// @brief The ready screen for a new attempt on the row's exam.
+    Q_INVOKABLE void quickStart(int row);
+    /// @brief Removes the row's exam, its attempts, file and images (the lists follow the store).
+    Q_INVOKABLE void removeExam(int row);
+
+    /// @brief The image-folder deletion started by the last removal (tests wait on it).
+    QFuture<void> lastRemoval() const { return m_lastRemoval; }
+
+private:
+    ExamListModel *m_model;
+    QFuture<void> m_lastRemoval;
+};

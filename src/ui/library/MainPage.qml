@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Velmora
+
+// The home screen: "Exams", "Paused" and "History", switched by tapping or swiping.
+Page {
+    id: page
+    objectName: "mainpage"
+    property int initialTab: 0
+    property string uniquecode: ""
+
+    MainPageState {
+        id: state
+        objectName: "mainpageState"
+    }
+
+    // The lists follow the store by themselves (an import, a saved attempt).
+    StackView.onDeactivated: {
+        drawer.close()
+        sheet.close()
+    }
+
+    header: ToolBar {
+        Material.foreground: "white"
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                ToolButton {
+                    objectName: "mainMenuButton"
+                    text: "\u2630"
+                    font.pixelSize: 22
+                    Accessible.name: qsTrId("exams_list")
+                    onClicked: drawer.open()
+                }
+                Label {
+                    objectName: "mainTitle"
+                    text: qsTrId("appTitle")
+                    font.pixelSize: 20
+                    color: "white"
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                ToolButton {
+                    objectName: "mainImportButton"
+                    text: "\u21C5"
+                    font.pixelSize: 22
+                    Accessible.name: qsTrId("import_exam_file")
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTrId("import_exam_file")
+                    onClicked: state.openImport()
+                }
+            }
+            TabBar {
+                id: tabs
+                objectName: "mainTabs"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                currentIndex: swipe.currentIndex
+                Material.accent: UlkColors.secondSwatch
+                Repeater {
+                    model: state.tabLabels
+                    delegate: TabButton {
+                        id: tab
+                        required property string modelData
+                        required property int index
+                        objectName: "mainTab" + index
+                        text: modelData
+                        Accessible.name: text
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
+                        height: 48
+                        contentItem: Label {
+                            text: tab.text
+                            font: tab.font
+                            color: "black"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
+                        onClicked: swipe.currentIndex = index
+                    }
+                }
+                background: Rectangle { color: UlkColors.primaryColor }
+            }
+        }
+        implicitHeight: 56 + 48
+    }
+
+    MyDrawer {
+        id: drawer
+    }
+
+    SwipeView {
+        id: swipe
+        objectName: "mainSwipe"
+        anchors.fill: parent
+        currentIndex: page.initialTab
+        clip: true
+
+        ExamListWidget { id: examTab }
+        ExamPausedWidget { id: pausedTab; uniquecode: page.uniquecode }
+        ExamHistoryWidget { id: historyTab; uniquecode: page.uniquecode }
+    }
+
+    RoundButton {
+        objectName: "mainAddButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: 56
+        height: 56
+        text: "+"
+        font.pixelSize: 28
+        Material.background: UlkColors.primarySwatch
+        Material.foreground: "white"
+        Accessible.name: qsTrId("import_exam_file")
+        onClicked: sheet.open()
+    }
+
+    BottomSheetWidget {
+        id: sheet
+        parent: Overlay.overlay
+        entries: state.importEntries
+        onSelect: entry => {
+            // A popup would lie over the screen it opens, so it closes first.
+            sheet.close()
+            state.chooseImport(entry.source)
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "ui/library/MainPageState.h"
+
+#include "app/Global.h"
+#include "app/Logging.h"
+#include "app/SignInRule.h"
+#include "session/InitExam.h"
+#include "text/S.h"
+#include "ui/shell/RouteUtils.h"
+
+#include <QTimer>
+
+MainPageState::MainPageState(QObject *parent)
+    : BasePage(parent),
+      m_tabLabels{S::exams(), S::paused(), S::history()},
+      m_importEntries{
+          QVariantMap{{QStringLiteral("source"), DownloadWithUrl}, {QStringLiteral("text"), S::download_with_url()}},
+          QVariantMap{{QStringLiteral("source"), GetFromLocal}, {QStringLiteral("text"), S::get_from_local()}}}
+{
+    Global::initExam().init();
+    // After the screen has been placed on the stack: a replacement by the sign-in
+    // screen must not run inside the move that is showing this one.
+    QTimer::singleShot(0, this, &MainPageState::readCache);
+}
+
+void MainPageState::readCache()
+{
+    if (!SignInRule::admit()) {
+        RouteUtils::instance()->leaveForSignIn();
+        return;
+    }
+    Q_EMIT signedInChecked();
+}
+
+void MainPageState::chooseImport(ImportSource source)
+{
+    switch (source) {
+    case DownloadWithUrl:
+        qCInfo(lcUi).noquote() << S::download_with_url();
+        pushPage(Screen::ImportPage);
+        break;
+    case GetFromLocal:
+        qCInfo(lcUi).noquote() << S::get_from_local();
+        pushPage(Screen::ImportLocalPage);
+        break;
+    }
+}
+
+void MainPageState::openImport()
+{
+    pushPage(Screen::ImportPage);
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Velmora
+
+// A message with one outlined "OK" that closes it; a tap outside does nothing.
+Dialog {
+    id: dialog
+    objectName: "alertDialog"
+
+    property string message
+    /// Run after "OK" closed the dialog; may be left unset.
+    property var doneAction: null
+
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    width: parent ? Math.min(parent.width * 0.86, 520) : 320
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+
+    onOpened: okButton.forceActiveFocus()
+
+    contentItem: Label {
+        objectName: "alertMessage"
+        text: dialog.message
+        wrapMode: Text.Wrap
+        font.pixelSize: 16
+        color: "black"
+    }
+
+    footer: Item {
+        implicitHeight: 64
+        Button {
+            id: okButton
+            objectName: "alertOk"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("txt_ok")
+            flat: true
+            Accessible.name: text
+            background: Rectangle {
+                implicitWidth: 88
+                implicitHeight: 40
+                radius: 4
+                color: okButton.activeFocus ? "#E8F5E9" : "transparent"
+                border.width: 1
+                border.color: UlkColors.primarySwatch
+            }
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            onClicked: {
+                dialog.close()
+                const action = dialog.doneAction
+                if (typeof action === "function")
+                    action()
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The splash: logo and title, then the sign-in gate.
+Page {
+    id: page
+    objectName: "indexpage"
+
+    IndexpageState {
+        id: state
+        objectName: "indexpageState"
+    }
+
+    Image {
+        id: logo
+        objectName: "splashLogo"
+        source: UlkColors.logo
+        width: 100
+        height: 100
+        sourceSize.width: 200
+        sourceSize.height: 200
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 350
+        Accessible.name: qsTrId("appTitle")
+    }
+
+    Label {
+        objectName: "splashTitle"
+        text: qsTrId("appTitle")
+        color: "#4CAF50"
+        font.pixelSize: 18
+        lineHeight: 1.2
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 300
+    }
+
+    Component.onCompleted: state.readCache()
+}

@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// Six languages in their own scripts; a choice loads its table and goes home.
+Page {
+    id: page
+    objectName: "language"
+
+    LanguageState {
+        id: state
+        objectName: "languageState"
+    }
+
+    StackView.onDeactivated: drawer.close()
+
+    header: TitleBar {
+        title: qsTrId("txt_memberCenter")
+        leftIcon: "\u2630"
+        leftName: "languageMenu"
+        leftLabel: qsTrId("language")
+        rightIcon: "\u2302"
+        rightName: "languageHome"
+        rightLabel: qsTrId("exams_list")
+        onLeftClicked: drawer.open()
+        onRightClicked: state.pushHomepage()
+    }
+
+    MyDrawer {
+        id: drawer
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            x: 16
+            width: scroll.availableWidth - 32
+            spacing: 8
+
+            Item { Layout.preferredHeight: 20 }
+
+            Repeater {
+                model: state.labels
+                delegate: Button {
+                    id: choice
+                    required property string modelData
+                    required property int index
+                    objectName: "languageChoice" + index
+                    Layout.fillWidth: true
+                    flat: true
+                    text: modelData
+                    Accessible.name: text
+                    font.pixelSize: 16
+                    font.capitalization: Font.MixedCase
+                    Keys.onReturnPressed: clicked()
+                    background: Rectangle {
+                        implicitHeight: 44
+                        color: choice.down ? "#EEEEEE" : "transparent"
+                        border.width: 1
+                        border.color: "#BDBDBD"
+                    }
+                    onClicked: state.choose(index)
+                }
+            }
+        }
+    }
+}

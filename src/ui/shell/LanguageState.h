@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/shell/BasePage.h"
+
+#include <QStringList>
+
+/// @brief The language screen: six languages, each loading its table and going home. Nothing is stored.
+class LanguageState : public BasePage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList labels READ labels CONSTANT)
+
+public:
+    explicit LanguageState(QObject *parent = nullptr);
+
+    /// @brief The languages in their own scripts, in screen order.
+    static QStringList labels();
+    /// @brief The table codes, in the order of labels.
+    static QStringList codes();
+
+    /// @brief Loads the language of entry `index` and replaces the screen by the home screen.
+    Q_INVOKABLE void choose(int index);
+};

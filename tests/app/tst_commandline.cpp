@@ -1,0 +1,94 @@
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The program's command-line answers, as a user gets them on a terminal without a window system.
+class TstCommandLine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    struct Run
+    {
+        int exitCode = -1;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    Run velmora(const QStringList &args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("home-config")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir.filePath(QStringLiteral("site-config")));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELMORA_BIN_DIR "/velmora"), args);
+        Run r;
+        if (!p.waitForFinished(30000))
+            return r;
+        r.exitCode = p.exitCode();
+        r.status = p.exitStatus();
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+private Q_SLOTS:
+    void answersWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray version = "Velmora " VELMORA_VERSION "\n";
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << version;
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QByteArray("--profile <DIR>");
+        QTest::newRow("-h after other options") << QStringList{QStringLiteral("--profile"), QStringLiteral("x"), QStringLiteral("-h")}
+                                                << QByteArray("--settings <FILE>");
+        QTest::newRow("--help beside a Qt option") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help")}
+                                                    << QByteArray("--settings <FILE>");
+        QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")} << QByteArray("--settings <FILE>");
+    }
+    void answersWithoutADisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, expected);
+        const Run r = velmora(args);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.out.contains(expected), r.out.constData());
+    }
+
+    void withoutADisplayTheWindowCannotOpenAndSaysWhy()
+    {
+        const Run r = velmora({QStringLiteral("--profile"), m_dir.filePath(QStringLiteral("profile"))});
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("no display"), r.err.constData());
+    }
+
+    void helpListsTheSettingsLookupOrder()
+    {
+        const Run r = velmora({QStringLiteral("--help")});
+        QCOMPARE(r.exitCode, 0);
+        const QList<QByteArray> places{
+            "--settings FILE", "$VELMORA_SETTINGS",
+            QDir(m_dir.filePath(QStringLiteral("home-config"))).filePath(QStringLiteral("Velmora/velmora.ini")).toUtf8(),
+            QDir(m_dir.filePath(QStringLiteral("site-config"))).filePath(QStringLiteral("Velmora/velmora.ini")).toUtf8(),
+            QByteArray(VELMORA_BIN_DIR "/velmora.ini"),
+        };
+        qsizetype from = 0;
+        for (const QByteArray &place : places) {
+            const qsizetype at = r.out.indexOf(place, from);
+            QVERIFY2(at >= 0, QByteArray(place + " missing or out of order in:\n" + r.out).constData());
+            from = at + place.size();
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCommandLine)
+#include "tst_commandline.moc"
