@@ -27,6 +27,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,29 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 using namespace ImportFixtures;
 
 namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previous = nullptr;
+
+// QML warnings and errors fail the test that loads the interface.
+void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (message.contains(QLatin1String(".qml")) || qstrcmp(context.category, "qml") == 0))
+        g_qmlWarnings.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+/// An address on 127.0.0.1 where nobody listens.
+QString closedAddress()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = s.serverPort();
+    s.close();
+    return QStringLiteral("http://127.0.0.1:%1/exam.ulk").arg(port);
+}
 
 } // namespace
 
@@ -90,6 +114,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(root.filePath(QStringLiteral("imgs/LINUX-1/tree.jpg")), "tree picture"));
         QVERIFY(writeFile(root.filePath(QStringLiteral("secret.txt")), "outside"));
         m_raw = std::make_unique<RawHttpServer>([this](const QByteArray &, const QByteArray &) { return m_rawAnswer; });
+        g_previous = qInstallMessageHandler(recordQmlWarnings);
     }
 
     void init()
@@ -108,12 +133,14 @@ private Q_SLOTS:
     {
         QVERIFY(waitPicturesDone());
         DbHelper::resetForTests();
+        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
+        g_qmlWarnings.clear();
     }
 
     void directFileFromTheProvider()
     {
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
         QCOMPARE(state.progressText(), QStringLiteral("0.00%"));
         QCOMPARE(state.buttonText(), S::import_ulk());
@@ -143,7 +170,7 @@ private Q_SLOTS:
     {
         m_rawAnswer = {RawHttpServer::response(200, container(examJson(QStringLiteral("CLOUD-9"))), true, "text/plain")};
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
         state.setUrl(m_raw->base() + QStringLiteral("get?exam=cloud"));
         state.importFile();
@@ -168,7 +195,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, raw);
         m_rawAnswer = {raw};
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
         QVERIFY(runImport(state, m_raw->base() + QStringLiteral("files/chunk.ulk"), home, errors));
         QCOMPARE(errors.size(), 0);
@@ -199,6 +226,15 @@ private Q_SLOTS:
                                           << S::import_err_name(QStringLiteral("../up"));
         QTest::newRow("unsafe file name") << QStringLiteral("x/..%2F..%2Fevil.ulk")
                                           << RawHttpServer::Answer{RawHttpServer::response(200, good)} << S::download_err_name();
+        // Bounded: an endless body, a server that stops sending, one that is not there.
+        QTest::newRow("endless body") << QStringLiteral("x/exam.ulk") << RawHttpServer::Answer{RawHttpServer::head(), -1, true, -1}
+                                      << S::download_err_too_large(QStringLiteral("4"));
+        QTest::newRow("endless document") << QStringLiteral("doc") << RawHttpServer::Answer{RawHttpServer::head(), -1, true, -1}
+                                          << S::download_err_too_large(QStringLiteral("4"));
+        QTest::newRow("stalls") << QStringLiteral("x/exam.ulk")
+                                << RawHttpServer::Answer{RawHttpServer::head(5000) + "QUJD", -1, false, 0, true}
+                                << S::download_err_stalled(QStringLiteral("1"));
+        QTest::newRow("refused") << QStringLiteral("refused") << RawHttpServer::Answer{} << S::download_err_refused();
     }
 
     void failuresReturnToIdleWithoutLeftovers()
@@ -208,12 +244,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_rawAnswer = answer;
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        state.setLimits({4 * 1024 * 1024, 1000});
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
-        QVERIFY(runImport(state, m_raw->base() + path, home, errors));
+        QVERIFY(runImport(state, path == QLatin1String("refused") ? closedAddress() : m_raw->base() + path, home, errors));
         QCOMPARE(home.size(), 0);
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.first().at(0).toString(), message);
+        QCOMPARE(errors.first().at(1).toString(), message);
         QVERIFY(!state.downloading());
         QVERIFY(!state.waiting());
         QCOMPARE(state.buttonText(), S::import_ulk());
@@ -305,7 +342,7 @@ private Q_SLOTS:
         const QString path = disk.filePath(QStringLiteral("linux.ulk"));
         const QByteArray text = container(examJson(QStringLiteral("LINUX-1"), {QStringLiteral("shell")}));
         QVERIFY(writeFile(path, text));
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
 
         ImportLocalPageState cancelled;
         cancelled.DecodeULK(QUrl());
@@ -371,6 +408,39 @@ private Q_SLOTS:
         delete reply;
     }
 
+    // A failed download is shown until the user closes it, by the keyboard and the mouse
+    // alike, and the screen is ready for another try.
+    void aFailedDownloadStaysUntilClosed()
+    {
+        QQmlApplicationEngine engine;
+        engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    width: 800; height: 600; visible: true
+    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/library/ImportPage.qml" }
+})");
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        auto *input = window->findChild<QQuickItem *>(QStringLiteral("importUrlInput"));
+        auto *button = window->findChild<QQuickItem *>(QStringLiteral("importButton"));
+        QVERIFY(input && button);
+        input->forceActiveFocus();
+        for (const QChar c : closedAddress())
+            QTest::keyClick(window, c.toLatin1());
+        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<QObject *>(QStringLiteral("alertDialog"))) && dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), S::download_failed());
+        QCOMPARE(dialog->property("message").toString(), S::download_err_refused());
+        QTest::qWait(2500); // the old notice was gone after a second or two
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(button->property("text").toString(), S::import_ulk());
+        QTest::keyClick(window, Qt::Key_Return); // "OK" has the focus
+        QTRY_VERIFY(!window->findChild<QObject *>(QStringLiteral("alertDialog")));
+    }
+
     void pageDrivesTheState()
     {
         QQmlApplicationEngine engine;
@@ -395,7 +465,7 @@ ApplicationWindow {
         state->setUrl(QStringLiteral("nope"));
         QVERIFY(error->property("text").toString().endsWith(S::please_enter_a_valid_url()));
 
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         state->setUrl(m_providerBase + QStringLiteral("exams/Linux%20Basics.ULK"));
         QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(home.wait(10000));

@@ -1,5 +1,7 @@
 #include "app/Global.h"
 #include "app/SignInRule.h"
+#include "QuickItems.h"
+#include "ui/library/MainPageState.h"
 #include "ui/shell/RouteUtils.h"
 
 #include <QQmlApplicationEngine>
@@ -12,6 +14,23 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previous = nullptr;
+
+// QML warnings and errors of the interface fail the test that loads it.
+void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (message.contains(QLatin1String(".qml")) || qstrcmp(context.category, "qml") == 0))
+        g_qmlWarnings.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
 
 class TstNavigation : public QObject
 {
@@ -38,8 +57,57 @@ class TstNavigation : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-    void cleanup() { Clock::setNowFunction({}); }
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        g_previous = qInstallMessageHandler(recordQmlWarnings);
+    }
+    void init() { g_qmlWarnings.clear(); }
+    void cleanup()
+    {
+        Clock::setNowFunction({});
+        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
+    }
+
+    // Fifty trips to the download screen and back home, by its buttons, leave one screen:
+    // a new home screen never piles up on the old ones.
+    void returningHomeLeavesOneScreen()
+    {
+        QTemporaryDir profile;
+        Global::reset();
+        Global::configure(DeploymentSettings(), profile.path());
+        Global::user.email = Global::user.login = QStringLiteral("ada@example.org");
+        Global::user.lastLogin = Clock::now();
+        Global::saveProfile();
+
+        QQmlApplicationEngine engine;
+        QObject *splash = startApp(engine);
+        QVERIFY(splash);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QMetaObject::invokeMethod(splash, "runGate");
+        QTRY_COMPARE(currentPage(engine), QStringLiteral("mainpage"));
+        auto *stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        const auto clickOn = [&](const char *page, const char *button) {
+            QQuickItem *top = stack->property("currentItem").value<QQuickItem *>();
+            QQuickItem *item = findItem(top, QString::fromLatin1(button));
+            QVERIFY2(item && top->objectName() == QLatin1String(page), button);
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        for (int trip = 0; trip < 50; ++trip) {
+            clickOn("mainpage", "mainImportButton");
+            QTRY_COMPARE(currentPage(engine), QStringLiteral("importpage"));
+            QTRY_VERIFY(!stack->property("busy").toBool());
+            clickOn("importpage", "importHome");
+            QTRY_COMPARE(currentPage(engine), QStringLiteral("mainpage"));
+            QTRY_VERIFY(!stack->property("busy").toBool());
+        }
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE(window->findChildren<MainPageState *>().size(), 1);
+    }
 
     void stackMoves()
     {
@@ -48,12 +116,13 @@ private Q_SLOTS:
         QSignalSpy pushes(r, &RouteUtils::pushRequested);
         QSignalSpy replaces(r, &RouteUtils::replaceRequested);
         QSignalSpy pops(r, &RouteUtils::popRequested);
+        QSignalSpy resets(r, &RouteUtils::resetRequested);
 
         r->pushLoginpage();
         QCOMPARE(r->stack(), QStringList{QStringLiteral("Loginpage")});
         r->pushHomepage();
         QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
-        QCOMPARE(replaces.last().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
+        QCOMPARE(resets.last().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
         r->pushPage(QStringLiteral("MemberCenter"));
         r->pushPage(QStringLiteral("ChangePWdStep1"));
         r->pushRePage(QStringLiteral("ChangePWdStep2"));
@@ -64,8 +133,14 @@ private Q_SLOTS:
         r->popPage(); // the last screen is never closed
         QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
         QCOMPARE(pushes.count(), 2);
-        QCOMPARE(replaces.count(), 3);
+        QCOMPARE(replaces.count(), 2);
         QCOMPARE(pops.count(), 2);
+        // Home from deep in the stack leaves the home screen alone.
+        r->pushPage(QStringLiteral("MemberCenter"));
+        r->pushPage(QStringLiteral("ChangePWdStep1"));
+        r->pushHomepage();
+        QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(resets.count(), 2);
         QCOMPARE(pushes.first().at(0).toUrl(), QUrl(QStringLiteral("qrc:/Velmora/account/MemberCenter.qml")));
     }
 

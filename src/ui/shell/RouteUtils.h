@@ -44,7 +44,8 @@ public:
     void pushRePage(Screen screen, const QVariantMap &properties = {});
     /// @brief Closes the current screen (never the last one).
     Q_INVOKABLE void popPage();
-    /// @brief Replaces the current screen by a new home screen on its first tab.
+    /// @brief Replaces every screen by a new home screen on its first tab: returning home
+    /// leaves one home screen, never a pile of them.
     Q_INVOKABLE void pushHomepage();
     /// @brief Replaces the current screen by the sign-in screen.
     Q_INVOKABLE void pushLoginpage();
@@ -55,6 +56,8 @@ public:
 Q_SIGNALS:
     void pushRequested(const QUrl &url, const QVariantMap &properties);
     void replaceRequested(const QUrl &url, const QVariantMap &properties);
+    /// @brief Every screen is replaced by this one.
+    void resetRequested(const QUrl &url, const QVariantMap &properties);
     void popRequested();
     void stackChanged();
 
