@@ -279,7 +279,7 @@ private Q_SLOTS:
         second.next();
         QVERIFY(second.busy());
         second.next(); // in flight: sends nothing
-        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("MainPage")}));
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("MainPage")}); // home alone, nothing under it
         QTest::qWait(200);
         QCOMPARE(secondAlerts.count(), 0); // a second registration would have been refused
         QCOMPARE(Global::user.login, QStringLiteral("New@velmora.test"));
@@ -420,7 +420,7 @@ private Q_SLOTS:
         typeInto(window, find(window, QStringLiteral("comfirmEmailInput")), QStringLiteral("fresh@velmora.test"));
         typeInto(window, find(window, QStringLiteral("comfirmPasswordInput")), QStringLiteral("abcd1234"));
         click(window, find(window, QStringLiteral("comfirmNext")));
-        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("MainPage")}));
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("MainPage")}); // home alone, nothing under it
         QCOMPARE(Global::user.login, QStringLiteral("fresh@velmora.test"));
     }
 
