@@ -1,9 +1,14 @@
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "QuickItems.h"
+#include "TestWait.h"
+#include "store/DbHelper.h"
+#include "text/S.h"
 #include "ui/library/MainPageState.h"
 #include "ui/shell/RouteUtils.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -60,13 +65,52 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        S::load(QStringLiteral("en"));
         g_previous = qInstallMessageHandler(recordQmlWarnings);
     }
     void init() { g_qmlWarnings.clear(); }
     void cleanup()
     {
         Clock::setNowFunction({});
+        DbHelper::resetForTests(); // each test has its own profile
         QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
+    }
+
+    // A damaged library database is named at start, with where it went; the splash moves on
+    // only once the message was closed, and the library works.
+    void damagedLibraryIsNamedAtStart()
+    {
+        QTemporaryDir profile;
+        Global::reset();
+        Global::configure(DeploymentSettings(), profile.path());
+        QFile text(Global::databasePath());
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a database") > 0);
+        text.close();
+        const DateTime now = at("2026-12-15 10:20:30.000");
+        Clock::setNowFunction([now]() { return now; });
+
+        QQmlApplicationEngine engine;
+        QObject *splash = startApp(engine);
+        QVERIFY(splash);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QMetaObject::invokeMethod(splash, "runGate");
+        QObject *alert = nullptr;
+        QTRY_VERIFY((alert = window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")))
+                    && alert->property("opened").toBool());
+        const QString moved = Global::databasePath() + QStringLiteral(".damaged-2026-12-15-102030");
+        QCOMPARE(alert->property("title").toString(), S::db_start_title());
+        QCOMPARE(alert->property("message").toString(),
+                 S::db_start_recovered(QDir::toNativeSeparators(Global::databasePath()), QDir::toNativeSeparators(moved)));
+        QVERIFY(QFile::exists(moved));
+        QTest::qWait(300);
+        QCOMPARE(currentPage(engine), QStringLiteral("indexpage"));
+
+        auto *ok = findItem(window->contentItem(), QStringLiteral("alertOk"));
+        QVERIFY(ok);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_COMPARE(currentPage(engine), QStringLiteral("loginpage"));
+        QVERIFY(await(DbHelper::instance().queryAllExams()).ok());
     }
 
     // Fifty trips to the download screen and back home, by its buttons, leave one screen:
