@@ -563,5 +563,9 @@
         <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
         <translation>Die Prüfung wurde aus der Bibliothek entfernt, aber ihre Datei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>Anmeldung läuft...</translation>
+    </message>
 </context>
 </TS>

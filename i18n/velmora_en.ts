@@ -563,5 +563,9 @@
         <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
         <translation>The exam was removed from the library, but its file %1 could not be deleted: %2</translation>
     </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>Signing in...</translation>
+    </message>
 </context>
 </TS>

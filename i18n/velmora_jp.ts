@@ -563,5 +563,9 @@
         <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
         <translation>試験はライブラリから削除されましたが、ファイル %1 を削除できませんでした: %2</translation>
     </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>サインインしています...</translation>
+    </message>
 </context>
 </TS>

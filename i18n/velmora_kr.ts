@@ -563,5 +563,9 @@
         <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
         <translation>시험은 라이브러리에서 제거되었지만 파일 %1을(를) 삭제할 수 없습니다: %2</translation>
     </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>로그인하는 중...</translation>
+    </message>
 </context>
 </TS>

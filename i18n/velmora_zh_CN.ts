@@ -563,5 +563,9 @@
         <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
         <translation>考试已从题库中移除，但无法删除其文件 %1：%2</translation>
     </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>正在登录...</translation>
+    </message>
 </context>
 </TS>

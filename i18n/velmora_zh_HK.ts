@@ -563,5 +563,9 @@
         <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
         <translation>考試已從題庫中移除，但無法刪除其檔案 %1：%2</translation>
     </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>正在登入...</translation>
+    </message>
 </context>
 </TS>
