@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -157,6 +158,17 @@ private Q_SLOTS:
         } else {
             QCOMPARE(files, QStringList());
         }
+    }
+
+    // A folder that cannot hold the file is named, with the system's reason.
+    void anUnwritableFolderIsNamed()
+    {
+        const QString folder = u"/dev/null/incoming"_s; // under a file: never a folder
+        Download download(m_nam.get(QNetworkRequest(QUrl(url("/exam.ulk")))), folder, {kLimit, kStallMs});
+        QSignalSpy finished(&download, &Download::finished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(download.error(), Download::WriteFailed);
+        QCOMPARE(download.message(), S::import_err_copy(folder, qt_error_string(ENOTDIR)));
     }
 
     void stallLimitIsThirtySecondsByDefault()

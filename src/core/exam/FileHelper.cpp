@@ -57,6 +57,18 @@ Status FileHelper::writeNew(const QString &path, QByteArrayView bytes)
     return Status::success();
 }
 
+Status FileHelper::makeFolder(const QString &path)
+{
+    errno = 0;
+    if (QDir().mkpath(path))
+        return Status::success();
+    // The failed mkdir left its reason behind.
+    const int error = errno;
+    if (error == ENOSPC || error == EDQUOT)
+        return Status::failure(qt_error_string(error), DiskFull);
+    return Status::failure(error ? qt_error_string(error) : QStringLiteral("the folder cannot be created"), WriteFailed);
+}
+
 QFuture<Status> FileHelper::WriteFile(const QString &path, const QString &text)
 {
     return QtConcurrent::run([path, bytes = text.toUtf8()]() { return writeFileNow(path, bytes); });

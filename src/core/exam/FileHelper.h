@@ -29,6 +29,9 @@ public:
     /// the disk; a failed write leaves no file. Fails with Exists, WriteFailed or DiskFull, and
     /// the system's reason as the error text.
     static Status writeNew(const QString &path, QByteArrayView bytes);
+    /// @brief Creates a folder with its missing parents; fails with WriteFailed or DiskFull and the
+    /// system's reason as the error text.
+    static Status makeFolder(const QString &path);
     /// @brief Deletes the file at once; a missing file is an error.
     static Status DeleteFile(const QString &path);
 

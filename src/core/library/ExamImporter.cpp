@@ -162,8 +162,10 @@ Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, cons
     }
 
     const QString incoming = QDir(dataDir).filePath(kIncomingFolder);
-    if (!QDir().mkpath(incoming) || !QDir().mkpath(imageDir))
-        return fail(WriteFailed, QStringLiteral("cannot create the folder"));
+    for (const QString &folder : {incoming, imageDir}) {
+        if (const Status made = FileHelper::makeFolder(folder); !made)
+            return fail(made.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, made.error());
+    }
     const Result<QStringList> rowFiles = awaitDb(DbHelper::instance().examFileNames());
     if (!rowFiles)
         return storeFailure(rowFiles.code(), rowFiles.error());

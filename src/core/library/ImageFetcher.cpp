@@ -2,6 +2,7 @@
 
 #include "app/Global.h"
 #include "app/Logging.h"
+#include "exam/FileHelper.h"
 #include "library/ExamImporter.h"
 #include "net/Download.h"
 
@@ -66,8 +67,8 @@ void ImageFetcher::start(const Job &job)
     connect(download, &Download::finished, this, [this, download, job]() {
         bool written = false;
         if (download->error() == Download::NoError) {
-            QDir().mkpath(QFileInfo(job.target).absolutePath());
-            written = QFile::rename(download->filePath(), job.target);
+            written = FileHelper::makeFolder(QFileInfo(job.target).absolutePath())
+                      && QFile::rename(download->filePath(), job.target);
             if (!written)
                 QFile::remove(download->filePath());
         }

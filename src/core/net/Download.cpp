@@ -22,15 +22,18 @@ QString megabytes(qint64 bytes)
 } // namespace
 
 Download::Download(QNetworkReply *reply, const QString &folder, const Limits &limits, QObject *parent)
-    : QObject(parent), m_reply(reply), m_host(reply->url().host()), m_limits(limits)
+    : QObject(parent), m_reply(reply), m_folder(folder), m_host(reply->url().host()), m_limits(limits)
 {
     reply->setParent(this);
     reply->setReadBufferSize(kReadBuffer);
     m_file = new QTemporaryFile(QDir(folder).filePath(QStringLiteral("download-XXXXXX")), this);
-    if (!QDir().mkpath(folder) || !m_file->open()) {
-        const Error kind = FileHelper::writeError(*m_file) == FileHelper::DiskFull ? DiskFull : WriteFailed;
+    Status ready = FileHelper::makeFolder(folder);
+    if (ready && !m_file->open())
+        ready = Status::failure(FileHelper::reason(*m_file), FileHelper::writeError(*m_file));
+    if (!ready) {
+        const Error kind = ready.code() == FileHelper::DiskFull ? DiskFull : WriteFailed;
         // Reported from the event loop, like every other outcome.
-        QMetaObject::invokeMethod(this, [this, kind]() { stop(kind, FileHelper::reason(*m_file)); },
+        QMetaObject::invokeMethod(this, [this, kind, reason = ready.error()]() { stop(kind, reason); },
                                   Qt::QueuedConnection);
         return;
     }
@@ -164,10 +167,9 @@ void Download::stop(Error error, const QString &text)
         m_reply->abort();
         m_reply->deleteLater();
     }
-    if (m_file) {
-        m_file->close();
-        m_file->remove();
-    }
+    // The temporary file goes with its object (it is removed unless kept on success).
+    delete m_file;
+    m_file = nullptr;
     if (error != Canceled)
         qCInfo(lcNet).noquote() << "download failed:" << text;
     Q_EMIT finished();
@@ -194,7 +196,7 @@ QString Download::message() const
     case Stalled:
         return S::download_err_stalled(QString::number(m_limits.stallMs / 1000));
     case WriteFailed:
-        return S::import_err_copy(QDir::toNativeSeparators(QFileInfo(m_file->fileName()).absolutePath()), m_errorText);
+        return S::import_err_copy(QDir::toNativeSeparators(m_folder), m_errorText);
     case DiskFull:
         return S::err_disk_full();
     }

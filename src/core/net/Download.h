@@ -83,6 +83,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTemporaryFile *m_file = nullptr;
     QString m_path;
+    QString m_folder;
     QString m_host;
     Limits m_limits;
     QTimer m_stall;
