@@ -5,6 +5,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "HttpListener.h"
 #include "ImportFixtures.h"
 #include "ProviderServer.h"
+#include "QmlWarnings.h"
 #include "RawHttpServer.h"
 #include "TestWait.h"
 
@@ -36,19 +37,6 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 using namespace ImportFixtures;
 
 namespace {
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-
-// QML warnings and errors fail the test that loads the interface.
-void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg
-        && (message.contains(QLatin1String(".qml")) || qstrcmp(context.category, "qml") == 0))
-        g_qmlWarnings.append(message);
-    if (g_previous)
-        g_previous(type, context, message);
-}
 
 /// An address on 127.0.0.1 where nobody listens.
 QString closedAddress()
@@ -88,6 +76,20 @@ private:
         return files;
     }
 
+    /// The download screen alone in a window, shown.
+    static QQuickWindow *showImportPage(QQmlApplicationEngine &engine)
+    {
+        engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    width: 800; height: 600; visible: true
+    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/library/ImportPage.qml" }
+})");
+        auto *window = engine.rootObjects().size() == 1 ? qobject_cast<QQuickWindow *>(engine.rootObjects().first()) : nullptr;
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+
     /// Runs the import button and waits for the home screen or an error notice.
     bool runImport(ImportPageState &state, const QString &url, QSignalSpy &home, QSignalSpy &errors)
     {
@@ -114,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(root.filePath(QStringLiteral("imgs/LINUX-1/tree.jpg")), "tree picture"));
         QVERIFY(writeFile(root.filePath(QStringLiteral("secret.txt")), "outside"));
         m_raw = std::make_unique<RawHttpServer>([this](const QByteArray &, const QByteArray &) { return m_rawAnswer; });
-        g_previous = qInstallMessageHandler(recordQmlWarnings);
+        QmlWarnings::install();
     }
 
     void init()
@@ -133,8 +135,8 @@ private Q_SLOTS:
     {
         QVERIFY(waitPicturesDone());
         DbHelper::resetForTests();
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
-        g_qmlWarnings.clear();
+        const QString warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 
     void directFileFromTheProvider()
@@ -413,15 +415,8 @@ private Q_SLOTS:
     void aFailedDownloadStaysUntilClosed()
     {
         QQmlApplicationEngine engine;
-        engine.loadData(R"(
-import QtQuick
-import QtQuick.Controls
-ApplicationWindow {
-    width: 800; height: 600; visible: true
-    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/library/ImportPage.qml" }
-})");
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QQuickWindow *window = showImportPage(engine);
+        QVERIFY(window);
         auto *input = window->findChild<QQuickItem *>(QStringLiteral("importUrlInput"));
         auto *button = window->findChild<QQuickItem *>(QStringLiteral("importButton"));
         QVERIFY(input && button);
@@ -444,16 +439,8 @@ ApplicationWindow {
     void pageDrivesTheState()
     {
         QQmlApplicationEngine engine;
-        engine.loadData(R"(
-import QtQuick
-import QtQuick.Controls
-ApplicationWindow {
-    width: 800; height: 600; visible: true
-    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/library/ImportPage.qml" }
-})");
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QQuickWindow *window = showImportPage(engine);
+        QVERIFY(window);
         auto *state = window->findChild<ImportPageState *>(QStringLiteral("importpageState"));
         auto *button = window->findChild<QQuickItem *>(QStringLiteral("importButton"));
         auto *percent = window->findChild<QQuickItem *>(QStringLiteral("importPercent"));

@@ -1,5 +1,6 @@
 #include "app/Global.h"
 #include "app/SignInRule.h"
+#include "QmlWarnings.h"
 #include "QuickItems.h"
 #include "TestWait.h"
 #include "store/DbHelper.h"
@@ -19,23 +20,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
-namespace {
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-
-// QML warnings and errors of the interface fail the test that loads it.
-void recordQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg
-        && (message.contains(QLatin1String(".qml")) || qstrcmp(context.category, "qml") == 0))
-        g_qmlWarnings.append(message);
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
-} // namespace
 
 class TstNavigation : public QObject
 {
@@ -66,14 +50,15 @@ private Q_SLOTS:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         S::load(QStringLiteral("en"));
-        g_previous = qInstallMessageHandler(recordQmlWarnings);
+        QmlWarnings::install();
     }
-    void init() { g_qmlWarnings.clear(); }
+    void init() { QmlWarnings::take(); }
     void cleanup()
     {
         Clock::setNowFunction({});
         DbHelper::resetForTests(); // each test has its own profile
-        QVERIFY2(g_qmlWarnings.isEmpty(), qPrintable(g_qmlWarnings.join(QLatin1Char('\n'))));
+        const QString warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 
     // A damaged library database is named at start, with where it went; the splash moves on
