@@ -527,5 +527,85 @@
         <source>Home</source>
         <translation>Startseite</translation>
     </message>
+    <message id="err_disk_full">
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>Der Datenträger ist voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="db_err_busy">
+        <source>The library is in use by another program, so nothing was changed. Close the other program or try again in a moment.</source>
+        <translation>Die Bibliothek wird von einem anderen Programm verwendet, daher wurde nichts geändert. Schließen Sie das andere Programm oder versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message id="db_err_readonly">
+        <source>The library database %1 is read-only, so nothing was saved.</source>
+        <translation>Die Bibliotheksdatenbank %1 ist schreibgeschützt, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message id="db_err_damaged">
+        <source>The library database %1 is damaged. Restart the program: it keeps the damaged file and starts a fresh library.</source>
+        <translation>Die Bibliotheksdatenbank %1 ist beschädigt. Starten Sie das Programm neu: Es bewahrt die beschädigte Datei auf und legt eine neue Bibliothek an.</translation>
+    </message>
+    <message id="db_err_other">
+        <source>The library database reported an error, so nothing was changed: %1</source>
+        <translation>Die Bibliotheksdatenbank meldete einen Fehler, daher wurde nichts geändert: %1</translation>
+    </message>
+    <message id="db_start_title">
+        <source>Library database</source>
+        <translation>Bibliotheksdatenbank</translation>
+    </message>
+    <message id="db_start_recovered">
+        <source>The library database %1 could not be read. It was moved to %2, and a new, empty library was started. Your exam files were not touched.</source>
+        <translation>Die Bibliotheksdatenbank %1 konnte nicht gelesen werden. Sie wurde nach %2 verschoben, und eine neue, leere Bibliothek wurde angelegt. Ihre Prüfungsdateien bleiben unverändert.</translation>
+    </message>
+    <message id="db_start_readonly_file">
+        <source>The library database %1 is read-only. Your library is shown, but imports and test results cannot be saved until the file can be written.</source>
+        <translation>Die Bibliotheksdatenbank %1 ist schreibgeschützt. Ihre Bibliothek wird angezeigt, aber Importe und Testergebnisse können erst gespeichert werden, wenn die Datei beschreibbar ist.</translation>
+    </message>
+    <message id="db_start_readonly_folder">
+        <source>The folder %1 of the library database is read-only, so the library cannot be opened. Make the folder writable and start the program again.</source>
+        <translation>Der Ordner %1 der Bibliotheksdatenbank ist schreibgeschützt, daher kann die Bibliothek nicht geöffnet werden. Machen Sie den Ordner beschreibbar und starten Sie das Programm erneut.</translation>
+    </message>
+    <message id="db_start_failed">
+        <source>The library database %1 could not be opened: %2</source>
+        <translation>Die Bibliotheksdatenbank %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message id="import_err_too_large">
+        <source>The file is larger than %1 MB, too large for an exam file.</source>
+        <translation>Die Datei ist größer als %1 MB und damit zu groß für eine Prüfungsdatei.</translation>
+    </message>
+    <message id="import_err_exists">
+        <source>This exam is already in your library.</source>
+        <translation>Diese Prüfung ist bereits in Ihrer Bibliothek.</translation>
+    </message>
+    <message id="import_err_copy">
+        <source>The exam file could not be saved in the data folder %1: %2</source>
+        <translation>Die Prüfungsdatei konnte nicht im Datenordner %1 gespeichert werden: %2</translation>
+    </message>
+    <message id="download_err_refused">
+        <source>Download failed: the server refused the connection.</source>
+        <translation>Download fehlgeschlagen: Der Server hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message id="download_err_host">
+        <source>Download failed: the server %1 could not be found.</source>
+        <translation>Download fehlgeschlagen: Der Server %1 wurde nicht gefunden.</translation>
+    </message>
+    <message id="download_err_tls">
+        <source>Download failed: a secure connection to the server could not be made.</source>
+        <translation>Download fehlgeschlagen: Es konnte keine sichere Verbindung zum Server hergestellt werden.</translation>
+    </message>
+    <message id="download_err_too_large">
+        <source>Download stopped: the file is larger than %1 MB, too large for an exam file.</source>
+        <translation>Download abgebrochen: Die Datei ist größer als %1 MB und damit zu groß für eine Prüfungsdatei.</translation>
+    </message>
+    <message id="download_err_stalled">
+        <source>Download failed: the server sent nothing for %1 seconds.</source>
+        <translation>Download fehlgeschlagen: Der Server hat %1 Sekunden lang nichts gesendet.</translation>
+    </message>
+    <message id="remove_err_file">
+        <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
+        <translation>Die Prüfung wurde aus der Bibliothek entfernt, aber ihre Datei %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>Anmeldung läuft...</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,85 @@
         <source>Home</source>
         <translation>Home</translation>
     </message>
+    <message id="err_disk_full">
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>The disk is full. Free some space and try again.</translation>
+    </message>
+    <message id="db_err_busy">
+        <source>The library is in use by another program, so nothing was changed. Close the other program or try again in a moment.</source>
+        <translation>The library is in use by another program, so nothing was changed. Close the other program or try again in a moment.</translation>
+    </message>
+    <message id="db_err_readonly">
+        <source>The library database %1 is read-only, so nothing was saved.</source>
+        <translation>The library database %1 is read-only, so nothing was saved.</translation>
+    </message>
+    <message id="db_err_damaged">
+        <source>The library database %1 is damaged. Restart the program: it keeps the damaged file and starts a fresh library.</source>
+        <translation>The library database %1 is damaged. Restart the program: it keeps the damaged file and starts a fresh library.</translation>
+    </message>
+    <message id="db_err_other">
+        <source>The library database reported an error, so nothing was changed: %1</source>
+        <translation>The library database reported an error, so nothing was changed: %1</translation>
+    </message>
+    <message id="db_start_title">
+        <source>Library database</source>
+        <translation>Library database</translation>
+    </message>
+    <message id="db_start_recovered">
+        <source>The library database %1 could not be read. It was moved to %2, and a new, empty library was started. Your exam files were not touched.</source>
+        <translation>The library database %1 could not be read. It was moved to %2, and a new, empty library was started. Your exam files were not touched.</translation>
+    </message>
+    <message id="db_start_readonly_file">
+        <source>The library database %1 is read-only. Your library is shown, but imports and test results cannot be saved until the file can be written.</source>
+        <translation>The library database %1 is read-only. Your library is shown, but imports and test results cannot be saved until the file can be written.</translation>
+    </message>
+    <message id="db_start_readonly_folder">
+        <source>The folder %1 of the library database is read-only, so the library cannot be opened. Make the folder writable and start the program again.</source>
+        <translation>The folder %1 of the library database is read-only, so the library cannot be opened. Make the folder writable and start the program again.</translation>
+    </message>
+    <message id="db_start_failed">
+        <source>The library database %1 could not be opened: %2</source>
+        <translation>The library database %1 could not be opened: %2</translation>
+    </message>
+    <message id="import_err_too_large">
+        <source>The file is larger than %1 MB, too large for an exam file.</source>
+        <translation>The file is larger than %1 MB, too large for an exam file.</translation>
+    </message>
+    <message id="import_err_exists">
+        <source>This exam is already in your library.</source>
+        <translation>This exam is already in your library.</translation>
+    </message>
+    <message id="import_err_copy">
+        <source>The exam file could not be saved in the data folder %1: %2</source>
+        <translation>The exam file could not be saved in the data folder %1: %2</translation>
+    </message>
+    <message id="download_err_refused">
+        <source>Download failed: the server refused the connection.</source>
+        <translation>Download failed: the server refused the connection.</translation>
+    </message>
+    <message id="download_err_host">
+        <source>Download failed: the server %1 could not be found.</source>
+        <translation>Download failed: the server %1 could not be found.</translation>
+    </message>
+    <message id="download_err_tls">
+        <source>Download failed: a secure connection to the server could not be made.</source>
+        <translation>Download failed: a secure connection to the server could not be made.</translation>
+    </message>
+    <message id="download_err_too_large">
+        <source>Download stopped: the file is larger than %1 MB, too large for an exam file.</source>
+        <translation>Download stopped: the file is larger than %1 MB, too large for an exam file.</translation>
+    </message>
+    <message id="download_err_stalled">
+        <source>Download failed: the server sent nothing for %1 seconds.</source>
+        <translation>Download failed: the server sent nothing for %1 seconds.</translation>
+    </message>
+    <message id="remove_err_file">
+        <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
+        <translation>The exam was removed from the library, but its file %1 could not be deleted: %2</translation>
+    </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>Signing in...</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,85 @@
         <source>Home</source>
         <translation>ホーム</translation>
     </message>
+    <message id="err_disk_full">
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>ディスクがいっぱいです。空き容量を確保してから、もう一度お試しください。</translation>
+    </message>
+    <message id="db_err_busy">
+        <source>The library is in use by another program, so nothing was changed. Close the other program or try again in a moment.</source>
+        <translation>ライブラリは別のプログラムで使用中のため、何も変更されませんでした。そのプログラムを閉じるか、しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="db_err_readonly">
+        <source>The library database %1 is read-only, so nothing was saved.</source>
+        <translation>ライブラリのデータベース %1 は読み取り専用のため、何も保存されませんでした。</translation>
+    </message>
+    <message id="db_err_damaged">
+        <source>The library database %1 is damaged. Restart the program: it keeps the damaged file and starts a fresh library.</source>
+        <translation>ライブラリのデータベース %1 が破損しています。プログラムを再起動してください。破損したファイルは保管され、新しいライブラリが作成されます。</translation>
+    </message>
+    <message id="db_err_other">
+        <source>The library database reported an error, so nothing was changed: %1</source>
+        <translation>ライブラリのデータベースがエラーを報告したため、何も変更されませんでした: %1</translation>
+    </message>
+    <message id="db_start_title">
+        <source>Library database</source>
+        <translation>ライブラリのデータベース</translation>
+    </message>
+    <message id="db_start_recovered">
+        <source>The library database %1 could not be read. It was moved to %2, and a new, empty library was started. Your exam files were not touched.</source>
+        <translation>ライブラリのデータベース %1 を読み込めませんでした。%2 に移動し、新しい空のライブラリを作成しました。試験ファイルには手を加えていません。</translation>
+    </message>
+    <message id="db_start_readonly_file">
+        <source>The library database %1 is read-only. Your library is shown, but imports and test results cannot be saved until the file can be written.</source>
+        <translation>ライブラリのデータベース %1 は読み取り専用です。ライブラリは表示されますが、ファイルに書き込めるようになるまで、インポートやテスト結果は保存できません。</translation>
+    </message>
+    <message id="db_start_readonly_folder">
+        <source>The folder %1 of the library database is read-only, so the library cannot be opened. Make the folder writable and start the program again.</source>
+        <translation>ライブラリのデータベースのフォルダー %1 が読み取り専用のため、ライブラリを開けません。フォルダーを書き込み可能にしてから、プログラムを再起動してください。</translation>
+    </message>
+    <message id="db_start_failed">
+        <source>The library database %1 could not be opened: %2</source>
+        <translation>ライブラリのデータベース %1 を開けませんでした: %2</translation>
+    </message>
+    <message id="import_err_too_large">
+        <source>The file is larger than %1 MB, too large for an exam file.</source>
+        <translation>ファイルが %1 MB を超えており、試験ファイルとしては大きすぎます。</translation>
+    </message>
+    <message id="import_err_exists">
+        <source>This exam is already in your library.</source>
+        <translation>この試験はすでにライブラリにあります。</translation>
+    </message>
+    <message id="import_err_copy">
+        <source>The exam file could not be saved in the data folder %1: %2</source>
+        <translation>試験ファイルをデータフォルダー %1 に保存できませんでした: %2</translation>
+    </message>
+    <message id="download_err_refused">
+        <source>Download failed: the server refused the connection.</source>
+        <translation>ダウンロードに失敗しました: サーバーが接続を拒否しました。</translation>
+    </message>
+    <message id="download_err_host">
+        <source>Download failed: the server %1 could not be found.</source>
+        <translation>ダウンロードに失敗しました: サーバー %1 が見つかりませんでした。</translation>
+    </message>
+    <message id="download_err_tls">
+        <source>Download failed: a secure connection to the server could not be made.</source>
+        <translation>ダウンロードに失敗しました: サーバーとの安全な接続を確立できませんでした。</translation>
+    </message>
+    <message id="download_err_too_large">
+        <source>Download stopped: the file is larger than %1 MB, too large for an exam file.</source>
+        <translation>ダウンロードを中止しました: ファイルが %1 MB を超えており、試験ファイルとしては大きすぎます。</translation>
+    </message>
+    <message id="download_err_stalled">
+        <source>Download failed: the server sent nothing for %1 seconds.</source>
+        <translation>ダウンロードに失敗しました: サーバーから %1 秒間データが届きませんでした。</translation>
+    </message>
+    <message id="remove_err_file">
+        <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
+        <translation>試験はライブラリから削除されましたが、ファイル %1 を削除できませんでした: %2</translation>
+    </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>サインインしています...</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,85 @@
         <source>Home</source>
         <translation>홈</translation>
     </message>
+    <message id="err_disk_full">
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>디스크가 가득 찼습니다. 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="db_err_busy">
+        <source>The library is in use by another program, so nothing was changed. Close the other program or try again in a moment.</source>
+        <translation>다른 프로그램이 라이브러리를 사용 중이어서 아무것도 변경되지 않았습니다. 다른 프로그램을 닫거나 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message id="db_err_readonly">
+        <source>The library database %1 is read-only, so nothing was saved.</source>
+        <translation>라이브러리 데이터베이스 %1이(가) 읽기 전용이어서 아무것도 저장되지 않았습니다.</translation>
+    </message>
+    <message id="db_err_damaged">
+        <source>The library database %1 is damaged. Restart the program: it keeps the damaged file and starts a fresh library.</source>
+        <translation>라이브러리 데이터베이스 %1이(가) 손상되었습니다. 프로그램을 다시 시작하세요. 손상된 파일은 보관되고 새 라이브러리가 만들어집니다.</translation>
+    </message>
+    <message id="db_err_other">
+        <source>The library database reported an error, so nothing was changed: %1</source>
+        <translation>라이브러리 데이터베이스에서 오류가 발생하여 아무것도 변경되지 않았습니다: %1</translation>
+    </message>
+    <message id="db_start_title">
+        <source>Library database</source>
+        <translation>라이브러리 데이터베이스</translation>
+    </message>
+    <message id="db_start_recovered">
+        <source>The library database %1 could not be read. It was moved to %2, and a new, empty library was started. Your exam files were not touched.</source>
+        <translation>라이브러리 데이터베이스 %1을(를) 읽을 수 없습니다. 파일을 %2(으)로 옮기고 비어 있는 새 라이브러리를 만들었습니다. 시험 파일은 그대로 있습니다.</translation>
+    </message>
+    <message id="db_start_readonly_file">
+        <source>The library database %1 is read-only. Your library is shown, but imports and test results cannot be saved until the file can be written.</source>
+        <translation>라이브러리 데이터베이스 %1이(가) 읽기 전용입니다. 라이브러리는 표시되지만, 파일에 쓸 수 있을 때까지 가져오기와 시험 결과를 저장할 수 없습니다.</translation>
+    </message>
+    <message id="db_start_readonly_folder">
+        <source>The folder %1 of the library database is read-only, so the library cannot be opened. Make the folder writable and start the program again.</source>
+        <translation>라이브러리 데이터베이스 폴더 %1이(가) 읽기 전용이어서 라이브러리를 열 수 없습니다. 폴더에 쓸 수 있게 한 후 프로그램을 다시 시작하세요.</translation>
+    </message>
+    <message id="db_start_failed">
+        <source>The library database %1 could not be opened: %2</source>
+        <translation>라이브러리 데이터베이스 %1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message id="import_err_too_large">
+        <source>The file is larger than %1 MB, too large for an exam file.</source>
+        <translation>파일이 %1MB보다 커서 시험 파일로 사용할 수 없습니다.</translation>
+    </message>
+    <message id="import_err_exists">
+        <source>This exam is already in your library.</source>
+        <translation>이 시험은 이미 라이브러리에 있습니다.</translation>
+    </message>
+    <message id="import_err_copy">
+        <source>The exam file could not be saved in the data folder %1: %2</source>
+        <translation>시험 파일을 데이터 폴더 %1에 저장할 수 없습니다: %2</translation>
+    </message>
+    <message id="download_err_refused">
+        <source>Download failed: the server refused the connection.</source>
+        <translation>다운로드 실패: 서버가 연결을 거부했습니다.</translation>
+    </message>
+    <message id="download_err_host">
+        <source>Download failed: the server %1 could not be found.</source>
+        <translation>다운로드 실패: 서버 %1을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message id="download_err_tls">
+        <source>Download failed: a secure connection to the server could not be made.</source>
+        <translation>다운로드 실패: 서버와 보안 연결을 만들 수 없습니다.</translation>
+    </message>
+    <message id="download_err_too_large">
+        <source>Download stopped: the file is larger than %1 MB, too large for an exam file.</source>
+        <translation>다운로드 중지: 파일이 %1MB보다 커서 시험 파일로 사용할 수 없습니다.</translation>
+    </message>
+    <message id="download_err_stalled">
+        <source>Download failed: the server sent nothing for %1 seconds.</source>
+        <translation>다운로드 실패: 서버가 %1초 동안 아무것도 보내지 않았습니다.</translation>
+    </message>
+    <message id="remove_err_file">
+        <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
+        <translation>시험은 라이브러리에서 제거되었지만 파일 %1을(를) 삭제할 수 없습니다: %2</translation>
+    </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>로그인하는 중...</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,85 @@
         <source>Home</source>
         <translation>首页</translation>
     </message>
+    <message id="err_disk_full">
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>磁盘已满。请释放一些空间后重试。</translation>
+    </message>
+    <message id="db_err_busy">
+        <source>The library is in use by another program, so nothing was changed. Close the other program or try again in a moment.</source>
+        <translation>题库正被另一个程序使用，因此未做任何更改。请关闭该程序或稍后重试。</translation>
+    </message>
+    <message id="db_err_readonly">
+        <source>The library database %1 is read-only, so nothing was saved.</source>
+        <translation>题库数据库 %1 为只读，因此未保存任何内容。</translation>
+    </message>
+    <message id="db_err_damaged">
+        <source>The library database %1 is damaged. Restart the program: it keeps the damaged file and starts a fresh library.</source>
+        <translation>题库数据库 %1 已损坏。请重新启动程序：它会保留损坏的文件并新建一个题库。</translation>
+    </message>
+    <message id="db_err_other">
+        <source>The library database reported an error, so nothing was changed: %1</source>
+        <translation>题库数据库报告了错误，因此未做任何更改：%1</translation>
+    </message>
+    <message id="db_start_title">
+        <source>Library database</source>
+        <translation>题库数据库</translation>
+    </message>
+    <message id="db_start_recovered">
+        <source>The library database %1 could not be read. It was moved to %2, and a new, empty library was started. Your exam files were not touched.</source>
+        <translation>无法读取题库数据库 %1。它已被移至 %2，并已新建一个空题库。您的考试文件未被改动。</translation>
+    </message>
+    <message id="db_start_readonly_file">
+        <source>The library database %1 is read-only. Your library is shown, but imports and test results cannot be saved until the file can be written.</source>
+        <translation>题库数据库 %1 为只读。题库可以查看，但在该文件可写之前，无法保存导入的考试和测试结果。</translation>
+    </message>
+    <message id="db_start_readonly_folder">
+        <source>The folder %1 of the library database is read-only, so the library cannot be opened. Make the folder writable and start the program again.</source>
+        <translation>题库数据库所在的文件夹 %1 为只读，因此无法打开题库。请将该文件夹设为可写，然后重新启动程序。</translation>
+    </message>
+    <message id="db_start_failed">
+        <source>The library database %1 could not be opened: %2</source>
+        <translation>无法打开题库数据库 %1：%2</translation>
+    </message>
+    <message id="import_err_too_large">
+        <source>The file is larger than %1 MB, too large for an exam file.</source>
+        <translation>文件大于 %1 MB，作为考试文件过大。</translation>
+    </message>
+    <message id="import_err_exists">
+        <source>This exam is already in your library.</source>
+        <translation>此考试已在您的题库中。</translation>
+    </message>
+    <message id="import_err_copy">
+        <source>The exam file could not be saved in the data folder %1: %2</source>
+        <translation>无法将考试文件保存到数据文件夹 %1：%2</translation>
+    </message>
+    <message id="download_err_refused">
+        <source>Download failed: the server refused the connection.</source>
+        <translation>下载失败：服务器拒绝了连接。</translation>
+    </message>
+    <message id="download_err_host">
+        <source>Download failed: the server %1 could not be found.</source>
+        <translation>下载失败：找不到服务器 %1。</translation>
+    </message>
+    <message id="download_err_tls">
+        <source>Download failed: a secure connection to the server could not be made.</source>
+        <translation>下载失败：无法与服务器建立安全连接。</translation>
+    </message>
+    <message id="download_err_too_large">
+        <source>Download stopped: the file is larger than %1 MB, too large for an exam file.</source>
+        <translation>下载已停止：文件大于 %1 MB，作为考试文件过大。</translation>
+    </message>
+    <message id="download_err_stalled">
+        <source>Download failed: the server sent nothing for %1 seconds.</source>
+        <translation>下载失败：服务器在 %1 秒内没有发送任何数据。</translation>
+    </message>
+    <message id="remove_err_file">
+        <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
+        <translation>考试已从题库中移除，但无法删除其文件 %1：%2</translation>
+    </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>正在登录...</translation>
+    </message>
 </context>
 </TS>

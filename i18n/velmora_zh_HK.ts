@@ -527,5 +527,85 @@
         <source>Home</source>
         <translation>首頁</translation>
     </message>
+    <message id="err_disk_full">
+        <source>The disk is full. Free some space and try again.</source>
+        <translation>磁碟已滿。請釋出一些空間後再試一次。</translation>
+    </message>
+    <message id="db_err_busy">
+        <source>The library is in use by another program, so nothing was changed. Close the other program or try again in a moment.</source>
+        <translation>題庫正被另一個程式使用，因此未做任何變更。請關閉該程式或稍後再試。</translation>
+    </message>
+    <message id="db_err_readonly">
+        <source>The library database %1 is read-only, so nothing was saved.</source>
+        <translation>題庫資料庫 %1 為唯讀，因此未儲存任何內容。</translation>
+    </message>
+    <message id="db_err_damaged">
+        <source>The library database %1 is damaged. Restart the program: it keeps the damaged file and starts a fresh library.</source>
+        <translation>題庫資料庫 %1 已損毀。請重新啟動程式：它會保留損毀的檔案並建立新的題庫。</translation>
+    </message>
+    <message id="db_err_other">
+        <source>The library database reported an error, so nothing was changed: %1</source>
+        <translation>題庫資料庫回報錯誤，因此未做任何變更：%1</translation>
+    </message>
+    <message id="db_start_title">
+        <source>Library database</source>
+        <translation>題庫資料庫</translation>
+    </message>
+    <message id="db_start_recovered">
+        <source>The library database %1 could not be read. It was moved to %2, and a new, empty library was started. Your exam files were not touched.</source>
+        <translation>無法讀取題庫資料庫 %1。它已移至 %2，並已建立新的空白題庫。您的考試檔案未被更動。</translation>
+    </message>
+    <message id="db_start_readonly_file">
+        <source>The library database %1 is read-only. Your library is shown, but imports and test results cannot be saved until the file can be written.</source>
+        <translation>題庫資料庫 %1 為唯讀。題庫可以檢視，但在該檔案可寫入之前，無法儲存匯入的考試與測驗結果。</translation>
+    </message>
+    <message id="db_start_readonly_folder">
+        <source>The folder %1 of the library database is read-only, so the library cannot be opened. Make the folder writable and start the program again.</source>
+        <translation>題庫資料庫所在的資料夾 %1 為唯讀，因此無法開啟題庫。請將資料夾設為可寫入，然後重新啟動程式。</translation>
+    </message>
+    <message id="db_start_failed">
+        <source>The library database %1 could not be opened: %2</source>
+        <translation>無法開啟題庫資料庫 %1：%2</translation>
+    </message>
+    <message id="import_err_too_large">
+        <source>The file is larger than %1 MB, too large for an exam file.</source>
+        <translation>檔案大於 %1 MB，作為考試檔案過大。</translation>
+    </message>
+    <message id="import_err_exists">
+        <source>This exam is already in your library.</source>
+        <translation>此考試已在您的題庫中。</translation>
+    </message>
+    <message id="import_err_copy">
+        <source>The exam file could not be saved in the data folder %1: %2</source>
+        <translation>無法將考試檔案儲存到資料夾 %1：%2</translation>
+    </message>
+    <message id="download_err_refused">
+        <source>Download failed: the server refused the connection.</source>
+        <translation>下載失敗：伺服器拒絕了連線。</translation>
+    </message>
+    <message id="download_err_host">
+        <source>Download failed: the server %1 could not be found.</source>
+        <translation>下載失敗：找不到伺服器 %1。</translation>
+    </message>
+    <message id="download_err_tls">
+        <source>Download failed: a secure connection to the server could not be made.</source>
+        <translation>下載失敗：無法與伺服器建立安全連線。</translation>
+    </message>
+    <message id="download_err_too_large">
+        <source>Download stopped: the file is larger than %1 MB, too large for an exam file.</source>
+        <translation>下載已停止：檔案大於 %1 MB，作為考試檔案過大。</translation>
+    </message>
+    <message id="download_err_stalled">
+        <source>Download failed: the server sent nothing for %1 seconds.</source>
+        <translation>下載失敗：伺服器在 %1 秒內沒有傳送任何資料。</translation>
+    </message>
+    <message id="remove_err_file">
+        <source>The exam was removed from the library, but its file %1 could not be deleted: %2</source>
+        <translation>考試已從題庫中移除，但無法刪除其檔案 %1：%2</translation>
+    </message>
+    <message id="signing_in">
+        <source>Signing in...</source>
+        <translation>正在登入...</translation>
+    </message>
 </context>
 </TS>

@@ -209,6 +209,32 @@ private Q_SLOTS:
         QCOMPARE(wrongKey.code(), int(EncryptUtils::BadPadding));
     }
 
+    // A big file that fails to decode does not leave its buffer behind.
+    void aFailedDecodeGivesItsBufferBack()
+    {
+        const auto rssKb = []() {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1LL;
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').first().toLongLong();
+            return -1LL;
+        };
+        if (rssKb() < 0)
+            QSKIP("no /proc here");
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer's allocator keeps freed memory: no measure of the process's memory here");
+#endif
+        // 40 MB of container under another key: decrypted whole, then refused for its padding.
+        const QByteArray container = EncryptUtils::encrypt(key16.toLatin1(), QByteArray(30 * 1024 * 1024, 'j')).value();
+        const qint64 before = rssKb();
+        const auto failed = UlkHandle::decodeExam(key32.toLatin1(), container);
+        QCOMPARE(failed.code(), int(EncryptUtils::BadPadding));
+        const qint64 grown = rssKb() - before;
+        QVERIFY2(grown < 10 * 1024, qPrintable(QStringLiteral("%1 kB kept").arg(grown)));
+    }
+
     void writeFileIsWholeOrNothing()
     {
         QTemporaryDir dir;
@@ -232,6 +258,27 @@ private Q_SLOTS:
         QVERIFY(FileHelper::writeFileNow(path, "x").ok());
         QVERIFY(FileHelper::DeleteFile(path).ok());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A full disk is told apart from other write failures; a new file never replaces one.
+    void writeFailuresAreClassified()
+    {
+        QFile full(QStringLiteral("/dev/full")); // every write fails with "no space left"
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("no /dev/full here");
+        QVERIFY(full.write(QByteArray(100000, 'x')) < 0 || !full.flush());
+        QCOMPARE(FileHelper::writeError(full), FileHelper::DiskFull);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("exam.ulk"));
+        QVERIFY(FileHelper::writeNew(path, "first").ok());
+        const Status again = FileHelper::writeNew(path, "second");
+        QCOMPARE(again.code(), int(FileHelper::Exists));
+        QCOMPARE(FileHelper::readCapped(path, 5).value(), QByteArray("first"));
+        QCOMPARE(FileHelper::readCapped(path, 4).code(), int(FileHelper::TooLarge));
+        const Status noFolder = FileHelper::writeNew(dir.filePath(QStringLiteral("missing/x.ulk")), "x");
+        QCOMPARE(noFolder.code(), int(FileHelper::WriteFailed));
+        QVERIFY(!noFolder.error().isEmpty() && noFolder.error() != QLatin1String("Unknown error"));
     }
 };
 

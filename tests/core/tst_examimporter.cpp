@@ -5,6 +5,8 @@
 
 #include "app/Global.h"
 #include "library/ExamImporter.h"
+#include "library/ExamRemoval.h"
+#include "library/LibraryStart.h"
 #include "library/ImageFetcher.h"
 #include "library/SafeName.h"
 #include "store/DbHelper.h"
@@ -13,16 +15,23 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
 using namespace ImportFixtures;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,6 +50,93 @@ QByteArray jpeg(const QByteArray &name)
 {
     return "\xFF\xD8\xFF picture " + name;
 }
+
+/// The exam files of the data folder (no folders), sorted.
+QStringList examFiles()
+{
+    QStringList names = QDir(Global::dataDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return names;
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+/// Files and rows agree: every row's file exists and holds the row's text, every exam
+/// file of the data folder is a row's, nothing waits in the incoming folder. Empty when so.
+QString libraryOutOfStep()
+{
+    auto rows = await(DbHelper::instance().queryAllExams());
+    if (!rows)
+        return QStringLiteral("rows unreadable: ") + rows.error();
+    QStringList named;
+    for (const ExamList &row : rows.value()) {
+        const auto text = await(row.fullExamText());
+        if (QFileInfo(row.exam_filename).absolutePath() != Global::dataDirectory())
+            return QStringLiteral("row %1 names %2").arg(row.exam_uniquecode, row.exam_filename);
+        if (!text || readText(row.exam_filename) != QString::fromLatin1(text.value()))
+            return QStringLiteral("the file of %1 is missing or not its own").arg(row.exam_uniquecode);
+        named.append(QFileInfo(row.exam_filename).fileName());
+    }
+    named.sort();
+    if (named != examFiles())
+        return QStringLiteral("rows name %1, the folder holds %2").arg(named.join(u' '), examFiles().join(u' '));
+    const QStringList waiting = filesUnder(QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder));
+    if (!waiting.isEmpty())
+        return QStringLiteral("left in the incoming folder: ") + waiting.join(u' ');
+    return QString();
+}
+
+/// What the next start does: open the database, then finish or remove what an import left.
+void nextStart()
+{
+    DbHelper::resetForTests();
+    await(LibraryStart::run());
+}
+
+/// Child mode: imports every "<dir>/<n>/exam.ulk" in turn, printing each step.
+int importLoop(const QString &profile, const QString &sources)
+{
+    DeploymentSettings s;
+    s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
+    Global::configure(s, profile);
+    const QStringList dirs = QDir(sources).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &dir : dirs) {
+        std::printf("importing %s\n", qPrintable(dir));
+        std::fflush(stdout);
+        const QString path = QDir(sources).filePath(dir + QStringLiteral("/exam.ulk"));
+        bool finished = false;
+        QObject receiver;
+        ExamImporter::run({path, QStringLiteral("exam.ulk"), false, false}, &receiver,
+                          [&](const Result<ExamImporter::Outcome> &) { finished = true; });
+        while (!finished)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return 0;
+}
+
+/// A second connection that holds the write lock, as another program would.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString &path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock()
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(m_db);
+    }
+    bool held() const { return m_held; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -106,7 +202,250 @@ private Q_SLOTS:
     void cleanup()
     {
         QVERIFY(waitPicturesDone());
+        DbHelper::setBusyTimeout(5000);
         DbHelper::resetForTests();
+    }
+
+    // Files and rows stay in step whatever a second import or a removal meets: another exam
+    // of the same file name, the same exam again, a busy database, an unsafe unique code.
+    void libraryStaysInStep_data()
+    {
+        QTest::addColumn<QString>("before");   // "CODE:name" imported first, "file:name" a stray file, or nothing
+        QTest::addColumn<QString>("action");   // "import CODE:name" (empty name: named after the code) or "remove CODE"
+        QTest::addColumn<bool>("busy");        // another program holds the write lock meanwhile
+        QTest::addColumn<QString>("message");  // what the user is told; empty when it went through
+        QTest::addColumn<QStringList>("rows"); // "CODE:file" of every row afterwards (the folder holds exactly these)
+
+        const QString longCode(300, QLatin1Char('L'));
+        QTest::newRow("same file name, another exam") << u"A:exam.ulk"_s << u"import B:exam.ulk"_s << false << QString()
+                                                      << QStringList{u"A:exam.ulk"_s, u"B:exam-B.ulk"_s};
+        QTest::newRow("a stray file of that name") << u"file:exam.ulk"_s << u"import A:exam.ulk"_s << false << QString()
+                                                   << QStringList{u"A:exam-A.ulk"_s};
+        QTest::newRow("named after its code, taken") << u"file:A.ulk"_s << u"import A:"_s << false << QString()
+                                                     << QStringList{u"A:A-2.ulk"_s};
+        QTest::newRow("same exam, another name") << u"A:a.ulk"_s << u"import A:b.ulk"_s << false << S::import_err_exists()
+                                                 << QStringList{u"A:a.ulk"_s};
+        QTest::newRow("same exam, same name") << u"A:a.ulk"_s << u"import A:a.ulk"_s << false << S::import_err_exists()
+                                              << QStringList{u"A:a.ulk"_s};
+        QTest::newRow("import while the library is busy") << u""_s << u"import A:a.ulk"_s << true << S::db_err_busy()
+                                                          << QStringList();
+        QTest::newRow("remove") << u"A:a.ulk"_s << u"remove A"_s << false << QString() << QStringList();
+        QTest::newRow("remove while the library is busy") << u"A:a.ulk"_s << u"remove A"_s << true << S::db_err_busy()
+                                                          << QStringList{u"A:a.ulk"_s};
+        QTest::newRow("unique code dot") << u""_s << u"import .:x.ulk"_s << false << S::import_err_name(u"."_s)
+                                         << QStringList();
+        QTest::newRow("unique code too long for a file name") << u""_s << u"import "_s + longCode + u":x.ulk"_s << false
+                                                              << S::import_err_name(longCode) << QStringList();
+    }
+
+    void libraryStaysInStep()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, action);
+        QFETCH(bool, busy);
+        QFETCH(QString, message);
+        QFETCH(QStringList, rows);
+        DbHelper::setBusyTimeout(200);
+        QVERIFY(await(DbHelper::instance().start()).usable());
+        const auto importOne = [this](const QString &spec) {
+            const QString code = spec.section(QLatin1Char(':'), 0, 0), name = spec.section(QLatin1Char(':'), 1);
+            const QString path = m_sources.filePath(QStringLiteral("%1/%2").arg(QDir(m_sources.path()).count()).arg(name.isEmpty() ? QStringLiteral("x") : name));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            writeFile(path, container(examJson(code, {QStringLiteral("p")})));
+            return importNow({path, name, false});
+        };
+        if (before.startsWith(QLatin1String("file:"))) {
+            QDir().mkpath(Global::dataDirectory());
+            QVERIFY(writeFile(QDir(Global::dataDirectory()).filePath(before.mid(5)), "a file of the user's"));
+        } else if (!before.isEmpty()) {
+            QVERIFY(importOne(before)->ok());
+            QVERIFY(waitPicturesDone());
+        }
+
+        QString told;
+        {
+            std::unique_ptr<WriteLock> lock;
+            if (busy) {
+                lock = std::make_unique<WriteLock>(Global::databasePath());
+                QVERIFY(lock->held());
+            }
+            if (action.startsWith(QLatin1String("import "))) {
+                const auto r = importOne(action.mid(7));
+                QVERIFY(r);
+                if (!r->ok())
+                    told = ExamImporter::message(r->code(), r->error());
+            } else {
+                const auto list = await(DbHelper::instance().queryAllExams());
+                QVERIFY(list && list->size() == 1);
+                told = ExamRemoval::message(await(ExamRemoval::remove(list->first(), true)));
+            }
+        }
+        QVERIFY(waitPicturesDone());
+        QCOMPARE(told, message);
+
+        QStringList have;
+        QStringList codes;
+        const auto after = await(DbHelper::instance().queryAllExams());
+        QVERIFY(after);
+        for (const ExamList &row : after.value()) {
+            have.append(row.exam_uniquecode + QLatin1Char(':') + QFileInfo(row.exam_filename).fileName());
+            codes.append(row.exam_uniquecode);
+        }
+        have.sort();
+        QCOMPARE(have, rows);
+        const QString outOfStep = libraryOutOfStep();
+        if (before.startsWith(QLatin1String("file:")))
+            QVERIFY2(outOfStep.contains(before.mid(5)), qPrintable(outOfStep)); // the stray file stays, untouched
+        else
+            QVERIFY2(outOfStep.isEmpty(), qPrintable(outOfStep));
+        if (before.startsWith(QLatin1String("file:")))
+            QCOMPARE(readText(QDir(Global::dataDirectory()).filePath(before.mid(5))), QStringLiteral("a file of the user's"));
+        // Pictures go with their rows.
+        codes.sort();
+        QCOMPARE(QDir(Global::imageDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), codes);
+        for (const QString &code : codes)
+            QVERIFY(QFile::exists(Global::imageDirectory() + QLatin1Char('/') + code + QStringLiteral("/p.jpg")));
+    }
+
+    // Another program takes the chosen name while the row is being written: its file stays,
+    // the row is taken back, and nothing is left behind.
+    void aNameTakenMeanwhileIsNotReplaced()
+    {
+        QVERIFY(await(DbHelper::instance().start()).usable());
+        const QString source = m_sources.filePath(QStringLiteral("race.ulk"));
+        QVERIFY(writeFile(source, container(examJson(QStringLiteral("RACE")))));
+        const QString final = QDir(Global::dataDirectory()).filePath(QStringLiteral("race.ulk"));
+        const QString incoming = QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder);
+        auto lock = std::make_unique<WriteLock>(Global::databasePath());
+        QVERIFY(lock->held());
+        std::optional<Result<ExamImporter::Outcome>> result;
+        QObject receiver;
+        ExamImporter::run({source, QStringLiteral("race.ulk"), false}, &receiver,
+                          [&](const Result<ExamImporter::Outcome> &r) { result = r; });
+        QDeadlineTimer deadline(10000);
+        while (filesUnder(incoming).isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCOMPARE(filesUnder(incoming), QStringList{QStringLiteral("race.ulk")});
+        QVERIFY(writeFile(final, "someone else's"));
+        lock.reset();
+        while (!result && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->code(), int(ExamImporter::WriteFailed));
+        QCOMPARE(readText(final), QStringLiteral("someone else's"));
+        QCOMPARE(await(DbHelper::instance().queryAllExams())->size(), 0);
+        QCOMPARE(filesUnder(incoming), QStringList());
+    }
+
+    // A library made before copies got free names can have two rows on one file: removing
+    // one keeps the file of the other.
+    void removalKeepsAFileAnotherRowNames()
+    {
+        const QString shared = QDir(Global::dataDirectory()).filePath(QStringLiteral("exam.ulk"));
+        QDir().mkpath(Global::dataDirectory());
+        QVERIFY(writeFile(shared, "shared"));
+        ExamList a, b;
+        a.exam_uniquecode = QStringLiteral("A");
+        b.exam_uniquecode = QStringLiteral("B");
+        a.exam_filename = b.exam_filename = shared;
+        QVERIFY(await(DbHelper::instance().insertExam(a)).value() > 0);
+        QVERIFY(await(DbHelper::instance().insertExam(b)).value() > 0);
+        const auto removed = await(ExamRemoval::remove(a, true));
+        QVERIFY(removed && removed->rows == 1);
+        QVERIFY(QFile::exists(shared));
+        QVERIFY(await(ExamRemoval::remove(b, true)).ok());
+        QVERIFY(!QFile::exists(shared));
+    }
+
+    // Killed at several moments of large imports (all of files named alike), the library is in
+    // step after the next start: no file without its row, no row without its file.
+    void killedImportsLeaveTheLibraryInStep()
+    {
+        QTemporaryDir sources;
+        const int exams = 5;
+        for (int i = 0; i < exams; ++i) {
+            const QString dir = sources.filePath(QString::number(i));
+            QVERIFY(QDir().mkpath(dir));
+            QVERIFY(writeFile(dir + QStringLiteral("/exam.ulk"),
+                              container(ExamFixtures::generatedExamJson(2500, "KILL-" + QByteArray::number(i)))));
+        }
+        const struct
+        {
+            int exam;
+            int delayMs;
+        } moments[] = {{0, 0}, {0, 40}, {1, 15}, {1, 90}, {2, 60}, {3, 5}, {3, 150}, {4, 30}};
+        for (const auto &moment : moments) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--import-loop"), m_profile->path(), sources.path()});
+            QVERIFY(child.waitForStarted());
+            QByteArray out;
+            QElapsedTimer timer;
+            timer.start();
+            const QByteArray marker = "importing " + QByteArray::number(moment.exam) + "\n";
+            while (!out.contains(marker) && child.state() == QProcess::Running && timer.elapsed() < 60000) {
+                child.waitForReadyRead(50);
+                out += child.readAllStandardOutput();
+            }
+            QTest::qSleep(moment.delayMs);
+            child.kill();
+            QVERIFY(child.waitForFinished());
+            nextStart();
+            const QString outOfStep = libraryOutOfStep();
+            QVERIFY2(outOfStep.isEmpty(), qPrintable(QStringLiteral("killed at exam %1 + %2 ms: %3")
+                                                       .arg(moment.exam).arg(moment.delayMs).arg(outOfStep)));
+        }
+        // A run to its end imports what is left, each exam under a name of its own.
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--import-loop"), m_profile->path(), sources.path()});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitCode(), 0);
+        nextStart();
+        QCOMPARE(examFiles().size(), exams);
+        QVERIFY2(libraryOutOfStep().isEmpty(), qPrintable(libraryOutOfStep()));
+    }
+
+    // What an interrupted import leaves: a copy whose row was committed is finished, anything else goes.
+    void sweepFinishesCommittedCopiesAndRemovesTheRest()
+    {
+        const QString incoming = QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder);
+        QVERIFY(QDir().mkpath(incoming));
+        ExamList row;
+        row.exam_uniquecode = QStringLiteral("C");
+        row.exam_filename = QDir(Global::dataDirectory()).filePath(QStringLiteral("committed.ulk"));
+        row.full_exam = QStringLiteral("QUJD");
+        QVERIFY(await(DbHelper::instance().insertExam(row)).value() > 0);
+        QVERIFY(writeFile(incoming + QStringLiteral("/committed.ulk"), "QUJD"));
+        QVERIFY(writeFile(incoming + QStringLiteral("/orphan.ulk"), "x"));
+        QVERIFY(writeFile(incoming + QStringLiteral("/download-Ab12Cd"), "x"));
+        // A file of the same name in place already is never replaced.
+        QVERIFY(writeFile(QDir(Global::dataDirectory()).filePath(QStringLiteral("kept.ulk")), "mine"));
+        QVERIFY(writeFile(incoming + QStringLiteral("/kept.ulk"), "x"));
+
+        QCOMPARE(await(ExamImporter::sweepLeftovers()), 4);
+        QCOMPARE(filesUnder(incoming), QStringList());
+        QCOMPARE(examFiles(), QStringList({QStringLiteral("committed.ulk"), QStringLiteral("kept.ulk")}));
+        QCOMPARE(readText(row.exam_filename), QStringLiteral("QUJD"));
+        QCOMPARE(readText(QDir(Global::dataDirectory()).filePath(QStringLiteral("kept.ulk"))), QStringLiteral("mine"));
+    }
+
+    // A file over the limit is refused by its size, before anything is read; so is a device.
+    void oversizedAndSpecialFilesAreRefusedUnread()
+    {
+        const QString big = m_sources.filePath(QStringLiteral("big.ulk"));
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(ExamImporter::kMaxExamBytes + 1)); // sparse: nothing to read
+        f.close();
+        auto r = importNow({big, QStringLiteral("big.ulk"), false});
+        QVERIFY(r && !r->ok());
+        QCOMPARE(r->code(), int(ExamImporter::TooLarge));
+        QCOMPARE(ExamImporter::message(r->code()), S::import_err_too_large(QStringLiteral("64")));
+
+        r = importNow({QStringLiteral("/dev/zero"), QStringLiteral("zero.ulk"), false});
+        QVERIFY(r && !r->ok());
+        QCOMPARE(r->code(), int(ExamImporter::ReadFailed));
+        QCOMPARE(filesUnder(m_profile->path() + QStringLiteral("/ulkdata")), QStringList());
     }
 
     void importsRowCopyAndPictures()
@@ -149,30 +488,6 @@ private Q_SLOTS:
         QVERIFY(m_server->targets.contains("/imgs/NB-2026/fig1.jpg"));
     }
 
-    void duplicateImportsKeepTheFirstRow()
-    {
-        const QByteArray text = container(examJson(QStringLiteral("DUP-1"), {QStringLiteral("a")}));
-        const QString first = source(QStringLiteral("first.ulk"), text);
-        QVERIFY(importNow({first, QStringLiteral("first.ulk"), false})->ok());
-        QVERIFY(waitPicturesDone());
-        QCOMPARE(m_server->targets.size(), 1);
-
-        // The same file again: no second row, and the picture on disk is not fetched again.
-        const auto again = importNow({first, QStringLiteral("first.ulk"), false});
-        QVERIFY(again && again->ok());
-        QCOMPARE(again->value().id, 0);
-        QVERIFY(waitPicturesDone());
-        QCOMPARE(m_server->targets.size(), 1);
-
-        // Another file with the same unique code: copied, but the row still names the first copy.
-        const QString second = source(QStringLiteral("second.ulk"), text);
-        QVERIFY(importNow({second, QStringLiteral("second.ulk"), false})->ok());
-        const QList<ExamList> list = rows();
-        QCOMPARE(list.size(), 1);
-        QVERIFY(list.first().exam_filename.endsWith(QStringLiteral("/first.ulk")));
-        QVERIFY(QFile::exists(QDir(Global::dataDirectory()).filePath(QStringLiteral("second.ulk"))));
-    }
-
     void missingPicturesAreFetchedByALaterImport()
     {
         m_special.insert("b.jpg", {RawHttpServer::response(404, "missing", true, "text/plain")});
@@ -181,9 +496,12 @@ private Q_SLOTS:
         QVERIFY(waitPicturesDone());
         QCOMPARE(filesUnder(Global::imageDirectory() + QStringLiteral("/PIC"), QDir::Dirs), QStringList{QStringLiteral("a.jpg")});
 
+        // The exam is in the library already: nothing is copied, but its missing picture comes.
         m_special.clear();
         m_server->targets.clear();
-        QVERIFY(importNow({path, QStringLiteral("p.ulk"), false})->ok());
+        const auto again = importNow({path, QStringLiteral("p.ulk"), false});
+        QVERIFY(again && !again->ok());
+        QCOMPARE(again->code(), int(ExamImporter::AlreadyInLibrary));
         QVERIFY(waitPicturesDone());
         QCOMPARE(m_server->targets, QList<QByteArray>{"/imgs/PIC/b.jpg"});
         QCOMPARE(filesUnder(Global::imageDirectory() + QStringLiteral("/PIC"), QDir::Dirs), QStringList({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
@@ -278,7 +596,8 @@ private Q_SLOTS:
         QVERIFY(r && r->ok());
         QVERIFY(!QFile::exists(good));
         QCOMPARE(r->value().filePath, QDir(Global::dataDirectory()).filePath(QStringLiteral("DOC-7.ulk")));
-        QCOMPARE(filesUnder(Global::dataDirectory(), QDir::Dirs), QStringList({QStringLiteral("DOC-7.ulk"), QStringLiteral("imgs")}));
+        QCOMPARE(filesUnder(Global::dataDirectory(), QDir::Dirs),
+                 QStringList({QStringLiteral(".incoming"), QStringLiteral("DOC-7.ulk"), QStringLiteral("imgs")}));
 
         const QString bad = source(QStringLiteral(".download-2.part"), "garbage");
         const auto failed = importNow({bad, QString(), true});
@@ -294,8 +613,9 @@ private Q_SLOTS:
         const auto r = importNow({path, QStringLiteral("s.ulk"), false});
         QVERIFY(r && !r->ok());
         QCOMPARE(r->code(), int(ExamImporter::StoreFailed));
-        QCOMPARE(ExamImporter::message(r->code()), S::import_failed());
-        QVERIFY(!QFile::exists(QDir(Global::dataDirectory()).filePath(QStringLiteral("s.ulk"))));
+        QVERIFY(r->error().contains(QStringLiteral("unable to open database file")));
+        QCOMPARE(ExamImporter::message(r->code(), r->error()), S::db_err_other(r->error()));
+        QCOMPARE(filesUnder(Global::dataDirectory()), QStringList());
         QVERIFY(m_server->targets.isEmpty());
     }
 
@@ -408,5 +728,13 @@ private Q_SLOTS:
 };
 
 
-QTEST_GUILESS_MAIN(TestExamImporter)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--import-loop") == 0)
+        return importLoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestExamImporter tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_examimporter.moc"

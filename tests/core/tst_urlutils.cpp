@@ -27,15 +27,16 @@ const QString kAccessToken = QStringLiteral("TokenKey-0123456789abcdef-TOKEN!");
 class RecordingServer
 {
 public:
-    RecordingServer()
+    explicit RecordingServer(const QHostAddress &address = QHostAddress::LocalHost)
         : m_listener([this](const HttpRequest &r) {
               requests.append(r);
               return reply;
-          })
+          }),
+          m_address(address)
     {
-        port = m_listener.listen(QHostAddress::LocalHost, 0);
+        port = m_listener.listen(address, 0);
     }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port); }
+    QString base() const { return QStringLiteral("http://%1:%2/").arg(m_address.toString()).arg(port); }
     void answer(int status, const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8")
     {
         reply = HttpReply{status, body, contentType, {}};
@@ -47,6 +48,7 @@ public:
 
 private:
     HttpListener m_listener;
+    QHostAddress m_address;
 };
 
 /// A port on 127.0.0.1 that nobody listens on.
@@ -392,10 +394,13 @@ private Q_SLOTS:
     }
 
     // The shared client: the first "set-cookie" of a 200 answer is held in memory and sent
-    // back; other statuses are ignored; nothing reaches the preferences.
+    // back as name=value to the host that set it only; other statuses are ignored; nothing
+    // reaches the preferences.
     void cookieRules()
     {
         RecordingServer server;
+        RecordingServer other(QHostAddress(QStringLiteral("127.0.0.2"))); // another host on the loopback
+        QVERIFY(other.port);
         configure(server.base());
         CookieManager *cookies = CookieManager::instance();
         QSignalSpy changed(cookies, &CookieManager::cookieChanged);
@@ -408,31 +413,61 @@ private Q_SLOTS:
             return done;
         };
         const QUrl url(server.base() + QStringLiteral("file"));
+        const QString host = QStringLiteral("127.0.0.1");
 
         server.reply = HttpReply{404, "no", "text/plain", {{"Set-Cookie", "s=404"}}};
         QVERIFY(run(HttpUtil::get(url)));
-        QVERIFY(cookies->cookie().isEmpty());
+        QVERIFY(cookies->cookie(host).isEmpty());
 
-        server.reply = HttpReply{200, "ok", "text/plain", {{"Set-Cookie", "s=one; Path=/"}, {"Set-Cookie", "t=two"}}};
+        server.reply = HttpReply{200, "ok", "text/plain", {{"Set-Cookie", "s=one; Path=/; HttpOnly"}, {"Set-Cookie", "t=two"}}};
         QVERIFY(run(HttpUtil::get(url)));
-        QCOMPARE(cookies->cookie(), QByteArray("s=one; Path=/"));
+        QCOMPARE(cookies->cookie(host), QByteArray("s=one"));
         QCOMPARE(changed.count(), 1);
 
         QVERIFY(run(HttpUtil::post(url)));
-        QCOMPARE(server.requests.last().header("Cookie"), QByteArray("s=one; Path=/"));
+        QCOMPARE(server.requests.last().header("Cookie"), QByteArray("s=one"));
         QCOMPARE(changed.count(), 1); // the same value again is no change
+
+        // Another host gets nothing of it, and what it sets stays its own.
+        other.reply = HttpReply{200, "ok", "text/plain", {{"Set-Cookie", "evil=planted; Path=/"}}};
+        const QUrl otherUrl(other.base() + QStringLiteral("exam.ulk"));
+        QVERIFY(run(HttpUtil::get(otherUrl)));
+        QVERIFY(other.requests.last().header("Cookie").isEmpty());
+        QVERIFY(run(HttpUtil::get(otherUrl)));
+        QCOMPARE(other.requests.last().header("Cookie"), QByteArray("evil=planted"));
+        QVERIFY(run(HttpUtil::get(url)));
+        QCOMPARE(server.requests.last().header("Cookie"), QByteArray("s=one"));
 
         // Account requests neither send nor keep cookies.
         server.reply = HttpReply{200, "true", "text/plain", {{"Set-Cookie", "s=account"}}};
         QVERIFY(awaitPumped(UrlUtils().CkExistEmail(QStringLiteral("a@b.test"))));
         QVERIFY(server.requests.last().header("Cookie").isEmpty());
-        QCOMPARE(cookies->cookie(), QByteArray("s=one; Path=/"));
+        QCOMPARE(cookies->cookie(host), QByteArray("s=one"));
 
         Global::prefs().sync();
         QVERIFY(!Global::prefs().contains(QStringLiteral("cookie")));
         QFile prefsFile(QDir(m_profile.path()).filePath(QStringLiteral("preferences.ini")));
         if (prefsFile.open(QIODevice::ReadOnly))
             QVERIFY(!prefsFile.readAll().contains("s=one"));
+    }
+
+    void cookieNameValue_data()
+    {
+        QTest::addColumn<QByteArray>("setCookie");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("attributes dropped") << QByteArray("sid=abc; Path=/; Secure") << QByteArray("sid=abc");
+        QTest::newRow("blanks trimmed") << QByteArray("  sid=abc  ;Max-Age=3") << QByteArray("sid=abc");
+        QTest::newRow("empty value") << QByteArray("sid=") << QByteArray("sid=");
+        QTest::newRow("no name") << QByteArray("=abc") << QByteArray();
+        QTest::newRow("only attributes") << QByteArray("; Path=/") << QByteArray();
+        QTest::newRow("control character") << QByteArray("sid=a\rb") << QByteArray();
+    }
+
+    void cookieNameValue()
+    {
+        QFETCH(QByteArray, setCookie);
+        QFETCH(QByteArray, sent);
+        QCOMPARE(CookieManager::nameValue(setCookie), sent);
     }
 
     // The whole account life against the local provider, in-process.

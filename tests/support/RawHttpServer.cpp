@@ -6,8 +6,10 @@ RawHttpServer::RawHttpServer(Handler handler) : m_handler(std::move(handler))
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             m_buffers.insert(socket, {});
             QObject::connect(socket, &QTcpSocket::readyRead, &m_server, [this, socket]() { onReadyRead(socket); });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, &m_server, [this, socket]() { pump(socket); });
             QObject::connect(socket, &QTcpSocket::disconnected, &m_server, [this, socket]() {
                 m_buffers.remove(socket);
+                m_streams.remove(socket);
                 socket->deleteLater();
             });
         }
@@ -60,8 +62,34 @@ void RawHttpServer::answer(QTcpSocket *socket, const QByteArray &method, const Q
         return;
     }
     socket->write(a.raw);
+    if (a.stream != 0 || a.hold) {
+        m_streams.insert(socket, {a.stream, a.hold, a.close});
+        pump(socket);
+        return;
+    }
     if (a.close)
         socket->disconnectFromHost();
+}
+
+void RawHttpServer::pump(QTcpSocket *socket)
+{
+    auto it = m_streams.find(socket);
+    if (it == m_streams.end())
+        return;
+    static const QByteArray filler(64 * 1024, 'x');
+    // Only as much as the client takes: the test process itself stays small.
+    while (it->left != 0 && socket->bytesToWrite() < 512 * 1024) {
+        const qint64 n = it->left < 0 ? filler.size() : std::min<qint64>(it->left, filler.size());
+        socket->write(filler.constData(), n);
+        if (it->left > 0)
+            it->left -= n;
+    }
+    if (it->left == 0 && !it->hold) {
+        const bool close = it->close;
+        m_streams.erase(it);
+        if (close)
+            socket->disconnectFromHost();
+    }
 }
 
 QByteArray RawHttpServer::response(int status, const QByteArray &body, bool withLength, const QByteArray &contentType)
@@ -82,4 +110,12 @@ QByteArray RawHttpServer::chunked(const QByteArray &body, int chunkSize)
         out += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
     }
     return out + "0\r\n\r\n";
+}
+
+QByteArray RawHttpServer::head(qint64 contentLength, const QByteArray &contentType)
+{
+    QByteArray out = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nConnection: close\r\n";
+    if (contentLength >= 0)
+        out += "Content-Length: " + QByteArray::number(contentLength) + "\r\n";
+    return out + "\r\n";
 }

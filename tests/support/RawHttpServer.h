@@ -21,6 +21,8 @@ public:
         QByteArray raw;     ///< status line, headers and body, exactly as sent
         int cutAfter = -1;  ///< send only this many bytes, then drop the connection
         bool close = true;  ///< close the connection after the answer
+        qint64 stream = 0;  ///< after `raw`, this many more body bytes, sent as the client takes them; -1: endless
+        bool hold = false;  ///< once sent, keep the connection open and send nothing more (a stalled server)
     };
     using Handler = std::function<Answer(const QByteArray &method, const QByteArray &target)>;
 
@@ -39,10 +41,21 @@ public:
     static QByteArray response(int status, const QByteArray &body, bool withLength = true,
                                const QByteArray &contentType = "application/octet-stream");
     static QByteArray chunked(const QByteArray &body, int chunkSize = 1000);
+    /// @brief Status line and headers of a 200 answer whose body follows as a stream.
+    static QByteArray head(qint64 contentLength = -1, const QByteArray &contentType = "application/octet-stream");
 
 private:
     void onReadyRead(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QByteArray &method, const QByteArray &target);
+    void pump(QTcpSocket *socket);
+
+    struct Stream
+    {
+        qint64 left = 0; ///< -1: endless
+        bool hold = false;
+        bool close = true;
+    };
+    QHash<QTcpSocket *, Stream> m_streams;
 
     Handler m_handler;
     QTcpServer m_server;

@@ -1,9 +1,11 @@
+#include "HttpListener.h"
 #include "PasswordHash.h"
 #include "ProviderServer.h"
 
 #include "exam/EncryptUtils.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -163,6 +165,41 @@ private Q_SLOTS:
     }
 
     // The program: --add-user, then one "listening" line on stdout for a free loopback port.
+    // A client that sends half a request, or keeps a connection open unused, is let go.
+    void idleConnectionsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("half a request") << QByteArray("GET /imgs/x.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n") << false;
+        QTest::newRow("kept alive, unused") << QByteArray("GET /x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") << true;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+
+    void idleConnectionsAreClosed()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, answered);
+        QCOMPARE(HttpListener::kIdleMs, 5000);
+        HttpListener listener([](const HttpRequest &) { return HttpReply::text(200, "ok"); });
+        listener.setIdleTimeout(300);
+        const quint16 port = listener.listen();
+        QVERIFY(port);
+        QTcpSocket socket;
+        QByteArray received;
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&]() { received += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(sent);
+        QElapsedTimer timer;
+        timer.start();
+        QDeadlineTimer deadline(5000);
+        while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY2(timer.elapsed() >= 250, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(received.startsWith("HTTP/1.1 200"), answered);
+    }
+
     void commandLine()
     {
         const QString program = QStringLiteral(VELMORA_BIN_DIR "/velmora-provider");

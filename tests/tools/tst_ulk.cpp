@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "ImportFixtures.h"
 #include "UlkTool.h"
 #include "exam/EncryptUtils.h"
 
@@ -68,12 +69,52 @@ private Q_SLOTS:
         write(path("broken.ulk"), EncryptUtils::encrypt(ExamFixtures::testKey(), m_jsonBytes).value() + "\n");
         const auto out = run({QStringLiteral("check"), m_ulk, path("broken.ulk"), path("missing.ulk")});
         QCOMPARE(out.exitCode, 1);
-        QVERIFY2(out.out.contains("code GEN-100, version 1.0, 9 questions (3 single, 2 multiple, 2 drag-and-drop, 2 hot-area), 4 images"),
+        QVERIFY2(out.out.contains("unique code TOOL-1, code GEN-100, version 1.0, 9 questions (3 single, 2 multiple, 2 drag-and-drop, 2 hot-area), 4 images"),
                  out.out.constData());
         const QList<QByteArray> errors = out.err.trimmed().split('\n');
         QCOMPARE(errors.size(), 2);
         QVERIFY(errors[0].startsWith(QByteArray("ulk: " + path("broken.ulk").toUtf8() + ": invalid Base64: trailing a line break")));
         QVERIFY(errors[1].startsWith(QByteArray("ulk: " + path("missing.ulk").toUtf8() + ": ")));
+    }
+
+    void decodeGivesTheDecryptedBytesExactly()
+    {
+        const QByteArray plain = "{\"Ask\":\"caf\xC3\xA9 \xFF\xFE broken\"}";
+        write(m_ulk, EncryptUtils::encrypt(ExamFixtures::testKey(), plain).value());
+        const auto dec = run({QStringLiteral("decode"), m_ulk});
+        QCOMPARE(dec.exitCode, 0);
+        QCOMPARE(dec.out, plain);
+    }
+
+    // check takes a file exactly when the app's import would.
+    void checkAppliesTheChecksOfAnImport_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("reason");
+        const QByteArray key = ExamFixtures::testKey();
+        QTest::newRow("unique code \".\"") << ImportFixtures::container(ImportFixtures::examJson(QStringLiteral(".")), key)
+                                           << QByteArray("unsafe unique code or picture name \".\", which Velmora refuses");
+        QTest::newRow("unique code of 300 characters")
+            << ImportFixtures::container(ImportFixtures::examJson(QString(300, QLatin1Char('C'))), key)
+            << "unsafe unique code or picture name \"" + QByteArray(300, 'C') + "\", which Velmora refuses";
+        QTest::newRow("picture climbing out")
+            << ImportFixtures::container(ImportFixtures::examJson(QStringLiteral("OK"), {QStringLiteral("../x")}), key)
+            << QByteArray("unsafe unique code or picture name \"../x\", which Velmora refuses");
+        QTest::newRow("over the size limit") << QByteArray() << QByteArray("larger than 64 MB, which Velmora refuses");
+    }
+
+    void checkAppliesTheChecksOfAnImport()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, reason);
+        const QString file = path("refused.ulk");
+        write(file, content);
+        if (content.isEmpty())
+            QVERIFY(QFile::resize(file, 64 * 1024 * 1024 + 1)); // sparse
+        const auto out = run({QStringLiteral("check"), file});
+        QCOMPARE(out.exitCode, 1);
+        QCOMPARE(out.out, QByteArray());
+        QCOMPARE(out.err, "ulk: " + file.toUtf8() + ": " + reason + "\n");
     }
 
     void usageErrorsExitWithTwo_data()

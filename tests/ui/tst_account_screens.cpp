@@ -2,6 +2,7 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "ProviderServer.h"
+#include "RawHttpServer.h"
 #include "QuickItems.h"
 #include "ui/account/ChangePWdStepState.h"
 #include "ui/account/ChangePWdStepState2.h"
@@ -198,6 +199,49 @@ private Q_SLOTS:
         }
     }
 
+    // A server that does not answer: the screen says the sign-in is under way, and further
+    // presses and Returns send nothing more.
+    void signInAgainstASilentServer()
+    {
+        RawHttpServer silent([](const QByteArray &, const QByteArray &) {
+            return RawHttpServer::Answer{RawHttpServer::response(500, "late")};
+        });
+        silent.setHolding(true);
+        configure(silent.base());
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        QVERIFY(window);
+        QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QStringLiteral("loginpage"));
+        auto *password = find(window, QStringLiteral("loginPasswordInput"));
+        auto *button = find(window, QStringLiteral("loginButton"));
+        auto *busy = find(window, QStringLiteral("loginBusy"));
+        QVERIFY(password && button && busy);
+        QCOMPARE(button->property("text").toString(), S::txt_login_btn());
+        QVERIFY(!busy->isVisible());
+        typeInto(window, find(window, QStringLiteral("loginEmailInput")), kEmail);
+        typeInto(window, password, kPassword);
+        QTest::keyClick(window, Qt::Key_Return);
+
+        QTRY_COMPARE(silent.heldCount(), 1);
+        QCOMPARE(button->property("text").toString(), S::signing_in());
+        QVERIFY(busy->isVisible());
+        password->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+        click(window, button);
+        QTest::qWait(300);
+        QCOMPARE(silent.targets.size(), 1);
+        QCOMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
+
+        // The answer comes at last: a failure, and the form is ready again.
+        auto *state = window->findChild<LoginpageState *>();
+        QSignalSpy alerts(state, &AccountPage::alertRequested);
+        silent.setHolding(false);
+        QTRY_COMPARE(alerts.count(), 1);
+        QCOMPARE(button->property("text").toString(), S::txt_login_btn());
+        QVERIFY(!busy->isVisible());
+        click(window, find(window, QStringLiteral("alertOk")));
+    }
+
     // A refused sign-in shows its dialog and changes nothing; no server says so instead.
     void signInFailures_data()
     {
@@ -279,7 +323,7 @@ private Q_SLOTS:
         second.next();
         QVERIFY(second.busy());
         second.next(); // in flight: sends nothing
-        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("MainPage")}));
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("MainPage")}); // home alone, nothing under it
         QTest::qWait(200);
         QCOMPARE(secondAlerts.count(), 0); // a second registration would have been refused
         QCOMPARE(Global::user.login, QStringLiteral("New@velmora.test"));
@@ -420,7 +464,7 @@ private Q_SLOTS:
         typeInto(window, find(window, QStringLiteral("comfirmEmailInput")), QStringLiteral("fresh@velmora.test"));
         typeInto(window, find(window, QStringLiteral("comfirmPasswordInput")), QStringLiteral("abcd1234"));
         click(window, find(window, QStringLiteral("comfirmNext")));
-        QTRY_COMPARE(stack(), (QStringList{QStringLiteral("RegisterPage"), QStringLiteral("MainPage")}));
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("MainPage")}); // home alone, nothing under it
         QCOMPARE(Global::user.login, QStringLiteral("fresh@velmora.test"));
     }
 

@@ -16,6 +16,8 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sqlite3.h>
+
 using namespace LibraryFixture;
 
 class TstHome : public QObject
@@ -146,13 +148,13 @@ private Q_SLOTS:
     void languageSwitch()
     {
         QCOMPARE(LanguageState::codes().size(), LanguageState::labels().size());
-        QSignalSpy replaced(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy toHome(RouteUtils::instance(), &RouteUtils::resetRequested);
         LanguageState language;
         language.choose(2); // 日本語
         QCOMPARE(S::currentCode(), QStringLiteral("jp"));
-        QCOMPARE(replaced.count(), 1);
-        QCOMPARE(replaced.first().at(0).toUrl(), RouteUtils::urlFor(QStringLiteral("MainPage")));
-        QCOMPARE(replaced.first().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
+        QCOMPARE(toHome.count(), 1);
+        QCOMPARE(toHome.first().at(0).toUrl(), RouteUtils::urlFor(QStringLiteral("MainPage")));
+        QCOMPARE(toHome.first().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
 
         MainPageState home;
         const QStringList jp = home.tabLabels();
@@ -228,6 +230,65 @@ private Q_SLOTS:
         QTRY_COMPARE(historyList->property("count").toInt(), 0);
         QCOMPARE(await(DbHelper::instance().queryDoneExamsHistory())->size(), 0);
         QCOMPARE(await(DbHelper::instance().queryPausedExamsHistory())->size(), 2);
+    }
+
+    // A removal that the database refuses (another program holds it) says so and changes
+    // nothing; once the database is free the same keys remove the exam, rows and files.
+    void removalWhileTheLibraryIsBusy_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Exams tab") << QStringLiteral("MainPage") << QStringLiteral("examList");
+        QTest::newRow("downloaded files") << QStringLiteral("DownloadfilesPage") << QStringLiteral("downloadsList");
+    }
+    void removalWhileTheLibraryIsBusy()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, list);
+        const ExamList exam = addExam(QStringLiteral("A"));
+        QQmlApplicationEngine engine;
+        engine.load(Screens::windowUrl());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        window->resize(800, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        RouteUtils::instance()->pushRePage(screen);
+        QTRY_VERIFY(currentPage(engine) && find(currentPage(engine), list));
+        QQuickItem *rows = find(currentPage(engine), list);
+        QTRY_COMPARE(rows->property("count").toInt(), 1);
+
+        const auto removeByKeys = [&]() {
+            rows->setProperty("currentIndex", 0);
+            rows->forceActiveFocus();
+            QTest::keyClick(window, Qt::Key_Delete);
+            QObject *confirm = nullptr;
+            QTRY_VERIFY((confirm = window->contentItem()->findChild<QObject *>(QStringLiteral("deleteConfirmDialog")))
+                        && confirm->property("opened").toBool());
+            click(find(confirm, QStringLiteral("deleteConfirmDelete")));
+        };
+
+        DbHelper::setBusyTimeout(200);
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(Global::databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        removeByKeys();
+        QObject *alert = nullptr;
+        QTRY_VERIFY((alert = window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")))
+                    && alert->property("opened").toBool());
+        QCOMPARE(alert->property("message").toString(), S::db_err_busy());
+        QCOMPARE(rows->property("count").toInt(), 1);
+        QVERIFY(QFile::exists(exam.exam_filename));
+        QVERIFY(QFile::exists(QDir(exam.exam_imagepath).filePath(QStringLiteral("q1.png"))));
+        click(find(alert, QStringLiteral("alertOk")));
+        QTRY_VERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(other);
+        DbHelper::setBusyTimeout(5000);
+
+        removeByKeys();
+        QTRY_COMPARE(rows->property("count").toInt(), 0);
+        QTRY_VERIFY(!QFile::exists(exam.exam_filename));
+        QTRY_VERIFY(!QFileInfo::exists(exam.exam_imagepath));
+        QVERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")));
     }
 
     // Writes made straight through DbHelper, by no page, show in the open lists by themselves.

@@ -5,6 +5,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "HttpListener.h"
 #include "ImportFixtures.h"
 #include "ProviderServer.h"
+#include "QmlWarnings.h"
 #include "RawHttpServer.h"
 #include "TestWait.h"
 
@@ -27,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,16 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 using namespace ImportFixtures;
 
 namespace {
+
+/// An address on 127.0.0.1 where nobody listens.
+QString closedAddress()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = s.serverPort();
+    s.close();
+    return QStringLiteral("http://127.0.0.1:%1/exam.ulk").arg(port);
+}
 
 } // namespace
 
@@ -64,6 +76,20 @@ private:
         return files;
     }
 
+    /// The download screen alone in a window, shown.
+    static QQuickWindow *showImportPage(QQmlApplicationEngine &engine)
+    {
+        engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    width: 800; height: 600; visible: true
+    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/library/ImportPage.qml" }
+})");
+        auto *window = engine.rootObjects().size() == 1 ? qobject_cast<QQuickWindow *>(engine.rootObjects().first()) : nullptr;
+        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+
     /// Runs the import button and waits for the home screen or an error notice.
     bool runImport(ImportPageState &state, const QString &url, QSignalSpy &home, QSignalSpy &errors)
     {
@@ -90,6 +116,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(root.filePath(QStringLiteral("imgs/LINUX-1/tree.jpg")), "tree picture"));
         QVERIFY(writeFile(root.filePath(QStringLiteral("secret.txt")), "outside"));
         m_raw = std::make_unique<RawHttpServer>([this](const QByteArray &, const QByteArray &) { return m_rawAnswer; });
+        QmlWarnings::install();
     }
 
     void init()
@@ -108,12 +135,14 @@ private Q_SLOTS:
     {
         QVERIFY(waitPicturesDone());
         DbHelper::resetForTests();
+        const QString warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     }
 
     void directFileFromTheProvider()
     {
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
         QCOMPARE(state.progressText(), QStringLiteral("0.00%"));
         QCOMPARE(state.buttonText(), S::import_ulk());
@@ -143,7 +172,7 @@ private Q_SLOTS:
     {
         m_rawAnswer = {RawHttpServer::response(200, container(examJson(QStringLiteral("CLOUD-9"))), true, "text/plain")};
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
         state.setUrl(m_raw->base() + QStringLiteral("get?exam=cloud"));
         state.importFile();
@@ -168,7 +197,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, raw);
         m_rawAnswer = {raw};
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
         QVERIFY(runImport(state, m_raw->base() + QStringLiteral("files/chunk.ulk"), home, errors));
         QCOMPARE(errors.size(), 0);
@@ -199,6 +228,15 @@ private Q_SLOTS:
                                           << S::import_err_name(QStringLiteral("../up"));
         QTest::newRow("unsafe file name") << QStringLiteral("x/..%2F..%2Fevil.ulk")
                                           << RawHttpServer::Answer{RawHttpServer::response(200, good)} << S::download_err_name();
+        // Bounded: an endless body, a server that stops sending, one that is not there.
+        QTest::newRow("endless body") << QStringLiteral("x/exam.ulk") << RawHttpServer::Answer{RawHttpServer::head(), -1, true, -1}
+                                      << S::download_err_too_large(QStringLiteral("4"));
+        QTest::newRow("endless document") << QStringLiteral("doc") << RawHttpServer::Answer{RawHttpServer::head(), -1, true, -1}
+                                          << S::download_err_too_large(QStringLiteral("4"));
+        QTest::newRow("stalls") << QStringLiteral("x/exam.ulk")
+                                << RawHttpServer::Answer{RawHttpServer::head(5000) + "QUJD", -1, false, 0, true}
+                                << S::download_err_stalled(QStringLiteral("1"));
+        QTest::newRow("refused") << QStringLiteral("refused") << RawHttpServer::Answer{} << S::download_err_refused();
     }
 
     void failuresReturnToIdleWithoutLeftovers()
@@ -208,12 +246,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_rawAnswer = answer;
         ImportPageState state;
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        state.setLimits({4 * 1024 * 1024, 1000});
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         QSignalSpy errors(&state, &ImportPageState::errorNotice);
-        QVERIFY(runImport(state, m_raw->base() + path, home, errors));
+        QVERIFY(runImport(state, path == QLatin1String("refused") ? closedAddress() : m_raw->base() + path, home, errors));
         QCOMPARE(home.size(), 0);
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.first().at(0).toString(), message);
+        QCOMPARE(errors.first().at(1).toString(), message);
         QVERIFY(!state.downloading());
         QVERIFY(!state.waiting());
         QCOMPARE(state.buttonText(), S::import_ulk());
@@ -305,7 +344,7 @@ private Q_SLOTS:
         const QString path = disk.filePath(QStringLiteral("linux.ulk"));
         const QByteArray text = container(examJson(QStringLiteral("LINUX-1"), {QStringLiteral("shell")}));
         QVERIFY(writeFile(path, text));
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
 
         ImportLocalPageState cancelled;
         cancelled.DecodeULK(QUrl());
@@ -371,19 +410,37 @@ private Q_SLOTS:
         delete reply;
     }
 
+    // A failed download is shown until the user closes it, by the keyboard and the mouse
+    // alike, and the screen is ready for another try.
+    void aFailedDownloadStaysUntilClosed()
+    {
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = showImportPage(engine);
+        QVERIFY(window);
+        auto *input = window->findChild<QQuickItem *>(QStringLiteral("importUrlInput"));
+        auto *button = window->findChild<QQuickItem *>(QStringLiteral("importButton"));
+        QVERIFY(input && button);
+        input->forceActiveFocus();
+        for (const QChar c : closedAddress())
+            QTest::keyClick(window, c.toLatin1());
+        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<QObject *>(QStringLiteral("alertDialog"))) && dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), S::download_failed());
+        QCOMPARE(dialog->property("message").toString(), S::download_err_refused());
+        QTest::qWait(2500); // the old notice was gone after a second or two
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(button->property("text").toString(), S::import_ulk());
+        QTest::keyClick(window, Qt::Key_Return); // "OK" has the focus
+        QTRY_VERIFY(!window->findChild<QObject *>(QStringLiteral("alertDialog")));
+    }
+
     void pageDrivesTheState()
     {
         QQmlApplicationEngine engine;
-        engine.loadData(R"(
-import QtQuick
-import QtQuick.Controls
-ApplicationWindow {
-    width: 800; height: 600; visible: true
-    StackView { anchors.fill: parent; initialItem: "qrc:/Velmora/library/ImportPage.qml" }
-})");
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QQuickWindow *window = showImportPage(engine);
+        QVERIFY(window);
         auto *state = window->findChild<ImportPageState *>(QStringLiteral("importpageState"));
         auto *button = window->findChild<QQuickItem *>(QStringLiteral("importButton"));
         auto *percent = window->findChild<QQuickItem *>(QStringLiteral("importPercent"));
@@ -395,7 +452,7 @@ ApplicationWindow {
         state->setUrl(QStringLiteral("nope"));
         QVERIFY(error->property("text").toString().endsWith(S::please_enter_a_valid_url()));
 
-        QSignalSpy home(RouteUtils::instance(), &RouteUtils::replaceRequested);
+        QSignalSpy home(RouteUtils::instance(), &RouteUtils::resetRequested);
         state->setUrl(m_providerBase + QStringLiteral("exams/Linux%20Basics.ULK"));
         QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(home.wait(10000));

@@ -10,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "ui/library/ExamHistoryWidgetState.h"
 #include "ui/library/ExamListWidgetState.h"
 #include "ui/library/ExamPausedWidgetState.h"
+#include "library/ExamRemoval.h"
 #include "ui/library/LibraryActions.h"
 #include "ui/shell/RouteUtils.h"
 
@@ -233,8 +234,8 @@ private Q_SLOTS:
                            : where == QLatin1String("itself")  ? images
                                                                : images + QStringLiteral("/../../") ;
         e.exam_imagepath = path;
-        QVERIFY(!LibraryActions::isInsideImageDirectory(path));
-        LibraryActions::removeExam(e, true).waitForFinished();
+        QVERIFY(!ExamRemoval::isInsideImageDirectory(path));
+        QVERIFY(await(ExamRemoval::remove(e, true)).ok());
         QVERIFY(QFile::exists(QDir(victim).filePath(QStringLiteral("keep.txt"))));
         QVERIFY(QFile::exists(QDir(QDir(images).filePath(QStringLiteral("A"))).filePath(QStringLiteral("q1.png"))));
         QCOMPARE(countRows("exam_list"), 0); // the rows still go

@@ -1,7 +1,15 @@
 #include "app/Global.h"
 #include "app/SignInRule.h"
+#include "QmlWarnings.h"
+#include "QuickItems.h"
+#include "TestWait.h"
+#include "store/DbHelper.h"
+#include "text/S.h"
+#include "ui/library/MainPageState.h"
 #include "ui/shell/RouteUtils.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -38,8 +46,97 @@ class TstNavigation : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-    void cleanup() { Clock::setNowFunction({}); }
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        S::load(QStringLiteral("en"));
+        QmlWarnings::install();
+    }
+    void init() { QmlWarnings::take(); }
+    void cleanup()
+    {
+        Clock::setNowFunction({});
+        DbHelper::resetForTests(); // each test has its own profile
+        const QString warnings = QmlWarnings::take();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+    }
+
+    // A damaged library database is named at start, with where it went; the splash moves on
+    // only once the message was closed, and the library works.
+    void damagedLibraryIsNamedAtStart()
+    {
+        QTemporaryDir profile;
+        Global::reset();
+        Global::configure(DeploymentSettings(), profile.path());
+        QFile text(Global::databasePath());
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a database") > 0);
+        text.close();
+        const DateTime now = at("2026-12-15 10:20:30.000");
+        Clock::setNowFunction([now]() { return now; });
+
+        QQmlApplicationEngine engine;
+        QObject *splash = startApp(engine);
+        QVERIFY(splash);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QMetaObject::invokeMethod(splash, "runGate");
+        QObject *alert = nullptr;
+        QTRY_VERIFY((alert = window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")))
+                    && alert->property("opened").toBool());
+        const QString moved = Global::databasePath() + QStringLiteral(".damaged-2026-12-15-102030");
+        QCOMPARE(alert->property("title").toString(), S::db_start_title());
+        QCOMPARE(alert->property("message").toString(),
+                 S::db_start_recovered(QDir::toNativeSeparators(Global::databasePath()), QDir::toNativeSeparators(moved)));
+        QVERIFY(QFile::exists(moved));
+        QTest::qWait(300);
+        QCOMPARE(currentPage(engine), QStringLiteral("indexpage"));
+
+        auto *ok = findItem(window->contentItem(), QStringLiteral("alertOk"));
+        QVERIFY(ok);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_COMPARE(currentPage(engine), QStringLiteral("loginpage"));
+        QVERIFY(await(DbHelper::instance().queryAllExams()).ok());
+    }
+
+    // Fifty trips to the download screen and back home, by its buttons, leave one screen:
+    // a new home screen never piles up on the old ones.
+    void returningHomeLeavesOneScreen()
+    {
+        QTemporaryDir profile;
+        Global::reset();
+        Global::configure(DeploymentSettings(), profile.path());
+        Global::user.email = Global::user.login = QStringLiteral("ada@example.org");
+        Global::user.lastLogin = Clock::now();
+        Global::saveProfile();
+
+        QQmlApplicationEngine engine;
+        QObject *splash = startApp(engine);
+        QVERIFY(splash);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QMetaObject::invokeMethod(splash, "runGate");
+        QTRY_COMPARE(currentPage(engine), QStringLiteral("mainpage"));
+        auto *stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        const auto clickOn = [&](const char *page, const char *button) {
+            QQuickItem *top = stack->property("currentItem").value<QQuickItem *>();
+            QQuickItem *item = findItem(top, QString::fromLatin1(button));
+            QVERIFY2(item && top->objectName() == QLatin1String(page), button);
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        for (int trip = 0; trip < 50; ++trip) {
+            clickOn("mainpage", "mainImportButton");
+            QTRY_COMPARE(currentPage(engine), QStringLiteral("importpage"));
+            QTRY_VERIFY(!stack->property("busy").toBool());
+            clickOn("importpage", "importHome");
+            QTRY_COMPARE(currentPage(engine), QStringLiteral("mainpage"));
+            QTRY_VERIFY(!stack->property("busy").toBool());
+        }
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE(window->findChildren<MainPageState *>().size(), 1);
+    }
 
     void stackMoves()
     {
@@ -48,12 +145,13 @@ private Q_SLOTS:
         QSignalSpy pushes(r, &RouteUtils::pushRequested);
         QSignalSpy replaces(r, &RouteUtils::replaceRequested);
         QSignalSpy pops(r, &RouteUtils::popRequested);
+        QSignalSpy resets(r, &RouteUtils::resetRequested);
 
         r->pushLoginpage();
         QCOMPARE(r->stack(), QStringList{QStringLiteral("Loginpage")});
         r->pushHomepage();
         QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
-        QCOMPARE(replaces.last().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
+        QCOMPARE(resets.last().at(1).toMap().value(QStringLiteral("initialTab")).toInt(), 0);
         r->pushPage(QStringLiteral("MemberCenter"));
         r->pushPage(QStringLiteral("ChangePWdStep1"));
         r->pushRePage(QStringLiteral("ChangePWdStep2"));
@@ -64,8 +162,14 @@ private Q_SLOTS:
         r->popPage(); // the last screen is never closed
         QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
         QCOMPARE(pushes.count(), 2);
-        QCOMPARE(replaces.count(), 3);
+        QCOMPARE(replaces.count(), 2);
         QCOMPARE(pops.count(), 2);
+        // Home from deep in the stack leaves the home screen alone.
+        r->pushPage(QStringLiteral("MemberCenter"));
+        r->pushPage(QStringLiteral("ChangePWdStep1"));
+        r->pushHomepage();
+        QCOMPARE(r->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(resets.count(), 2);
         QCOMPARE(pushes.first().at(0).toUrl(), QUrl(QStringLiteral("qrc:/Velmora/account/MemberCenter.qml")));
     }
 

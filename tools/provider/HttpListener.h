@@ -43,6 +43,9 @@ struct HttpReply
 
 /// @brief A small HTTP/1.1 server (keep-alive, Content-Length bodies) that hands each request to one function.
 ///
+/// A connection that sends nothing for the idle time (a request sent half, or a
+/// kept-alive connection left unused) is closed, so idle clients hold nothing for ever.
+///
 /// Qt HTTP Server 6.4 reads a target such as "//login" as an authority and loses
 /// the path, while the account client sends exactly that; this listener keeps the
 /// target as sent.
@@ -62,6 +65,9 @@ public:
     quint16 port() const;
     /// @brief Stops listening and drops every open connection.
     void close();
+    /// @brief How long a connection may stay silent before it is closed (milliseconds).
+    void setIdleTimeout(int ms) { m_idleMs = ms; }
+    static constexpr int kIdleMs = 5000;
 
     static QByteArray reasonPhrase(int status);
 
@@ -72,4 +78,5 @@ private:
     Handler m_handler;
     QTcpServer *m_server;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    int m_idleMs = kIdleMs;
 };

@@ -2,7 +2,9 @@
 
 #include "app/DeploymentSettings.h"
 #include "exam/EncryptUtils.h"
+#include "exam/FileHelper.h"
 #include "exam/UlkHandle.h"
+#include "library/ExamImporter.h"
 
 #include <QFile>
 #include <QMap>
@@ -26,14 +28,22 @@ struct Input
     QString error;
 };
 
+QString tooLarge()
+{
+    return QStringLiteral("larger than %1 MB, which Velmora refuses").arg(ExamImporter::kMaxExamBytes / (1024 * 1024));
+}
+
 Input readInput(const QString &name, const QByteArray &stdinData)
 {
-    if (name == QLatin1String("-"))
+    if (name == QLatin1String("-")) {
+        if (stdinData.size() > ExamImporter::kMaxExamBytes)
+            return {false, {}, tooLarge()};
         return {true, stdinData, {}};
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {false, {}, f.errorString()};
-    return {true, f.readAll(), {}};
+    }
+    auto read = FileHelper::readCapped(name, ExamImporter::kMaxExamBytes);
+    if (!read)
+        return {false, {}, read.code() == FileHelper::TooLarge ? tooLarge() : read.error().section(QStringLiteral(": "), -1)};
+    return {true, read.value(), {}};
 }
 
 QByteArray line(const QString &file, const QString &reason)
@@ -53,8 +63,8 @@ QString describe(const Exam &exam)
     QStringList parts;
     for (auto it = byType.cbegin(); it != byType.cend(); ++it)
         parts << QStringLiteral("%1 %2").arg(it.value()).arg(names.value(it.key(), QStringLiteral("type %1").arg(it.key())));
-    return QStringLiteral("title \"%1\", code %2, version %3, %4 questions (%5), %6 images")
-        .arg(exam.examTitle, exam.examCode, exam.examVersion)
+    return QStringLiteral("title \"%1\", unique code %2, code %3, version %4, %5 questions (%6), %7 images")
+        .arg(exam.examTitle, exam.uniqueCode, exam.examCode, exam.examVersion)
         .arg(exam.questionCount())
         .arg(parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", ")))
         .arg(exam.examImgs ? exam.examImgs->size() : 0);
@@ -150,13 +160,14 @@ UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDi
             o.out = exam->toJson();
             return o;
         }
-        auto json = UlkHandle::decodeToJson(key, in.bytes);
-        if (!json) {
+        // The decrypted bytes exactly as they are, even where they are not valid UTF-8.
+        auto plain = EncryptUtils::decrypt(key, in.bytes);
+        if (!plain) {
             o.exitCode = 1;
-            o.err = line(args.first(), json.error());
+            o.err = line(args.first(), plain.error());
             return o;
         }
-        o.out = json.value();
+        o.out = plain.value();
         return o;
     }
 
@@ -168,10 +179,16 @@ UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDi
             o.err += line(name, in.error);
             continue;
         }
-        auto exam = UlkHandle::decodeExam(key, in.bytes);
+        // The checks of an import, so a file passes here exactly when Velmora takes it.
+        auto exam = ExamImporter::check(key, in.bytes);
         if (!exam) {
             o.exitCode = 1;
-            o.err += line(name, exam.error());
+            QString reason = exam.error();
+            if (exam.code() == ExamImporter::UnsafeName)
+                reason = QStringLiteral("unsafe unique code or picture name \"%1\", which Velmora refuses").arg(exam.error());
+            else if (exam.code() == ExamImporter::TooLarge)
+                reason = tooLarge();
+            o.err += line(name, reason);
             continue;
         }
         o.out += QStringLiteral("%1: %2\n").arg(name, describe(exam.value())).toUtf8();

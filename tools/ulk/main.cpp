@@ -1,4 +1,5 @@
 #include "UlkTool.h"
+#include "library/ExamImporter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,8 +14,9 @@ int main(int argc, char *argv[])
     QByteArray stdinData;
     if (args.contains(QStringLiteral("-"))) {
         QFile in;
+        // One byte over the limit is enough for the tool to refuse it.
         if (in.open(stdin, QIODevice::ReadOnly))
-            stdinData = in.readAll();
+            stdinData = in.read(ExamImporter::kMaxExamBytes + 1);
     }
     const UlkTool::Output o = UlkTool::run(args, QCoreApplication::applicationDirPath(), stdinData);
     fwrite(o.out.constData(), 1, size_t(o.out.size()), stdout);

@@ -42,18 +42,22 @@ class Status
 {
 public:
     static Status success() { return Status(); }
-    static Status failure(QString error)
+    /// @brief A failure with its text and an optional code that callers may switch on.
+    static Status failure(QString error, int code = 0)
     {
         Status s;
         s.m_ok = false;
         s.m_error = std::move(error);
+        s.m_code = code;
         return s;
     }
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     const QString &error() const { return m_error; }
+    int code() const { return m_code; }
 
 private:
     bool m_ok = true;
     QString m_error;
+    int m_code = 0;
 };

@@ -1,6 +1,7 @@
 #include "exam/UlkHandle.h"
 #include "exam/EncryptUtils.h"
 
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <simdjson.h>
@@ -50,6 +51,12 @@ Result<Exam> UlkHandle::decodeExamReleasing(const QByteArray &key, QByteArrayVie
     // The decrypted JSON is only needed while the tree is built: reuse one
     // buffer per thread rather than fault in a fresh one for every big exam.
     thread_local QByteArray buffer;
+    // Whatever the outcome: a failed decode gives its buffer back, and so does an unusually large exam.
+    bool keep = false;
+    const auto release = qScopeGuard([&keep]() {
+        if (!keep || buffer.size() > 64 * 1024 * 1024)
+            buffer = QByteArray();
+    });
     const qsizetype padding = qsizetype(Exam::jsonPadding());
     const auto n = EncryptUtils::decryptInto(key, container, buffer, padding);
     if (release)
@@ -67,8 +74,7 @@ Result<Exam> UlkHandle::decodeExamReleasing(const QByteArray &key, QByteArrayVie
         size = repaired.size();
     }
     auto exam = Exam::fromPaddedJson(json, size_t(size));
-    if (buffer.size() > 64 * 1024 * 1024)
-        buffer = QByteArray(); // don't keep an unusually large exam's buffer around
+    keep = exam.ok();
     if (!exam)
         return Result<Exam>::failure(exam.error(), exam.error().startsWith(QLatin1String("not JSON")) ? NotJson : NotExam);
     return exam;

@@ -60,55 +60,137 @@ QString containerText(const QByteArray &text)
     return scratch;
 }
 
+// A database answer, on a worker thread (the database runs on its own thread).
+template<typename T>
+T awaitDb(QFuture<T> future)
+{
+    future.waitForFinished();
+    return future.result();
+}
+
+Result<ExamImporter::Outcome> storeFailure(int dbCode, const QString &detail)
+{
+    switch (DbHelper::failureOf(dbCode)) {
+    case DbHelper::Failure::Busy:
+        return fail(ExamImporter::StoreBusy, detail);
+    case DbHelper::Failure::ReadOnly:
+        return fail(ExamImporter::StoreReadOnly, detail);
+    case DbHelper::Failure::DiskFull:
+        return fail(ExamImporter::DiskFull, detail);
+    default:
+        return fail(ExamImporter::StoreFailed, detail);
+    }
+}
+
+// Cuts a name's stem so the whole name fits a file system's 255 bytes.
+QString fitted(QString stem, const QString &rest)
+{
+    while (!stem.isEmpty() && (stem + rest).toUtf8().size() > SafeName::kMaxFileNameBytes) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate())
+            stem.chop(1);
+    }
+    return stem.isEmpty() ? QString() : stem + rest;
+}
+
+// The name tried on the given attempt: the name itself, then with the unique code, then numbered.
+QString candidateName(const QString &target, const QString &code, int attempt)
+{
+    if (attempt == 0)
+        return target;
+    const qsizetype dot = target.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? target.left(dot) : target;
+    const QString ext = dot > 0 ? target.mid(dot) : QString();
+    const QString withCode = stem == code ? QString() : QLatin1Char('-') + code;
+    if (attempt == 1)
+        return withCode.isEmpty() ? QString() : fitted(stem, withCode + ext);
+    return fitted(stem, withCode + QStringLiteral("-%1").arg(attempt) + ext);
+}
+
 } // namespace
+
+Result<Exam> ExamImporter::check(const QByteArray &key, const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxExamBytes)
+        return Result<Exam>::failure(QStringLiteral("%1 bytes").arg(bytes.size()), TooLarge);
+    if (!EncryptUtils::isValidKey(key))
+        return Result<Exam>::failure(QStringLiteral("exam key not configured"), NoKey);
+    auto exam = UlkHandle::decodeExam(key, bytes);
+    if (!exam)
+        return Result<Exam>::failure(exam.error(), fromDecodeError(exam.code()));
+    // Every name that will pick a file, a folder or an address is checked first.
+    if (!SafeName::isSafe(exam->uniqueCode))
+        return Result<Exam>::failure(exam->uniqueCode, UnsafeName);
+    for (const QString &name : exam->examImgs.value_or(QStringList())) {
+        if (!SafeName::isSafe(name))
+            return Result<Exam>::failure(name, UnsafeName);
+    }
+    return exam;
+}
 
 Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, const QByteArray &key,
                                                     const QString &dataDir, const QString &imageDir)
 {
     EncryptUtils::PoolJobScope scope; // runs on a pool thread
-    QByteArray text;
-    {
-        QFile file(request.sourcePath);
-        const bool opened = file.open(QIODevice::ReadOnly);
-        if (opened)
-            text = file.readAll();
-        const bool readOk = opened && file.error() == QFileDevice::NoError;
-        if (request.removeSource)
-            file.remove();
-        if (!readOk)
-            return fail(ReadFailed, file.errorString());
-    }
-    if (!EncryptUtils::isValidKey(key))
-        return fail(NoKey, QStringLiteral("exam key not configured"));
+    Result<QByteArray> read = FileHelper::readCapped(request.sourcePath, kMaxExamBytes);
+    if (request.removeSource)
+        QFile::remove(request.sourcePath);
+    if (!read)
+        return fail(read.code() == FileHelper::TooLarge ? TooLarge : ReadFailed, read.error());
+    const QByteArray text = std::move(read).value();
 
-    auto exam = UlkHandle::decodeExam(key, text);
+    auto exam = check(key, text);
     if (!exam)
-        return fail(fromDecodeError(exam.code()), exam.error());
-
-    // Every name that will pick a file, a folder or an address is checked first.
+        return fail(Error(exam.code()), exam.error());
     const QString &code = exam->uniqueCode;
-    if (!SafeName::isSafe(code))
-        return fail(UnsafeName, code);
-    const QStringList images = exam->examImgs.value_or(QStringList());
-    for (const QString &name : images) {
-        if (!SafeName::isSafe(name))
-            return fail(UnsafeName, name);
-    }
     const QString targetName = request.targetName.isEmpty() ? code + QStringLiteral(".ulk") : request.targetName;
-    if (!SafeName::isSafe(targetName))
+    if (!SafeName::isSafe(targetName, SafeName::kMaxFileNameBytes))
         return fail(UnsafeName, targetName);
 
     Outcome out;
-    out.filePath = QDir(dataDir).filePath(targetName);
     out.imagePath = QDir::toNativeSeparators(QDir(imageDir).filePath(code));
-    out.images = images;
+    out.images = exam->examImgs.value_or(QStringList());
 
-    if (!QDir().mkpath(dataDir) || !QDir().mkpath(imageDir))
-        return fail(WriteFailed, dataDir);
-    // The copy holds exactly the bytes read, and replaces a file of the same name whole.
-    out.replacedFile = QFileInfo::exists(out.filePath);
-    if (const Status s = FileHelper::writeFileNow(out.filePath, text); !s)
-        return fail(WriteFailed, s.error());
+    // An exam already in the library leaves nothing behind (this runs on a worker: waiting is fine).
+    const Result<bool> known = awaitDb(DbHelper::instance().containsExam(code));
+    if (!known)
+        return storeFailure(known.code(), known.error());
+    if (known.value()) {
+        out.row.exam_uniquecode = code;
+        out.alreadyInLibrary = true;
+        return out;
+    }
+
+    const QString incoming = QDir(dataDir).filePath(kIncomingFolder);
+    for (const QString &folder : {incoming, imageDir}) {
+        if (const Status made = FileHelper::makeFolder(folder); !made)
+            return fail(made.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, made.error());
+    }
+    const Result<QStringList> rowFiles = awaitDb(DbHelper::instance().examFileNames());
+    if (!rowFiles)
+        return storeFailure(rowFiles.code(), rowFiles.error());
+
+    // The first name that no file, no row and no other import in progress holds; creating
+    // the temporary copy with that name claims it.
+    for (int attempt = 0;; ++attempt) {
+        if (attempt > 1000)
+            return fail(WriteFailed, QStringLiteral("no free file name for %1").arg(targetName));
+        const QString name = candidateName(targetName, code, attempt);
+        if (name.isEmpty())
+            continue;
+        const QString final = QDir(dataDir).filePath(name);
+        if (QFileInfo::exists(final) || rowFiles->contains(final))
+            continue;
+        const QString pending = QDir(incoming).filePath(name);
+        const Status written = FileHelper::writeNew(pending, text);
+        if (written.code() == FileHelper::Exists)
+            continue;
+        if (!written)
+            return fail(written.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, written.error());
+        out.filePath = final;
+        out.pendingPath = pending;
+        break;
+    }
 
     ExamList &row = out.row;
     row.exam_uniquecode = code;
@@ -127,6 +209,8 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
 {
     QPointer<QObject> guard(receiver);
     auto deliver = [guard, done](const Result<Outcome> &r) {
+        if (!r)
+            qCInfo(lcExam).noquote() << "import failed:" << r.error();
         if (!guard)
             return;
         // A step that had completed before its continuation was attached runs that
@@ -141,29 +225,60 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
     };
     // The chain runs on the process-wide fetcher, which lives to the end of the process.
     QObject *context = ImageFetcher::instance();
+    const bool fetchImages = request.fetchImages;
     QtConcurrent::run(&ExamImporter::prepare, request, Global::AesKey().toUtf8(), Global::dataDirectory(),
                       Global::imageDirectory())
-        .then(context, [context, deliver, fetchImages = request.fetchImages](const Result<Outcome> &prepared) {
+        .then(context, [context, deliver, fetchImages](const Result<Outcome> &prepared) {
             if (!prepared) {
-                qCInfo(lcExam).noquote() << "import failed:" << prepared.error();
                 deliver(prepared);
                 return;
             }
             const Outcome out = prepared.value();
-            DbHelper::instance().insertExam(out.row).then(context, [out, deliver, fetchImages](const Result<qint64> &id) {
-                if (!id) {
-                    qCInfo(lcExam).noquote() << "import failed:" << id.error();
-                    // No row names the copy: take back a file this import created.
-                    if (!out.replacedFile)
-                        QFile::remove(out.filePath);
-                    deliver(Result<Outcome>::failure(id.error(), StoreFailed));
+            // The pictures of an exam already listed are still completed where missing.
+            auto alreadyThere = [out, deliver, fetchImages]() {
+                if (fetchImages)
+                    downloadImages(out.row.exam_uniquecode, out.images, out.imagePath);
+                deliver(Result<Outcome>::failure(out.row.exam_uniquecode, AlreadyInLibrary));
+            };
+            if (out.alreadyInLibrary) {
+                alreadyThere();
+                return;
+            }
+            DbHelper::instance().insertExam(out.row).then(context, [context, out, deliver, fetchImages,
+                                                                    alreadyThere](const Result<qint64> &id) {
+                if (!id || id.value() == 0) {
+                    // No row names the copy: it goes before the answer.
+                    QtConcurrent::run([path = out.pendingPath]() { QFile::remove(path); })
+                        .then(context, [id, deliver, alreadyThere]() {
+                            if (!id)
+                                deliver(storeFailure(id.code(), id.error()));
+                            else
+                                alreadyThere();
+                        });
                     return;
                 }
-                Outcome done = out;
-                done.id = id.value();
-                if (fetchImages)
-                    downloadImages(done.row.exam_uniquecode, done.images, done.imagePath);
-                deliver(done);
+                // The row is committed: now the copy takes its final name (never replacing a file).
+                QtConcurrent::run([out]() { return QFile::rename(out.pendingPath, out.filePath); })
+                    .then(context, [context, out, deliver, fetchImages, id = id.value()](bool renamed) {
+                        if (!renamed) {
+                            // Take the row back, then the copy; a crash in between is finished
+                            // by the next start's sweep.
+                            DbHelper::instance()
+                                .deleteExam(out.row.exam_uniquecode)
+                                .then([out](const Result<int> &) { QFile::remove(out.pendingPath); })
+                                .then(context, [out, deliver]() {
+                                    deliver(Result<Outcome>::failure(
+                                        QStringLiteral("%1: cannot take this name").arg(out.filePath), WriteFailed));
+                                });
+                            return;
+                        }
+                        Outcome done = out;
+                        done.id = id;
+                        done.pendingPath.clear();
+                        if (fetchImages)
+                            downloadImages(done.row.exam_uniquecode, done.images, done.imagePath);
+                        deliver(done);
+                    });
             });
         });
 }
@@ -184,10 +299,55 @@ QString ExamImporter::message(int code, const QString &detail)
     case NoKey:
         return S::import_err_key();
     case WriteFailed:
-        return S::import_err_write();
+        return S::import_err_copy(QDir::toNativeSeparators(Global::dataDirectory()), detail);
+    case TooLarge:
+        return S::import_err_too_large(QString::number(kMaxExamBytes / (1024 * 1024)));
+    case AlreadyInLibrary:
+        return S::import_err_exists();
+    case DiskFull:
+        return S::err_disk_full();
+    case StoreBusy:
+        return S::db_err_busy();
+    case StoreReadOnly:
+        return S::db_err_readonly(QDir::toNativeSeparators(Global::databasePath()));
+    case StoreFailed:
+        return DbHelper::message(0, detail);
     default:
         return S::import_failed();
     }
+}
+
+QFuture<int> ExamImporter::sweepLeftovers()
+{
+    return DbHelper::instance().examFileNames().then(
+        QtFuture::Launch::Async, [dataDir = Global::dataDirectory()](const Result<QStringList> &rowFiles) {
+            // Without the rows there is no telling which copies were committed: leave them.
+            if (!rowFiles) {
+                qCWarning(lcExam).noquote() << "leftovers not swept:" << rowFiles.error();
+                return 0;
+            }
+            return sweepLeftoversNow(dataDir, rowFiles.value());
+        });
+}
+
+int ExamImporter::sweepLeftoversNow(const QString &dataDir, const QStringList &rowFiles)
+{
+    const QDir incoming(QDir(dataDir).filePath(kIncomingFolder));
+    int handled = 0;
+    const QStringList names = incoming.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString pending = incoming.filePath(name);
+        const QString final = QDir(dataDir).filePath(name);
+        // Killed after its row was committed: the copy is whole (flushed before the commit).
+        if (rowFiles.contains(final) && !QFileInfo::exists(final) && QFile::rename(pending, final)) {
+            qCInfo(lcExam).noquote() << "finished an interrupted import:" << final;
+            ++handled;
+        } else if (QFile::remove(pending)) {
+            qCInfo(lcExam).noquote() << "removed a leftover of an interrupted import:" << pending;
+            ++handled;
+        }
+    }
+    return handled;
 }
 
 void ExamImporter::downloadImages(const QString &uniqueCode, const QStringList &names, const QString &imagePath)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/Result.h"
+#include "exam/Exam.h"
 #include "store/ExamList.h"
+
+#include <QFuture>
 
 #include <QObject>
 #include <QString>
@@ -15,20 +18,36 @@
 ///
 /// The file is decoded and every name it carries is checked before anything is
 /// written, so a file that is not an exam leaves no copy, row or folder behind.
+/// Files and rows move together: the copy is written under a temporary name in
+/// the data directory's `.incoming` folder and gets its final name only after its
+/// row is committed; `sweepLeftovers` at the next start finishes or removes what
+/// an interrupted import left there. A copy never replaces another file: it takes
+/// the first free name of "<name>", "<stem>-<UniqueCode><ext>", "<stem>-<UniqueCode>-2<ext>" ...
 class ExamImporter
 {
 public:
     /// @brief Why an import failed (the code of the failed Result).
     enum Error {
-        ReadFailed = 1, ///< the file cannot be read
-        BadContainer,   ///< not Base64 of whole cipher blocks
-        DecryptFailed,  ///< the key does not open it (or it is damaged)
-        NotAnExam,      ///< the plaintext is not the JSON of an exam
-        UnsafeName,     ///< a unique code or picture name cannot name a file
-        NoKey,          ///< the exam key is not configured
-        WriteFailed,    ///< the copy could not be written into the data directory
-        StoreFailed,    ///< the library row could not be written
+        ReadFailed = 1,   ///< the file cannot be read
+        BadContainer,     ///< not Base64 of whole cipher blocks
+        DecryptFailed,    ///< the key does not open it (or it is damaged)
+        NotAnExam,        ///< the plaintext is not the JSON of an exam
+        UnsafeName,       ///< a unique code or picture name cannot name a file
+        NoKey,            ///< the exam key is not configured
+        WriteFailed,      ///< the copy could not be written into the data directory
+        StoreFailed,      ///< the library row could not be written (the error text is the database's)
+        TooLarge,         ///< the file is over kMaxExamBytes
+        AlreadyInLibrary, ///< an exam with this unique code is in the library
+        DiskFull,         ///< no space left for the copy
+        StoreBusy,        ///< another program holds the library database
+        StoreReadOnly,    ///< the library database cannot be written
     };
+
+    /// @brief The largest exam file taken, from disk or by download: 64 MB. A 5,000-question
+    /// exam is about 17 MB, so this leaves room for exams several times larger than any seen.
+    static constexpr qint64 kMaxExamBytes = 64 * 1024 * 1024;
+    /// @brief The folder of the data directory holding copies and downloads not yet in the library.
+    static inline const QString kIncomingFolder = QStringLiteral(".incoming");
 
     /// @brief What to import.
     struct Request
@@ -43,11 +62,12 @@ public:
     struct Outcome
     {
         ExamList row;         ///< the row as built (with its full_exam)
-        qint64 id = 0;        ///< the new row's id; 0 when the exam was already in the library
+        qint64 id = 0;        ///< the new row's id
         QString filePath;     ///< the copy in the data directory
         QString imagePath;    ///< the exam's own image folder
         QStringList images;   ///< the picture names of the exam
-        bool replacedFile = false; ///< the copy replaced a file of the same name
+        QString pendingPath;  ///< the copy under its temporary name, until the row is committed
+        bool alreadyInLibrary = false; ///< prepare found the unique code in the library (nothing written)
     };
 
     using Done = std::function<void(const Result<Outcome> &)>;
@@ -66,6 +86,17 @@ public:
 
     /// @brief The translated message for a failed import.
     static QString message(int code, const QString &detail = QString());
+
+    /// @brief The checks of an import on a file's bytes, without writing anything: the
+    /// size limit, the decoding, and every name the exam carries (for tools).
+    static Result<Exam> check(const QByteArray &key, const QByteArray &bytes);
+
+    /// @brief At start, after the database opened: a temporary copy whose row was committed
+    /// gets its final name; every other leftover of an interrupted import or download is removed.
+    /// Runs on a worker thread; the future holds the number of files finished or removed.
+    static QFuture<int> sweepLeftovers();
+    /// @brief The synchronous form, given the `exam_filename` of every library row.
+    static int sweepLeftoversNow(const QString &dataDir, const QStringList &rowFiles);
 
     /// @brief Queues the pictures of an imported exam on ImageFetcher.
     static void downloadImages(const QString &uniqueCode, const QStringList &names, const QString &imagePath);

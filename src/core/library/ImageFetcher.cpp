@@ -1,12 +1,16 @@
 #include "library/ImageFetcher.h"
 
+#include "app/Global.h"
 #include "app/Logging.h"
+#include "exam/FileHelper.h"
+#include "library/ExamImporter.h"
+#include "net/Download.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QFile>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 
 ImageFetcher *ImageFetcher::instance()
@@ -15,15 +19,24 @@ ImageFetcher *ImageFetcher::instance()
     return fetcher;
 }
 
-ImageFetcher::ImageFetcher(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+ImageFetcher::ImageFetcher(QObject *parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_stallMs(Download::kStallMs)
+{
+}
 
 ImageFetcher::~ImageFetcher()
 {
-    // Unfinished pictures are dropped; their temporary files go with their QSaveFile.
-    for (QNetworkReply *reply : std::as_const(m_inFlight)) {
-        reply->disconnect(this);
-        reply->abort();
+    // Unfinished pictures are dropped; their temporary files go with their transfers.
+    for (Download *download : std::as_const(m_inFlight)) {
+        download->disconnect(this);
+        delete download;
     }
+}
+
+void ImageFetcher::setLimits(qint64 maxBytes, int stallMs)
+{
+    m_maxBytes = maxBytes;
+    m_stallMs = stallMs;
 }
 
 void ImageFetcher::fetch(const QUrl &url, const QString &targetFile)
@@ -45,58 +58,36 @@ void ImageFetcher::startNext()
 
 void ImageFetcher::start(const Job &job)
 {
-    QNetworkRequest request(job.url);
-    request.setTransferTimeout(kTransferTimeout);
-    QNetworkReply *reply = m_nam->get(request);
-    m_inFlight.insert(reply);
+    // The body goes to a temporary file among the library's incoming files (swept at
+    // start), and takes the picture's name only when whole.
+    const QString incoming = QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder);
+    auto *download = new Download(m_nam->get(QNetworkRequest(job.url)), incoming, {m_maxBytes, m_stallMs}, this);
+    m_inFlight.insert(download);
     m_peak = std::max(m_peak, int(m_inFlight.size()));
-
-    // The file is opened only once the body starts; QSaveFile writes beside the
-    // target and renames on commit, so a cut transfer leaves nothing behind.
-    auto *file = new QSaveFile(job.target, reply);
-    auto open = [file, target = job.target]() {
-        if (file->isOpen())
-            return true;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        return file->open(QIODevice::WriteOnly);
-    };
-    auto ok = [reply]() {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    };
-    connect(reply, &QNetworkReply::readyRead, this, [reply, file, open, ok]() {
-        if (!ok()) {
-            reply->readAll(); // an error page is not a picture
-            return;
-        }
-        const QByteArray chunk = reply->readAll();
-        if (!open() || file->write(chunk) != chunk.size())
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, file, open, ok, job]() {
+    connect(download, &Download::finished, this, [this, download, job]() {
         bool written = false;
-        if (ok()) {
-            const QByteArray rest = reply->readAll();
-            written = open() && file->write(rest) == rest.size() && file->commit();
+        if (download->error() == Download::NoError) {
+            written = FileHelper::makeFolder(QFileInfo(job.target).absolutePath())
+                      && QFile::rename(download->filePath(), job.target);
+            if (!written)
+                QFile::remove(download->filePath());
         }
-        if (!written && file->isOpen())
-            file->cancelWriting();
-        if (written || !retryLater(reply, job))
-            done(reply, job.target, written);
+        if (written || !retryLater(download, job))
+            done(download, job.target, written);
     });
 }
 
-bool ImageFetcher::retryLater(QNetworkReply *reply, Job job)
+bool ImageFetcher::retryLater(Download *download, Job job)
 {
-    if (reply->error() != QNetworkReply::RemoteHostClosedError)
+    if (download->error() != Download::ConnectionLost)
         return false;
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool answered = download->httpStatus() != 0;
     int &tries = answered ? job.cut : job.unanswered;
     if (tries >= (answered ? kCutRetries : kUnansweredRetries))
         return false;
     ++tries;
-    m_inFlight.remove(reply);
-    reply->deleteLater();
+    m_inFlight.remove(download);
+    download->deleteLater();
     ++m_retrying;
     QTimer::singleShot(kRetryDelay, this, [this, job]() {
         --m_retrying;
@@ -106,14 +97,13 @@ bool ImageFetcher::retryLater(QNetworkReply *reply, Job job)
     return true;
 }
 
-void ImageFetcher::done(QNetworkReply *reply, const QString &target, bool ok)
+void ImageFetcher::done(Download *download, const QString &target, bool ok)
 {
-    m_inFlight.remove(reply);
+    m_inFlight.remove(download);
     m_known.remove(target);
-    reply->deleteLater();
+    download->deleteLater();
     if (!ok)
-        qCDebug(lcNet).noquote() << "picture not fetched:" << reply->url().toString()
-                                 << QStringLiteral("(%1)").arg(reply->errorString());
+        qCDebug(lcNet).noquote() << "picture not fetched:" << target << QStringLiteral("(%1)").arg(download->errorText());
     Q_EMIT finished(target, ok);
     startNext();
 }

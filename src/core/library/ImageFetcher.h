@@ -7,8 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class Download;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 /// @brief Fetches the pictures of imported exams in the background, a few at a time.
 ///
@@ -17,6 +17,8 @@ class QNetworkReply;
 /// or not at all (a temporary file renamed on success); a picture already on disk
 /// is not fetched again, so importing an exam again fetches only what is missing.
 /// Failures are not reported to the user: the exam is listed without the picture.
+/// A picture is bounded like every download: over kMaxPictureBytes, or silent for
+/// the stall limit, it is given up and leaves no file.
 /// A transfer whose connection was closed under it is tried again a moment later:
 /// once when the answer was cut, up to three times when no answer had come at all
 /// (a dropped connection also fails the requests that were still waiting for one).
@@ -27,8 +29,8 @@ class ImageFetcher : public QObject
 public:
     /// @brief How many pictures are downloaded at the same time.
     static constexpr int kMaxInFlight = 4;
-    /// @brief A transfer that stalls this long is given up (milliseconds).
-    static constexpr int kTransferTimeout = 30000;
+    /// @brief The largest picture taken: 16 MB, far over any question picture.
+    static constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
     /// @brief The pause before a dropped transfer is tried again (milliseconds).
     static constexpr int kRetryDelay = 200;
     /// @brief Further tries of a transfer whose answer was cut.
@@ -44,6 +46,9 @@ public:
 
     /// @brief Queues one picture; skipped when the file exists or is already queued.
     void fetch(const QUrl &url, const QString &targetFile);
+
+    /// @brief Changes the size and stall limits of later transfers (tests).
+    void setLimits(qint64 maxBytes, int stallMs);
 
     /// @brief Transfers running now.
     int inFlight() const { return m_inFlight.size(); }
@@ -69,14 +74,16 @@ private:
     };
     void startNext();
     void start(const Job &job);
-    void done(QNetworkReply *reply, const QString &target, bool ok);
+    void done(Download *download, const QString &target, bool ok);
     /// Schedules another try of a dropped transfer; false when it gets none.
-    bool retryLater(QNetworkReply *reply, Job job);
+    bool retryLater(Download *download, Job job);
 
     QNetworkAccessManager *m_nam;
     QQueue<Job> m_queue;
     QSet<QString> m_known; ///< targets queued or running
-    QSet<QNetworkReply *> m_inFlight;
+    QSet<Download *> m_inFlight;
+    qint64 m_maxBytes = kMaxPictureBytes;
+    int m_stallMs;
     int m_peak = 0;
     int m_retrying = 0; ///< dropped transfers waiting for another try
 };

@@ -11,10 +11,25 @@ CookieManager *CookieManager::instance()
     return manager;
 }
 
+QByteArray CookieManager::nameValue(const QByteArray &setCookie)
+{
+    const qsizetype semicolon = setCookie.indexOf(';');
+    const QByteArray pair = (semicolon < 0 ? setCookie : setCookie.left(semicolon)).trimmed();
+    const qsizetype eq = pair.indexOf('=');
+    if (eq <= 0 || pair.left(eq).trimmed().isEmpty())
+        return {};
+    for (const char c : pair) {
+        if (uchar(c) < 0x20 || c == 0x7f)
+            return {};
+    }
+    return pair;
+}
+
 void CookieManager::onRequest(QNetworkRequest &request) const
 {
-    if (!m_cookie.isEmpty())
-        request.setRawHeader(QByteArrayLiteral("Cookie"), m_cookie);
+    const QByteArray held = cookie(request.url().host());
+    if (!held.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Cookie"), held);
 }
 
 void CookieManager::onResponse(const QNetworkReply *reply)
@@ -26,13 +41,16 @@ void CookieManager::onResponse(const QNetworkReply *reply)
     if (all.isEmpty())
         return;
     const qsizetype lf = all.indexOf('\n');
-    _persistCookie(lf < 0 ? all : all.left(lf));
+    const QByteArray pair = nameValue(lf < 0 ? all : all.left(lf));
+    const QString host = reply->url().host().toLower();
+    if (!pair.isEmpty() && !host.isEmpty())
+        _persistCookie(host, pair);
 }
 
-void CookieManager::_persistCookie(const QByteArray &cookie)
+void CookieManager::_persistCookie(const QString &host, const QByteArray &cookie)
 {
-    if (cookie == m_cookie)
+    if (m_cookies.value(host) == cookie)
         return;
-    m_cookie = cookie;
+    m_cookies.insert(host, cookie);
     Q_EMIT cookieChanged();
 }

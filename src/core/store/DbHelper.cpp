@@ -1,9 +1,15 @@
 #include "store/DbHelper.h"
 #include "app/Global.h"
 #include "app/Logging.h"
+#include "app/SignInRule.h"
+#include "exam/FileHelper.h"
+#include "store/DbBackup.h"
 #include "store/StoreNotices.h"
+#include "text/S.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QSet>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +19,9 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -32,6 +40,13 @@ void say(const QString &line)
 QString sqliteError(sqlite3 *db, const char *what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+/// A failed statement: its text, and SQLite's extended result code as the code.
+template<typename T>
+Result<T> dbFail(sqlite3 *db, const char *what)
+{
+    return Result<T>::failure(sqliteError(db, what), sqlite3_extended_errcode(db));
 }
 
 /// Finalizes a statement when it goes out of scope; keeps bound texts alive until then.
@@ -109,13 +124,16 @@ public:
             exec(m_db, "ROLLBACK");
     }
     bool begun() const { return m_open; }
-    bool commit()
+    /// On failure, the failure of the COMMIT (before the rollback that follows it).
+    template<typename T>
+    std::optional<Result<T>> commit(const char *what)
     {
         m_open = false;
         if (exec(m_db, "COMMIT"))
-            return true;
+            return std::nullopt;
+        Result<T> failed = dbFail<T>(m_db, what);
         exec(m_db, "ROLLBACK");
-        return false;
+        return failed;
     }
 
 private:
@@ -196,28 +214,31 @@ const ListColumns &examHistoryColumns()
 }
 
 /// Writes a file whole: a temporary file, flushed to the disk, then renamed into place.
-Status writeWhole(const QString &path, const QByteArray &bytes)
+/// Without `replace`, a file that appeared meanwhile (another process) is kept.
+Status writeWhole(const QString &path, const QByteArray &bytes, bool replace)
 {
     const QString tmp = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
     QFile f(tmp);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, f.errorString()));
+        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, FileHelper::reason(f)),
+                               FileHelper::writeError(f) == FileHelper::DiskFull ? SQLITE_FULL : SQLITE_CANTOPEN);
     bool ok = f.write(bytes) == bytes.size() && f.flush();
 #ifdef Q_OS_UNIX
     ok = ok && ::fsync(f.handle()) == 0;
 #endif
-    const QString writeError = f.errorString();
+    const QString writeError = FileHelper::reason(f);
+    const bool full = !ok && FileHelper::writeError(f) == FileHelper::DiskFull;
     f.close();
     if (!ok) {
         QFile::remove(tmp);
-        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, writeError));
+        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, writeError), full ? SQLITE_FULL : SQLITE_IOERR);
     }
-    // QFile::rename never replaces an existing file: a database made meanwhile by
-    // another process is kept.
+    if (replace)
+        QFile::remove(path);
     if (!QFile::rename(tmp, path)) {
         QFile::remove(tmp);
         if (!QFileInfo::exists(path))
-            return Status::failure(QStringLiteral("cannot rename %1 to %2").arg(tmp, path));
+            return Status::failure(QStringLiteral("cannot rename %1 to %2").arg(tmp, path), SQLITE_CANTOPEN);
     }
 #ifdef Q_OS_UNIX
     const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY);
@@ -229,12 +250,82 @@ Status writeWhole(const QString &path, const QByteArray &bytes)
     return Status::success();
 }
 
+/// Whether the file holds our two tables with every column the records use. A file
+/// that is not a database, or is cut short, fails already when its schema is read.
+/// SQLITE_OK, SQLITE_CORRUPT for a database without the tables, or the error met.
+int checkSchema(sqlite3 *db, QString *why)
+{
+    struct Table
+    {
+        const char *name;
+        const char *const *columns;
+        int count;
+    };
+    const Table tables[] = {{"exam_list", ExamList::columns, ExamList::columnCount},
+                            {"exam_history", ExamHistory::columns, ExamHistory::columnCount}};
+    for (const Table &t : tables) {
+        Statement st(db, "SELECT name FROM pragma_table_info(?)");
+        if (!st.prepared() || !st.bind(1, QString::fromLatin1(t.name))) {
+            *why = sqliteError(db, "cannot read the database");
+            return sqlite3_extended_errcode(db);
+        }
+        QSet<QByteArray> have;
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW)
+            have.insert(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0))));
+        if (rc != SQLITE_DONE) {
+            *why = sqliteError(db, "cannot read the database");
+            return sqlite3_extended_errcode(db);
+        }
+        for (int c = 0; c < t.count; ++c) {
+            if (!have.contains(QByteArray(t.columns[c]))) {
+                *why = have.isEmpty() ? QStringLiteral("no table %1").arg(QLatin1String(t.name))
+                                      : QStringLiteral("table %1 lacks the column %2")
+                                            .arg(QLatin1String(t.name), QLatin1String(t.columns[c]));
+                return SQLITE_CORRUPT;
+            }
+        }
+    }
+    return SQLITE_OK;
+}
+
+bool isDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool folderWritable(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+/// Moves a damaged database and its journal files to "<path>.damaged-<date>"; the new name, or empty.
+QString moveAside(const QString &path)
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::now().toMSecsSinceEpoch());
+    const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = base + QStringLiteral("-%1").arg(n);
+    if (!QFile::rename(path, target))
+        return QString();
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, target + suffix);
+    }
+    return target;
+}
+
 } // namespace
 
 struct DbHelper::Impl
 {
     QThreadPool pool;
     sqlite3 *db = nullptr; ///< touched only on the database thread (or after waitForDone)
+    Startup report;        ///< what the last opening found
+    static inline std::atomic<int> busyTimeout{5000};
 
     Impl()
     {
@@ -256,57 +347,122 @@ struct DbHelper::Impl
         }
     }
 
+    /// The open database, opening it when needed; the failure's code is SQLite's.
     Status database(const QString &path)
     {
         if (db)
             return Status::success();
         say(QStringLiteral("_initDatabase"));
-        auto opened = open(path);
-        if (!opened)
-            return Status::failure(opened.error());
-        db = opened.value();
+        report = open(path, true);
+        if (!report.usable()) {
+            qCWarning(lcStore).noquote() << "library database unusable:" << report.detail;
+            const int code = report.state == Startup::Failed ? m_openCode : SQLITE_READONLY;
+            return Status::failure(report.detail, code);
+        }
         return Status::success();
     }
 
-    static Result<sqlite3 *> open(const QString &path)
+    int m_openCode = SQLITE_ERROR;
+
+    Startup fail(Startup r, Startup::State state, const QString &detail, int code, sqlite3 *handle = nullptr)
     {
+        sqlite3_close_v2(handle);
+        r.state = state;
+        r.detail = detail;
+        m_openCode = code;
+        return r;
+    }
+
+    /// Opens `path` into `db`; with `recover`, a damaged file is moved aside and replaced once.
+    Startup open(const QString &path, bool recover)
+    {
+        Startup r;
+        r.path = path;
+        r.state = Startup::Ready;
         say(path);
-        const bool exists = QFileInfo::exists(path);
+        const QFileInfo info(path);
+        const bool exists = info.exists();
         say(QStringLiteral("exists = ") + (exists ? QStringLiteral("true") : QStringLiteral("false")));
-        if (!exists) {
-            if (QDir().mkpath(QFileInfo(path).absolutePath()))
+        const QString folder = info.absolutePath();
+        // A file of zero bytes is a database that was never written: it simply gets the template.
+        const bool empty = exists && info.isFile() && info.size() == 0;
+        if (!exists || empty) {
+            if (!exists && QDir().mkpath(folder))
                 say(QStringLiteral("create  ") + path);
+            if (!folderWritable(folder))
+                return fail(r, Startup::ReadOnlyFolder, QStringLiteral("%1: the folder is read-only").arg(folder),
+                            SQLITE_READONLY);
             QFile asset(templateAsset);
             if (!asset.open(QIODevice::ReadOnly))
-                return Result<sqlite3 *>::failure(QStringLiteral("the template database is missing"));
+                return fail(r, Startup::Failed, QStringLiteral("the template database is missing"), SQLITE_ERROR);
             const QByteArray bytes = asset.readAll();
             say(QStringLiteral("load  assets/db"));
-            const Status written = writeWhole(path, bytes);
+            const Status written = writeWhole(path, bytes, empty);
             if (!written)
-                return Result<sqlite3 *>::failure(written.error());
+                return fail(r, Startup::Failed, written.error(), written.code());
             say(QStringLiteral("copy  db"));
+            r.state = Startup::Created;
         }
 
         sqlite3 *handle = nullptr;
         // No CREATE flag: a file that vanished meanwhile is an error, not a new empty database.
-        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         if (rc != SQLITE_OK) {
             const QString error = handle ? sqliteError(handle, "cannot open the database")
                                          : QStringLiteral("cannot open the database");
-            sqlite3_close_v2(handle);
-            return Result<sqlite3 *>::failure(error);
+            if (!folderWritable(folder))
+                return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
+            return fail(r, Startup::Failed, error, rc, handle);
         }
-        sqlite3_busy_timeout(handle, 5000);
+        sqlite3_busy_timeout(handle, busyTimeout);
+        // SQLite falls back to reading when the file cannot be written: the library is
+        // shown, and every write fails with SQLITE_READONLY.
+        if (sqlite3_db_readonly(handle, "main") == 1) {
+            r.state = Startup::ReadOnlyFile;
+            r.detail = QStringLiteral("%1: the file is read-only").arg(path);
+            db = handle;
+            return r;
+        }
+
+        QString why;
+        rc = checkSchema(handle, &why);
+        if (rc != SQLITE_OK && isDamage(rc) && recover) {
+            sqlite3_close_v2(handle);
+            qCWarning(lcStore).noquote() << "library database damaged:" << why;
+            const QString movedTo = moveAside(path);
+            if (movedTo.isEmpty())
+                return fail(r, Startup::Failed, QStringLiteral("%1 is damaged (%2) and cannot be moved aside").arg(path, why),
+                            rc);
+            Startup fresh = open(path, false);
+            if (!fresh.usable())
+                return fresh;
+            fresh.state = Startup::Recovered;
+            fresh.movedTo = movedTo;
+            fresh.detail = why;
+            return fresh;
+        }
+        if (rc != SQLITE_OK) {
+            if (!folderWritable(folder))
+                return fail(r, Startup::ReadOnlyFolder, why, SQLITE_READONLY, handle);
+            return fail(r, Startup::Failed, why, rc, handle);
+        }
+
         // A save reported complete is on the disk; a killed process leaves a whole database.
         Statement wal(handle, "PRAGMA journal_mode=WAL");
         const bool walOk = wal.prepared() && wal.step() == SQLITE_ROW
             && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(wal.get(), 0)), "wal") == 0;
         if (!walOk || !exec(handle, "PRAGMA synchronous=FULL")) {
             const QString error = sqliteError(handle, "cannot set up the database");
-            sqlite3_close_v2(handle);
-            return Result<sqlite3 *>::failure(error);
+            const int code = sqlite3_extended_errcode(handle);
+            // sqlite3_close_v2 waits for the statement's finalisation at the end of this scope.
+            if (!folderWritable(folder))
+                return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
+            if ((code & 0xff) == SQLITE_READONLY)
+                return fail(r, Startup::ReadOnlyFile, error, SQLITE_READONLY, handle);
+            return fail(r, Startup::Failed, error, code, handle);
         }
-        return handle;
+        db = handle;
+        return r;
     }
 
     /// Queues work for the database thread; it gets the open database or the opening's error.
@@ -320,7 +476,21 @@ struct DbHelper::Impl
         promise->start();
         pool.start([this, promise, path = Global::databasePath(), work = std::move(work)]() {
             const Status s = database(path);
-            promise->addResult(s ? work(db) : Result<T>::failure(s.error()));
+            promise->addResult(s ? work(db) : Result<T>::failure(s.error(), s.code()));
+            promise->finish();
+        });
+        return future;
+    }
+
+    /// Queues a job that gets this object itself (start-up work that also runs without a database).
+    template<typename T, typename F>
+    QFuture<T> runRaw(F work)
+    {
+        auto promise = std::make_shared<QPromise<T>>();
+        QFuture<T> future = promise->future();
+        promise->start();
+        pool.start([this, promise, path = Global::databasePath(), work = std::move(work)]() {
+            promise->addResult(work(*this, path));
             promise->finish();
         });
         return future;
@@ -346,12 +516,12 @@ Result<qint64> insertRow(sqlite3 *db, const char *table, const Row &row, bool ke
     }
     Statement st(db, "INSERT INTO " + QByteArray(table) + " (" + names + ") VALUES (" + marks + ")");
     if (!st.prepared())
-        return Result<qint64>::failure(sqliteError(db, "insert"));
+        return dbFail<qint64>(db, "insert");
     for (int i = 0; i < values.size(); ++i)
         if (!st.bind(i + 1, values.at(i)))
-            return Result<qint64>::failure(sqliteError(db, "insert"));
+            return dbFail<qint64>(db, "insert");
     if (st.step() != SQLITE_DONE)
-        return Result<qint64>::failure(sqliteError(db, "insert"), sqlite3_extended_errcode(db));
+        return dbFail<qint64>(db, "insert");
     return qint64(sqlite3_last_insert_rowid(db));
 }
 
@@ -359,12 +529,12 @@ Result<int> changeRows(sqlite3 *db, const QByteArray &sql, const QList<QVariant>
 {
     Statement st(db, sql);
     if (!st.prepared())
-        return Result<int>::failure(sqliteError(db, "statement"));
+        return dbFail<int>(db, "statement");
     for (int i = 0; i < values.size(); ++i)
         if (!st.bind(i + 1, values.at(i)))
-            return Result<int>::failure(sqliteError(db, "bind"));
+            return dbFail<int>(db, "bind");
     if (st.step() != SQLITE_DONE)
-        return Result<int>::failure(sqliteError(db, "statement"));
+        return dbFail<int>(db, "statement");
     return sqlite3_changes(db);
 }
 
@@ -378,9 +548,9 @@ Result<QList<Record>> listRows(sqlite3 *db, const ListColumns &columns, const ch
     sql += " ORDER BY id DESC";
     Statement st(db, sql);
     if (!st.prepared())
-        return Result<QList<Record>>::failure(sqliteError(db, "query"));
+        return dbFail<QList<Record>>(db, "query");
     if (!uniqueCode.isNull() && !st.bind(1, uniqueCode))
-        return Result<QList<Record>>::failure(sqliteError(db, "query"));
+        return dbFail<QList<Record>>(db, "query");
 
     QList<Record> rows;
     const StatementFieldSource source(st.get(), columns.map);
@@ -401,7 +571,7 @@ Result<QList<Record>> listRows(sqlite3 *db, const ListColumns &columns, const ch
         rows.append(std::move(r));
     }
     if (rc != SQLITE_DONE)
-        return Result<QList<Record>>::failure(sqliteError(db, "query"));
+        return dbFail<QList<Record>>(db, "query");
     say(QStringLiteral("QueryAllExams : ") + QString::number(rows.size()));
     return rows;
 }
@@ -467,6 +637,96 @@ void DbHelper::resetForTests()
     Impl &impl = *instance().d;
     impl.pool.waitForDone();
     impl.close();
+    impl.report = Startup();
+}
+
+void DbHelper::setBusyTimeout(int ms)
+{
+    Impl::busyTimeout = ms;
+    Impl &impl = *instance().d;
+    impl.pool.waitForDone();
+    if (impl.db)
+        sqlite3_busy_timeout(impl.db, ms);
+}
+
+QFuture<DbHelper::Startup> DbHelper::start()
+{
+    return d->runRaw<Startup>([](Impl &impl, const QString &path) {
+        impl.database(path);
+        Startup r = impl.report;
+        if (r.path.isEmpty()) // opened before with another path (tests)
+            r.path = path;
+        const QString folder = QFileInfo(path).absolutePath();
+        // Template copies cut short by a crash.
+        for (const QString &name : QDir(folder).entryList({QFileInfo(path).fileName() + QStringLiteral(".*.part")},
+                                                           QDir::Files | QDir::Hidden))
+            QFile::remove(QDir(folder).filePath(name));
+        if (!impl.db)
+            return r;
+        const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::now().toMSecsSinceEpoch()).date();
+        const auto backup = DbBackup::daily(impl.db, QDir(folder).filePath(QStringLiteral("backups")), today);
+        if (!backup)
+            qCWarning(lcStore).noquote() << backup.error();
+        else if (!backup->isEmpty())
+            say(QStringLiteral("backup  ") + backup.value());
+        r.backup = backup ? backup.value() : QString();
+        return r;
+    });
+}
+
+DbHelper::Failure DbHelper::failureOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Failure::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Failure::ReadOnly;
+    case SQLITE_FULL:
+        return Failure::DiskFull;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Failure::Damaged;
+    default:
+        return Failure::Other;
+    }
+}
+
+QString DbHelper::message(int code, const QString &detail)
+{
+    switch (failureOf(code)) {
+    case Failure::Busy:
+        return S::db_err_busy();
+    case Failure::ReadOnly:
+        return S::db_err_readonly(QDir::toNativeSeparators(Global::databasePath()));
+    case Failure::DiskFull:
+        return S::err_disk_full();
+    case Failure::Damaged:
+        return S::db_err_damaged(QDir::toNativeSeparators(Global::databasePath()));
+    case Failure::Other:
+        break;
+    }
+    return S::db_err_other(detail);
+}
+
+QString DbHelper::Startup::message() const
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (state) {
+    case Ready:
+    case Created:
+        return QString();
+    case Recovered:
+        return S::db_start_recovered(file, QDir::toNativeSeparators(movedTo));
+    case ReadOnlyFile:
+        return S::db_start_readonly_file(file);
+    case ReadOnlyFolder:
+        return S::db_start_readonly_folder(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    case Failed:
+        break;
+    }
+    return S::db_start_failed(file, detail);
 }
 
 QFuture<Result<qint64>> DbHelper::insertExam(const ExamList &exam)
@@ -476,16 +736,16 @@ QFuture<Result<qint64>> DbHelper::insertExam(const ExamList &exam)
         // them, so two imports of one exam can never both insert.
         Transaction tx(db);
         if (!tx.begun())
-            return Result<qint64>::failure(sqliteError(db, "insertExam"));
+            return dbFail<qint64>(db, "insertExam");
         {
             Statement st(db, "SELECT id FROM exam_list WHERE exam_uniquecode = ?");
             if (!st.prepared() || !st.bind(1, RowValue::of(exam.exam_uniquecode)))
-                return Result<qint64>::failure(sqliteError(db, "insertExam"));
+                return dbFail<qint64>(db, "insertExam");
             const int rc = st.step();
             if (rc == SQLITE_ROW)
                 return qint64(0);
             if (rc != SQLITE_DONE)
-                return Result<qint64>::failure(sqliteError(db, "insertExam"));
+                return dbFail<qint64>(db, "insertExam");
         }
         auto id = insertRow(db, "exam_list", exam.toMap(), exam.id.has_value() && *exam.id > 0);
         if (!id) {
@@ -493,9 +753,61 @@ QFuture<Result<qint64>> DbHelper::insertExam(const ExamList &exam)
                 return qint64(0);
             return id;
         }
-        if (!tx.commit())
-            return Result<qint64>::failure(sqliteError(db, "insertExam"));
+        if (auto failed = tx.commit<qint64>("insertExam"))
+            return *failed;
         return announceExams(std::move(id));
+    });
+}
+
+QFuture<Result<int>> DbHelper::removeExam(const QString &uniqueCode, bool withAttempts)
+{
+    return d->run<int>([uniqueCode, withAttempts](sqlite3 *db) -> Result<int> {
+        Transaction tx(db);
+        if (!tx.begun())
+            return dbFail<int>(db, "removeExam");
+        auto removed = changeRows(db, "DELETE FROM exam_list WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)});
+        if (!removed)
+            return removed;
+        Result<int> attempts = 0;
+        if (withAttempts) {
+            attempts = changeRows(db, "DELETE FROM exam_history WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)});
+            if (!attempts)
+                return attempts;
+        }
+        if (auto failed = tx.commit<int>("removeExam"))
+            return *failed;
+        announceAttempts(attempts, uniqueCode);
+        return announceExams(std::move(removed));
+    });
+}
+
+QFuture<Result<bool>> DbHelper::containsExam(const QString &uniqueCode)
+{
+    return d->run<bool>([uniqueCode](sqlite3 *db) -> Result<bool> {
+        Statement st(db, "SELECT 1 FROM exam_list WHERE exam_uniquecode = ?");
+        if (!st.prepared() || !st.bind(1, RowValue::of(uniqueCode)))
+            return dbFail<bool>(db, "containsExam");
+        const int rc = st.step();
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return dbFail<bool>(db, "containsExam");
+        return rc == SQLITE_ROW;
+    });
+}
+
+QFuture<Result<QStringList>> DbHelper::examFileNames()
+{
+    return d->run<QStringList>([](sqlite3 *db) -> Result<QStringList> {
+        Statement st(db, "SELECT exam_filename FROM exam_list WHERE exam_filename IS NOT NULL");
+        if (!st.prepared())
+            return dbFail<QStringList>(db, "examFileNames");
+        QStringList names;
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW)
+            names.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0)),
+                                           sqlite3_column_bytes(st.get(), 0)));
+        if (rc != SQLITE_DONE)
+            return dbFail<QStringList>(db, "examFileNames");
+        return names;
     });
 }
 
@@ -580,12 +892,12 @@ QFuture<Result<QByteArray>> DbHelper::fetchFullExam(const FullExamRef &ref)
         Statement st(db, ref.table == FullExamRef::List ? "SELECT full_exam FROM exam_list WHERE id = ?"
                                                         : "SELECT full_exam FROM exam_history WHERE id = ?");
         if (!st.prepared() || !st.bind(1, QVariant(ref.id)))
-            return Result<QByteArray>::failure(sqliteError(db, "fetchFullExam"));
+            return dbFail<QByteArray>(db, "fetchFullExam");
         const int rc = st.step();
         if (rc == SQLITE_DONE)
             return Result<QByteArray>::failure(QStringLiteral("the row %1 is gone").arg(ref.id));
         if (rc != SQLITE_ROW)
-            return Result<QByteArray>::failure(sqliteError(db, "fetchFullExam"));
+            return dbFail<QByteArray>(db, "fetchFullExam");
         if (sqlite3_column_type(st.get(), 0) == SQLITE_NULL)
             return Result<QByteArray>::failure(QStringLiteral("the row %1 has no exam text").arg(ref.id));
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));

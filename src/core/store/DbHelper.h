@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,9 +25,45 @@
 class DbHelper
 {
 public:
+    /// @brief What the opening of the database found, for the message at start.
+    struct Startup
+    {
+        enum State {
+            Ready,          ///< opened as it was
+            Created,        ///< there was none: made from the template
+            Recovered,      ///< damaged: moved aside to `movedTo`, a fresh library made from the template
+            ReadOnlyFile,   ///< the file cannot be written: open for reading only
+            ReadOnlyFolder, ///< its folder cannot be written
+            Failed,         ///< cannot be opened for another reason (`detail`)
+        };
+        State state = Failed;
+        QString path;    ///< the database file
+        QString movedTo; ///< where a damaged file was moved
+        QString detail;  ///< what went wrong, for Failed and the log
+        QString backup;  ///< the backup written at this start, if any
+
+        /// @brief The library can be read.
+        bool usable() const { return state != ReadOnlyFolder && state != Failed; }
+        /// @brief The translated notice for the user; empty when there is nothing to tell.
+        QString message() const;
+    };
+
+    /// @brief Kinds of failure of an operation: the code of a failed Result is SQLite's
+    /// (extended) result code; these sort it.
+    enum class Failure { Busy, ReadOnly, DiskFull, Damaged, Other };
+    static Failure failureOf(int code);
+    /// @brief The translated message for a failed operation of the library database.
+    static QString message(int code, const QString &detail = QString());
+
     /// @brief The single instance, created at its first use.
     static DbHelper &instance();
     ~DbHelper();
+
+    /// @brief Opens the database at start and reports what it found: a missing or empty file
+    /// gets the template; a file that is not a database or lacks its tables is moved aside
+    /// (never deleted) and replaced by the template; a read-only file or folder is named.
+    /// Then, at most once a day, backs the library up into the `backups` folder beside it.
+    QFuture<Startup> start();
 
     /// @brief Adds a library row unless its unique code (compared exactly) is there: the new id, or 0.
     QFuture<Result<qint64>> insertExam(const ExamList &exam);
@@ -34,6 +71,13 @@ public:
     QFuture<Result<QList<ExamList>>> queryAllExams();
     /// @brief Deletes the library rows of a unique code; the number deleted.
     QFuture<Result<int>> deleteExam(const QString &uniqueCode);
+    /// @brief Deletes the library rows of a unique code and, when `withAttempts`, all its
+    /// attempts, in one transaction: all or nothing. The number of library rows deleted.
+    QFuture<Result<int>> removeExam(const QString &uniqueCode, bool withAttempts);
+    /// @brief Whether a library row has this unique code (compared exactly).
+    QFuture<Result<bool>> containsExam(const QString &uniqueCode);
+    /// @brief The `exam_filename` of every library row.
+    QFuture<Result<QStringList>> examFileNames();
 
     /// @brief Updates the attempt when its id is positive (rows changed), else inserts it (the new id).
     QFuture<Result<qint64>> insertExamHistory(const ExamHistory &history);
@@ -56,6 +100,8 @@ public:
     /// @brief Waits for queued statements and closes the database, so that the next
     /// operation opens Global::databasePath() afresh (tests reconfigure the profile).
     static void resetForTests();
+    /// @brief How long a statement waits for another program's lock (milliseconds; 5000 unless set).
+    static void setBusyTimeout(int ms);
 
 private:
     DbHelper();

@@ -95,8 +95,22 @@ Page {
                     objectName: "loginButton"
                     Layout.fillWidth: true
                     Layout.margins: 10
-                    text: qsTrId("txt_login_btn")
+                    // While the request is under way the button says so, and presses do nothing.
+                    text: state.busy ? qsTrId("signing_in") : qsTrId("txt_login_btn")
                     onClicked: state.login()
+
+                    BusyIndicator {
+                        objectName: "loginBusy"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: parent.height - 14
+                        width: height
+                        running: state.busy
+                        visible: running
+                        Material.accent: "white"
+                        Accessible.name: qsTrId("signing_in")
+                    }
                 }
 
                 Button {

@@ -40,13 +40,21 @@ bool LoginpageState::validate()
     return m_emailError.isEmpty() && m_passwordError.isEmpty();
 }
 
+void LoginpageState::setBusy(bool busy)
+{
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
 void LoginpageState::login()
 {
-    if (!validate())
+    if (m_busy || !validate())
         return;
+    setBusy(true);
     // The e-mail only: never the password or its token.
     qCInfo(lcUi).noquote() << QStringLiteral("Login: username=") + m_email;
     UrlUtils().login(m_email, m_password).then(this, [this](const Result<User> &result) {
+        setBusy(false);
         if (!result || !result->isSignedIn()) {
             // A wrong address or password, or any answer that is no account, reads as such;
             // no connection or no configuration says what it is.

@@ -11,6 +11,7 @@ class LoginpageState : public AccountPage
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY formChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY formChanged)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY formChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit LoginpageState(QObject *parent = nullptr);
@@ -19,6 +20,8 @@ public:
     QString password() const { return m_password; }
     QString emailError() const { return m_emailError; }
     QString passwordError() const { return m_passwordError; }
+    /// @brief A sign-in request is under way (it may take as long as the account API allows).
+    bool busy() const { return m_busy; }
     /// @brief A change by the user: the field is checked from now on.
     void setEmail(const QString &email);
     void setPassword(const QString &password);
@@ -26,6 +29,7 @@ public:
     /// @brief Checks both fields; true when both are valid.
     Q_INVOKABLE bool validate();
     /// @brief "Login": validates, signs in, stores the profile and goes home; a failure shows a message.
+    /// Ignored while a sign-in is under way, so a second press or Return sends nothing.
     Q_INVOKABLE void login();
     /// @brief "Register Account": replaces this screen by the registration screen.
     Q_INVOKABLE void openRegister();
@@ -34,10 +38,14 @@ public:
 
 Q_SIGNALS:
     void formChanged();
+    void busyChanged();
 
 private:
     void checkEmail();
     void checkPassword();
 
+    void setBusy(bool busy);
+
     QString m_email, m_password, m_emailError, m_passwordError;
+    bool m_busy = false;
 };

@@ -11,6 +11,7 @@ Page {
     DownloadfilesPageState {
         id: state
         objectName: "downloadfilesState"
+        onRemovalFailed: message => Common.showDialogs(page, "AlertDialog", { title: qsTrId("warning"), message: message })
     }
 
     StackView.onDeactivated: drawer.close()

@@ -13,5 +13,6 @@ void DownloadfilesPageState::removeExam(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    m_lastRemoval = LibraryActions::removeExam(m_model->record(row), false);
+    m_lastRemoval = LibraryActions::removeExam(m_model->record(row), false, this,
+                                               [this](const QString &message) { Q_EMIT removalFailed(message); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/ExamRemoval.h"
 #include "ui/library/ExamListModel.h"
 #include "ui/shell/BasePage.h"
 
@@ -21,10 +22,15 @@ public:
     /// @brief Removes the row's exam, not its attempts (the lists follow the store).
     Q_INVOKABLE void removeExam(int row);
 
-    /// @brief The image-folder deletion started by the last removal (tests wait on it).
-    QFuture<void> lastRemoval() const { return m_lastRemoval; }
+    /// @brief The last removal, done once its rows and files are gone (tests wait on it).
+    QFuture<Result<ExamRemoval::Outcome>> lastRemoval() const { return m_lastRemoval; }
+
+Q_SIGNALS:
+    /// @brief A removal did not go through whole (the database refused: nothing changed; or a
+    /// file stayed); the view shows the message until it is closed.
+    void removalFailed(const QString &message);
 
 private:
     ExamListModel *m_model;
-    QFuture<void> m_lastRemoval;
+    QFuture<Result<ExamRemoval::Outcome>> m_lastRemoval;
 };

@@ -19,6 +19,7 @@ Item {
     ExamListWidgetState {
         id: state
         objectName: "examListState"
+        onRemovalFailed: message => Common.showDialogs(widget, "AlertDialog", { title: qsTrId("warning"), message: message })
     }
 
     RowList {

@@ -53,5 +53,6 @@ void ExamListWidgetState::removeExam(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    m_lastRemoval = LibraryActions::removeExam(m_model->record(row), true);
+    m_lastRemoval = LibraryActions::removeExam(m_model->record(row), true, this,
+                                               [this](const QString &message) { Q_EMIT removalFailed(message); });
 }

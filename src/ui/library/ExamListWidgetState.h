@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/ExamRemoval.h"
 #include "ui/library/ExamListModel.h"
 #include "ui/shell/BasePage.h"
 
@@ -33,13 +34,18 @@ public:
     Q_INVOKABLE void menuAction(int row, ExamListWidgetState::RowAction action);
     /// @brief The ready screen for a new attempt on the row's exam.
     Q_INVOKABLE void quickStart(int row);
-    /// @brief Removes the row's exam, its attempts, file and images (the lists follow the store).
+    /// @brief Removes the row's exam, its attempts, file and images, rows first (the lists follow the store).
     Q_INVOKABLE void removeExam(int row);
 
-    /// @brief The image-folder deletion started by the last removal (tests wait on it).
-    QFuture<void> lastRemoval() const { return m_lastRemoval; }
+    /// @brief The last removal, done once its rows and files are gone (tests wait on it).
+    QFuture<Result<ExamRemoval::Outcome>> lastRemoval() const { return m_lastRemoval; }
+
+Q_SIGNALS:
+    /// @brief A removal did not go through whole (the database refused: nothing changed; or a
+    /// file stayed); the view shows the message until it is closed.
+    void removalFailed(const QString &message);
 
 private:
     ExamListModel *m_model;
-    QFuture<void> m_lastRemoval;
+    QFuture<Result<ExamRemoval::Outcome>> m_lastRemoval;
 };

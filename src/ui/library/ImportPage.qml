@@ -13,7 +13,8 @@ Page {
     ImportPageState {
         id: state
         objectName: "importpageState"
-        onErrorNotice: message => notice.show(message)
+        // A failure stays until the user closes it; the screen is ready for another try.
+        onErrorNotice: (title, message) => Common.showDialogs(page, "AlertDialog", { title: title, message: message })
         onUrlChanged: if (urlField.text !== state.url) urlField.text = state.url
     }
 
@@ -97,45 +98,6 @@ Page {
                     font.pointSize: 12
                 }
             }
-        }
-    }
-
-    // The error notice: a cross and the reason, closing by itself after two seconds.
-    Popup {
-        id: notice
-        objectName: "importNotice"
-        property string message
-        function show(text) { message = text; open(); closeTimer.restart() }
-        anchors.centerIn: parent
-        width: Math.min(page.width - 60, 360)
-        modal: false
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        background: Rectangle { radius: 8; color: "#DD333333" }
-        contentItem: Column {
-            spacing: 10
-            padding: 12
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "\u2715"
-                color: "white"
-                font.pixelSize: 36
-                Accessible.ignored: true
-            }
-            Label {
-                objectName: "importNoticeText"
-                width: notice.width - 48
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: notice.message
-                color: "white"
-                font.pixelSize: 15
-                Accessible.name: text
-            }
-        }
-        Timer {
-            id: closeTimer
-            interval: 2000
-            onTriggered: notice.close()
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "library/ExamImporter.h"
 #include "library/SafeName.h"
 #include "net/HttpUtil.h"
 #include "text/Common.h"
@@ -13,7 +12,6 @@
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -94,13 +92,11 @@ void ImportPageState::_download()
 void ImportPageState::_downloadFile()
 {
     m_fileName = m_url.mid(m_url.lastIndexOf(QLatin1Char('/')) + 1);
-    if (!SafeName::isSafe(m_fileName)) {
-        fail(S::download_err_name());
+    if (!SafeName::isSafe(m_fileName, SafeName::kMaxFileNameBytes)) {
+        fail(S::download_failed(), S::download_err_name());
         return;
     }
-    QNetworkReply *reply = HttpUtil::get(QUrl(m_url));
-    connect(reply, &QNetworkReply::downloadProgress, this, &ImportPageState::onProgress);
-    receive(reply);
+    receive(HttpUtil::get(QUrl(m_url)));
 }
 
 void ImportPageState::_downloadURL()
@@ -113,39 +109,19 @@ void ImportPageState::_downloadURL()
 
 void ImportPageState::receive(QNetworkReply *reply)
 {
-    m_reply = reply;
-    const QString dataDir = Global::dataDirectory();
-    QDir().mkpath(dataDir);
-    m_part = new QTemporaryFile(QDir(dataDir).filePath(QStringLiteral(".download-XXXXXX.part")), this);
-    if (!m_part->open()) {
-        fail(S::import_err_write());
-        return;
-    }
-    auto status = [reply]() { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, status]() {
-        const QByteArray chunk = reply->readAll();
-        if (status() >= 200 && status() < 300 && m_part && m_part->write(chunk) != chunk.size())
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, status]() {
-        reply->deleteLater();
-        if (reply != m_reply)
+    const QString incoming = QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder);
+    m_download = new Download(reply, incoming, m_limits, this);
+    if (m_direct)
+        connect(m_download, &Download::progress, this, &ImportPageState::onProgress);
+    connect(m_download, &Download::finished, this, [this, download = m_download.data()]() {
+        download->deleteLater();
+        if (download != m_download)
             return;
-        m_reply = nullptr;
-        const int code = status();
-        if (reply->error() == QNetworkReply::NoError && code >= 200 && code < 300) {
-            const QByteArray rest = reply->readAll();
-            if (m_part->write(rest) == rest.size() && m_part->flush()) {
-                DecodeULK();
-                return;
-            }
-            fail(S::import_err_write());
-        } else if (code >= 300) {
-            fail(S::download_err_status(QString::number(code)));
-        } else {
-            qCInfo(lcNet).noquote() << "download failed:" << reply->errorString();
-            fail(S::download_err_network());
-        }
+        m_download = nullptr;
+        if (download->error() == Download::NoError)
+            DecodeULK(download->filePath());
+        else if (download->error() != Download::Canceled)
+            fail(S::download_failed(), download->message());
     });
 }
 
@@ -166,7 +142,7 @@ void ImportPageState::onProgress(qint64 received, qint64 total)
     m_progress = double(received) / double(total);
     if (m_progress >= 1.0) {
         m_progress = 1.0;
-        // The import starts when the transfer has ended (the reply's finished).
+        // The import starts when the transfer has ended (Download::finished).
         m_downloading = false;
         m_waiting = true;
     }
@@ -174,7 +150,7 @@ void ImportPageState::onProgress(qint64 received, qint64 total)
     Q_EMIT changed();
 }
 
-void ImportPageState::DecodeULK()
+void ImportPageState::DecodeULK(const QString &downloaded)
 {
     m_downloading = false;
     m_waiting = true;
@@ -185,23 +161,18 @@ void ImportPageState::DecodeULK()
     }
     Q_EMIT changed();
 
-    // From here the importer owns the temporary file: it removes it once read.
-    m_part->setAutoRemove(false);
-    const QString partPath = m_part->fileName();
-    m_part->close();
-    delete m_part;
-    m_part = nullptr;
-    ExamImporter::run({partPath, m_direct ? m_fileName : QString(), true}, this,
+    // From here the importer owns the downloaded file: it removes it once read.
+    ExamImporter::run({downloaded, m_direct ? m_fileName : QString(), true}, this,
                       [this](const Result<ExamImporter::Outcome> &r) {
                           if (r.ok()) {
                               pushHomepage();
                               return;
                           }
-                          fail(ExamImporter::message(r.code(), r.error()));
+                          fail(S::import_failed(), ExamImporter::message(r.code(), r.error()));
                       });
 }
 
-void ImportPageState::fail(const QString &message)
+void ImportPageState::fail(const QString &title, const QString &message)
 {
     dropTransfer();
     m_downloading = false;
@@ -210,17 +181,12 @@ void ImportPageState::fail(const QString &message)
     m_progress = 0;
     m_progressText = percentText(0);
     Q_EMIT changed();
-    Q_EMIT errorNotice(message);
+    Q_EMIT errorNotice(title, message);
 }
 
 void ImportPageState::dropTransfer()
 {
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
-    delete m_part; // removes the partial file
-    m_part = nullptr;
+    // Deleting the transfer aborts it and removes its temporary file.
+    delete m_download.data();
+    m_download = nullptr;
 }

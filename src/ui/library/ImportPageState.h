@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ExamImporter.h"
+#include "net/Download.h"
 #include "ui/shell/BasePage.h"
 
 #include <QPointer>
@@ -7,16 +9,16 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTemporaryFile;
 
 /// @brief The download screen: an address, a progress bar, then the import of
 /// the downloaded exam file as from disk.
 ///
 /// An address ending in ".ulk" (any case) is a file saved under its last path
 /// segment; any other address is a document whose body is the exam file, saved
-/// under the exam's unique code. The body goes to a temporary file in the data
-/// directory that is renamed only after the exam decoded, so a failed or cut
-/// download leaves nothing behind. Leaving the screen cancels the transfer.
+/// under the exam's unique code. The body streams to a temporary file (Download)
+/// with the size limit of an exam file and a stall limit, and is imported from
+/// there, so a failed or cut download leaves nothing behind. Leaving the screen
+/// cancels the transfer. A failure is shown until the user closes it.
 class ImportPageState : public BasePage
 {
     Q_OBJECT
@@ -54,11 +56,14 @@ public:
     /// @brief One progress report of a direct download (bytes so far, total or -1).
     void onProgress(qint64 received, qint64 total);
 
+    /// @brief The limits of later downloads (the size limit of an exam file and 30 s unless set).
+    void setLimits(const Download::Limits &limits) { m_limits = limits; }
+
 Q_SIGNALS:
     void urlChanged();
     void changed();
-    /// @brief A download or import failed; the screen is idle again.
-    void errorNotice(const QString &message);
+    /// @brief A download or import failed; the screen is idle again. The view shows it until closed.
+    void errorNotice(const QString &title, const QString &message);
 
 private:
     bool validate();
@@ -66,8 +71,8 @@ private:
     void _downloadFile();
     void _downloadURL();
     void receive(QNetworkReply *reply);
-    void DecodeULK();
-    void fail(const QString &message);
+    void DecodeULK(const QString &downloaded);
+    void fail(const QString &title, const QString &message);
     void dropTransfer();
 
     QString m_url, m_urlError;
@@ -80,6 +85,6 @@ private:
     QString m_fileName;
 
     QNetworkAccessManager *m_plainClient = nullptr; ///< for document bodies, made on first use
-    QPointer<QNetworkReply> m_reply;
-    QTemporaryFile *m_part = nullptr;
+    Download::Limits m_limits{ExamImporter::kMaxExamBytes};
+    QPointer<Download> m_download;
 };

@@ -2,52 +2,21 @@
 
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "exam/FileHelper.h"
 #include "session/InitExam.h"
-#include "store/DbHelper.h"
 #include "store/ExamSetting.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QtConcurrent>
 
-bool LibraryActions::isInsideImageDirectory(const QString &path)
+QFuture<Result<ExamRemoval::Outcome>> LibraryActions::removeExam(const ExamList &exam, bool withAttempts,
+                                                                 QObject *context,
+                                                                 std::function<void(const QString &)> failed)
 {
-    if (path.isEmpty())
-        return false;
-    const QString base = QFileInfo(Global::imageDirectory()).canonicalFilePath();
-    const QString target = QFileInfo(path).canonicalFilePath();
-    if (base.isEmpty() || target.isEmpty())
-        return false;
-    return target.startsWith(base + QLatin1Char('/')) && QFileInfo(target).isDir();
-}
-
-QFuture<void> LibraryActions::removeExam(const ExamList &exam, bool withAttempts)
-{
-    // The database rows go first; the statements run in the order issued, so the
-    // list's next read no longer sees them.
-    DbHelper::instance().deleteExam(exam.exam_uniquecode);
-    if (withAttempts)
-        DbHelper::instance().deleteExamHistory(exam.exam_uniquecode);
-
-    if (!exam.exam_filename.isEmpty()) {
-        const Status deleted = FileHelper::DeleteFile(exam.exam_filename);
-        if (!deleted)
-            qCInfo(lcUi).noquote() << "Exam file not deleted:" << deleted.error();
-    }
-
-    // The folder named by the row is only trusted inside the profile's image
-    // directory: a row pointing anywhere else must never empty that place.
-    const QString folder = exam.exam_imagepath;
-    if (!isInsideImageDirectory(folder)) {
-        if (!folder.isEmpty() && QFileInfo::exists(folder))
-            qCWarning(lcUi).noquote() << "Image folder outside the image directory left in place:" << folder;
-        return QtFuture::makeReadyFuture();
-    }
-    return QtConcurrent::run([folder]() {
-        if (!QDir(folder).removeRecursively())
-            qCInfo(lcUi).noquote() << "Image folder not fully deleted:" << folder;
+    QFuture<Result<ExamRemoval::Outcome>> removal = ExamRemoval::remove(exam, withAttempts);
+    removal.then(context, [failed](const Result<ExamRemoval::Outcome> &result) {
+        const QString message = ExamRemoval::message(result);
+        if (!message.isEmpty())
+            failed(message);
     });
+    return removal;
 }
 
 QFuture<bool> LibraryActions::openAttempt(const ExamHistory &attempt, QObject *context)

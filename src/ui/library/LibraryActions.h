@@ -1,22 +1,24 @@
 #pragma once
 
+#include "library/ExamRemoval.h"
 #include "store/ExamHistory.h"
 #include "store/ExamList.h"
 
 #include <QFuture>
 #include <QString>
 
+#include <functional>
+
 /// @brief Removing exams from the library and opening stored attempts, shared by the list screens.
 class LibraryActions
 {
 public:
-    /// @brief Starts the deletion of the exam's library row (and of all its attempts when `withAttempts`),
-    /// deletes its exam file and starts the deletion of its image folder. A missing file or folder
-    /// stops nothing. The returned future finishes when the folder is gone (tests wait on it).
-    static QFuture<void> removeExam(const ExamList &exam, bool withAttempts);
-
-    /// @brief Whether `path` is a folder strictly inside the profile's image directory (canonical paths).
-    static bool isInsideImageDirectory(const QString &path);
+    /// @brief Removes an exam through ExamRemoval: its rows first (with all its attempts when
+    /// `withAttempts`), its file and image folder only once they are gone. When it does not go
+    /// through whole, `failed` gets the message on the UI thread (unless `context` is gone).
+    /// The returned future completes off the UI thread (tests wait on it).
+    static QFuture<Result<ExamRemoval::Outcome>> removeExam(const ExamList &exam, bool withAttempts, QObject *context,
+                                                            std::function<void(const QString &message)> failed);
 
     /// @brief Resumes or reviews a stored attempt: init, ready with the record, its setting, its exam
     /// (fetched and decoded off the UI thread), continueStart. True once the attempt is loaded in

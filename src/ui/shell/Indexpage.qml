@@ -10,6 +10,8 @@ Page {
     IndexpageState {
         id: state
         objectName: "indexpageState"
+        onLibraryNotice: (title, message) => Common.showDialogs(page, "AlertDialog", {
+            title: title, message: message, doneAction: function() { state.noticeClosed() } })
     }
 
     Image {

@@ -2,6 +2,8 @@
 
 #include "app/Logging.h"
 #include "app/SignInRule.h"
+#include "library/LibraryStart.h"
+#include "text/S.h"
 
 IndexpageState::IndexpageState(QObject *parent) : BasePage(parent)
 {
@@ -20,11 +22,42 @@ void IndexpageState::setGateDelay(int ms)
 void IndexpageState::readCache()
 {
     qCInfo(lcUi) << "readCache";
+    if (!m_started) {
+        m_started = true;
+        LibraryStart::run().then(this, [this](const DbHelper::Startup &started) {
+            m_libraryReady = true;
+            const QString message = started.message();
+            if (!message.isEmpty()) {
+                m_noticeOpen = true;
+                Q_EMIT libraryNotice(S::db_start_title(), message);
+                return;
+            }
+            leaveWhenReady();
+        });
+    }
     m_timer.start(m_gateDelay);
 }
 
 void IndexpageState::runGate()
 {
+    if (!m_started)
+        readCache();
+    m_timer.stop();
+    m_gateDue = true;
+    leaveWhenReady();
+}
+
+void IndexpageState::noticeClosed()
+{
+    m_noticeOpen = false;
+    leaveWhenReady();
+}
+
+void IndexpageState::leaveWhenReady()
+{
+    if (!m_gateDue || !m_libraryReady || m_noticeOpen)
+        return;
+    m_gateDue = false;
     if (SignInRule::admit())
         pushHomepage();
     else

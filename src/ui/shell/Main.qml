@@ -36,6 +36,7 @@ ApplicationWindow {
         target: RouteUtils
         function onPushRequested(url, properties) { stack.push(url, properties) }
         function onReplaceRequested(url, properties) { stack.replace(url, properties) }
+        // A null target replaces every item: the screens below go too.
         function onResetRequested(url, properties) { stack.replace(null, url, properties) }
         function onPopRequested() { stack.pop() }
     }

@@ -91,14 +91,14 @@ void RouteUtils::popPage()
 
 void RouteUtils::pushHomepage()
 {
-    pushRePage(Screen::MainPage, QVariantMap{{QStringLiteral("initialTab"), 0}});
+    m_stack = QStringList{Screens::name(Screen::MainPage)};
+    Q_EMIT resetRequested(Screens::url(Screen::MainPage), QVariantMap{{QStringLiteral("initialTab"), 0}});
+    Q_EMIT stackChanged();
 }
 
 void RouteUtils::returnHome()
 {
-    m_stack = QStringList{Screens::name(Screen::MainPage)};
-    Q_EMIT resetRequested(Screens::url(Screen::MainPage), QVariantMap{{QStringLiteral("initialTab"), 0}});
-    Q_EMIT stackChanged();
+    pushHomepage();
 }
 
 void RouteUtils::pushLoginpage()

@@ -44,10 +44,11 @@ public:
     void pushRePage(Screen screen, const QVariantMap &properties = {});
     /// @brief Closes the current screen (never the last one).
     Q_INVOKABLE void popPage();
-    /// @brief Replaces the current screen by a new home screen on its first tab.
+    /// @brief Replaces every screen by a new home screen on its first tab: returning home
+    /// leaves one home screen, never a pile of them.
     Q_INVOKABLE void pushHomepage();
-    /// @brief Replaces the whole stack by a new home screen on its first tab (the way out of a
-    /// test, whose screens lie over the list they were opened from).
+    /// @brief The way out of a test, whose screens lie over the list they were opened from:
+    /// the same as pushHomepage.
     Q_INVOKABLE void returnHome();
     /// @brief Replaces the current screen by the sign-in screen.
     Q_INVOKABLE void pushLoginpage();

@@ -1,0 +1,84 @@
+#include "store/DbBackup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QRegularExpression &backupName()
+{
+    static const QRegularExpression re(QStringLiteral("^ulksimulator-\\d{4}-\\d{2}-\\d{2}\\.db$"));
+    return re;
+}
+
+bool libraryIsEmpty(sqlite3 *db)
+{
+    sqlite3_stmt *st = nullptr;
+    bool empty = false;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT NOT EXISTS (SELECT 1 FROM exam_list) AND NOT EXISTS (SELECT 1 FROM exam_history)",
+                           -1, &st, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        empty = sqlite3_column_int(st, 0) != 0;
+    sqlite3_finalize(st);
+    return empty;
+}
+
+} // namespace
+
+QString DbBackup::fileName(const QDate &day)
+{
+    return QStringLiteral("ulksimulator-%1.db").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QStringList DbBackup::list(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList({QStringLiteral("ulksimulator-*.db")}, QDir::Files, QDir::Name);
+    names = names.filter(backupName());
+    QStringList out;
+    for (const QString &name : std::as_const(names))
+        out.append(QDir(dir).filePath(name));
+    return out;
+}
+
+Result<QString> DbBackup::daily(sqlite3 *db, const QString &dir, const QDate &today, int keep)
+{
+    const QString target = QDir(dir).filePath(fileName(today));
+    if (QFile::exists(target) || libraryIsEmpty(db))
+        return QString();
+    if (!QDir().mkpath(dir))
+        return Result<QString>::failure(QStringLiteral("cannot create %1").arg(dir));
+
+    // Into a temporary name first: a backup cut short never looks like a good one.
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    sqlite3 *dest = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(part).constData(), &dest,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *backup = sqlite3_backup_init(dest, "main", db, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        } else {
+            rc = sqlite3_errcode(dest);
+        }
+    }
+    const QString error = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString();
+    sqlite3_close_v2(dest);
+    if (rc != SQLITE_OK || !QFile::rename(part, target)) {
+        QFile::remove(part);
+        return Result<QString>::failure(QStringLiteral("backup into %1 failed: %2").arg(target, error), rc);
+    }
+
+    QStringList all = list(dir);
+    while (all.size() > keep)
+        QFile::remove(all.takeFirst());
+    return target;
+}
