@@ -46,21 +46,21 @@ Result<Exam> UlkHandle::decodeExam(const QByteArray &key, QByteArray &&container
     return decodeExamReleasing(key, text, &text);
 }
 
-Result<Exam> UlkHandle::decodeExamReleasing(const QByteArray &key, QByteArrayView container, QByteArray *release)
+Result<Exam> UlkHandle::decodeExamReleasing(const QByteArray &key, QByteArrayView container, QByteArray *source)
 {
     // The decrypted JSON is only needed while the tree is built: reuse one
     // buffer per thread rather than fault in a fresh one for every big exam.
     thread_local QByteArray buffer;
     // Whatever the outcome: a failed decode gives its buffer back, and so does an unusually large exam.
     bool keep = false;
-    const auto release = qScopeGuard([&keep]() {
+    const auto giveBack = qScopeGuard([&keep]() {
         if (!keep || buffer.size() > 64 * 1024 * 1024)
             buffer = QByteArray();
     });
     const qsizetype padding = qsizetype(Exam::jsonPadding());
     const auto n = EncryptUtils::decryptInto(key, container, buffer, padding);
-    if (release)
-        *release = QByteArray();
+    if (source)
+        *source = QByteArray(); // the container is no longer needed once decrypted
     if (!n)
         return Result<Exam>::failure(n.error(), n.code());
     const char *json = buffer.constData();

@@ -39,5 +39,5 @@ public:
     static Result<QByteArray> encodeExam(const QByteArray &key, const Exam &exam);
 
 private:
-    static Result<Exam> decodeExamReleasing(const QByteArray &key, QByteArrayView container, QByteArray *release);
+    static Result<Exam> decodeExamReleasing(const QByteArray &key, QByteArrayView container, QByteArray *source);
 };
