@@ -3,6 +3,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "QuickItems.h"
 #include "text/S.h"
 
@@ -97,6 +99,7 @@ private Q_SLOTS:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
+    void cleanup() { QmlGuard::verifyClean(); }
     void init()
     {
         m_window->setProperty("confirms", 0);
@@ -210,5 +213,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstBaseDialog)
+VELMORA_UI_TEST_MAIN(TstBaseDialog)
 #include "tst_basedialog.moc"

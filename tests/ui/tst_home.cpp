@@ -1,6 +1,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "LibraryFixture.h"
 #include "text/S.h"
 #include "ui/library/ExamListModel.h"
@@ -78,6 +80,7 @@ private Q_SLOTS:
         S::load(QStringLiteral("en"));
         DbHelper::resetForTests();
         delete m_profile;
+        QmlGuard::verifyClean();
     }
 
     // Every new home screen forgets the prepared exam and re-checks the sign-in.
@@ -335,5 +338,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstHome)
+VELMORA_UI_TEST_MAIN(TstHome)
 #include "tst_home.moc"

@@ -1,6 +1,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "ExamFixtures.h"
 #include "HttpListener.h"
 #include "ImportFixtures.h"
@@ -108,6 +110,7 @@ private Q_SLOTS:
     {
         QVERIFY(waitPicturesDone());
         DbHelper::resetForTests();
+        QmlGuard::verifyClean();
     }
 
     void directFileFromTheProvider()
@@ -404,5 +407,5 @@ ApplicationWindow {
 };
 
 
-QTEST_MAIN(TestImport)
+VELMORA_UI_TEST_MAIN(TestImport)
 #include "tst_import.moc"

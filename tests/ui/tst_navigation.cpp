@@ -13,6 +13,8 @@
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 class TstNavigation : public QObject
 {
     Q_OBJECT
@@ -39,7 +41,7 @@ class TstNavigation : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-    void cleanup() { Clock::setNowFunction({}); }
+    void cleanup() { Clock::setNowFunction({}); QmlGuard::verifyClean(); }
 
     void stackMoves()
     {
@@ -131,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstNavigation)
+VELMORA_UI_TEST_MAIN(TstNavigation)
 #include "tst_navigation.moc"

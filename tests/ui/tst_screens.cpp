@@ -3,6 +3,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "LibraryFixture.h"
 #include "QuickItems.h"
 #include "text/S.h"
@@ -17,20 +19,6 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QTest>
 
 using namespace LibraryFixture;
-
-namespace {
-
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
-} // namespace
 
 class TstScreens : public QObject
 {
@@ -64,13 +52,6 @@ class TstScreens : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        g_previous = qInstallMessageHandler(capture);
-    }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
-
     void init()
     {
         m_profile = new QTemporaryDir;
@@ -82,7 +63,6 @@ private Q_SLOTS:
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         m_window->resize(800, 640);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        g_warnings.clear();
     }
     void cleanup()
     {
@@ -92,6 +72,7 @@ private Q_SLOTS:
         S::load(QStringLiteral("en"));
         delete m_profile;
         m_profile = nullptr;
+        QmlGuard::verifyClean();
     }
 
     void everyEntryLoads_data()
@@ -110,7 +91,6 @@ private Q_SLOTS:
         QCOMPARE(RouteUtils::instance()->stack(), QStringList{Screens::name(s)});
         QCOMPARE(RouteUtils::urlFor(Screens::name(s)), Screens::url(s));
         QTest::qWait(100); // what the screen does once shown (reads, timers) may still warn
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 
     // The row menu and the import chooser, through their real controls: each entry is the
@@ -141,7 +121,6 @@ private Q_SLOTS:
         QCOMPARE(download->property("text").toString(), S::download_with_url());
         click(download);
         QTRY_COMPARE(RouteUtils::instance()->current(), QStringLiteral("ImportPage"));
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 
     // Every screen in English and Japanese, saved as PNG files into $VELMORA_SCREENSHOTS.
@@ -173,5 +152,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstScreens)
+VELMORA_UI_TEST_MAIN(TstScreens)
 #include "tst_screens.moc"
