@@ -12,12 +12,13 @@ Item {
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
             content: qsTrId("delete_the_exam_flie"),
-            confirmAction: function() { state.removeExam(index) }
+            confirmAction: function() { listState.removeExam(index) }
         })
     }
 
+    // Not "state": inside the row delegate that name is the row's own state property.
     ExamListWidgetState {
-        id: state
+        id: listState
         objectName: "examListState"
     }
 
@@ -25,8 +26,8 @@ Item {
         id: list
         objectName: "examList"
         anchors.fill: parent
-        model: state.model
-        loading: state.model.loading
+        model: listState.model
+        loading: listState.model.loading
         onRemoveRequested: index => widget.askRemoval(index)
 
         delegate: SwipeRow {
@@ -56,17 +57,17 @@ Item {
                     MenuItem {
                         objectName: "menuQuickStart"
                         text: qsTrId("quick_start")
-                        onTriggered: state.menuAction(row.index, ExamListWidgetState.QuickStart)
+                        onTriggered: listState.menuAction(row.index, ExamListWidgetState.QuickStart)
                     }
                     MenuItem {
                         objectName: "menuPausedSessions"
                         text: qsTrId("paused_sessions")
-                        onTriggered: state.menuAction(row.index, ExamListWidgetState.PausedSessions)
+                        onTriggered: listState.menuAction(row.index, ExamListWidgetState.PausedSessions)
                     }
                     MenuItem {
                         objectName: "menuHistory"
                         text: qsTrId("history")
-                        onTriggered: state.menuAction(row.index, ExamListWidgetState.History)
+                        onTriggered: listState.menuAction(row.index, ExamListWidgetState.History)
                     }
                     MenuItem {
                         objectName: "menuDelete"

@@ -9,8 +9,9 @@ Page {
     id: page
     objectName: "language"
 
+    // Not "state": inside a delegate that name is the delegate's own state property.
     LanguageState {
-        id: state
+        id: languageState
         objectName: "languageState"
     }
 
@@ -25,7 +26,7 @@ Page {
         rightName: "languageHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()
-        onRightClicked: state.pushHomepage()
+        onRightClicked: languageState.pushHomepage()
     }
 
     MyDrawer {
@@ -45,7 +46,7 @@ Page {
             Item { Layout.preferredHeight: 20 }
 
             Repeater {
-                model: state.labels
+                model: languageState.labels
                 delegate: Button {
                     id: choice
                     required property string modelData
@@ -64,7 +65,7 @@ Page {
                         border.width: 1
                         border.color: "#BDBDBD"
                     }
-                    onClicked: state.choose(index)
+                    onClicked: languageState.choose(index)
                 }
             }
         }
