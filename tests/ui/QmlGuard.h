@@ -31,7 +31,7 @@ inline bool isQmlProblem(QtMsgType type, const QMessageLogContext &context, cons
         || category.startsWith(QLatin1String("qt.qml")) || category.startsWith(QLatin1String("qt.quick")))
         return true;
     // The engine's own warnings come in the default category, located in a QML file.
-    static const QRegularExpression located(QStringLiteral(R"(\.qml:\d+|<Unknown File>|^QML |TypeError|ReferenceError|Binding loop)"));
+    static const QRegularExpression located(QStringLiteral(R"(\.qml:\d+|<Unknown File>|^QML |^QQml|TypeError|ReferenceError|Binding loop)"));
     return located.match(message).hasMatch();
 }
 

@@ -92,29 +92,33 @@ SwipeDelegate {
         }
     }
 
-    Component {
-        id: deleteAction
-        Rectangle {
-            objectName: "rowDeleteAction"
-            width: row.width / 2
-            height: row.height
-            color: "#F44336"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("delete")
-            Row {
-                anchors.centerIn: parent
-                spacing: 8
-                Label { text: "\u2716"; color: "white"; font.pixelSize: 18 }
-                Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
-            }
-            TapHandler {
-                onTapped: {
-                    row.swipe.close()
-                    row.deleteRequested()
-                }
-            }
+    // The action uncovered by a swipe: half the row, on the side the row moved away from.
+    // SwipeDelegate takes the presses itself, so the action answers through its attached
+    // clicked signal.
+    component DeleteAction: Rectangle {
+        id: action
+        required property bool atRight
+        objectName: atRight ? "rowDeleteActionRight" : "rowDeleteActionLeft"
+        x: atRight ? row.width - width : 0
+        width: row.width / 2
+        height: row.height
+        color: SwipeDelegate.pressed ? "#D32F2F" : "#F44336"
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("delete")
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Label { text: "\u2716"; color: "white"; font.pixelSize: 18 }
+            Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
+        }
+        SwipeDelegate.onClicked: {
+            row.swipe.close()
+            row.deleteRequested()
         }
     }
-    swipe.left: deleteAction
-    swipe.right: deleteAction
+    swipe.left: DeleteAction { atRight: false }
+    swipe.right: DeleteAction { atRight: true }
+
+    // A recycled row starts closed.
+    ListView.onPooled: swipe.close()
 }
