@@ -1,5 +1,5 @@
 // The library screens through their real controls: rows swiped with the mouse, the
-// actions they uncover pressed.
+// actions they uncover pressed, the end of a list reachable past the add button.
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -127,6 +127,50 @@ private Q_SLOTS:
             QTRY_VERIFY(!QFile::exists(gone.exam_filename));
             QCOMPARE(await(DbHelper::instance().queryAllExamsHistory())->size(), 2);
         }
+    }
+
+    // With the list at its end the add button leaves the last row's menu button free:
+    // a click there opens that row's menu.
+    void lastRowClearOfTheAddButton()
+    {
+        for (int i = 0; i < 14; ++i)
+            addExam(QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(open(QStringLiteral("MainPage"), QSize(420, 700)));
+        QQuickItem *list = listWithRows(QStringLiteral("examList"), 14);
+        QVERIFY(list);
+        turnWheel(m_window, centreOf(list), -30);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QQuickItem *menuButton = nullptr;
+        QTRY_VERIFY((menuButton = find(QStringLiteral("examRowMenu13"))) && menuButton->isVisible());
+        QQuickItem *add = find(QStringLiteral("mainAddButton"));
+        const QRectF button = menuButton->mapRectToScene(QRectF(0, 0, menuButton->width(), menuButton->height()));
+        const QRectF fab = add->mapRectToScene(QRectF(0, 0, add->width(), add->height()));
+        QVERIFY2(!button.intersects(fab), "the add button covers the last row's menu button");
+        clickItem(menuButton);
+        QQuickItem *quickStart = nullptr;
+        QTRY_VERIFY((quickStart = find(QStringLiteral("menuQuickStart"))) && quickStart->isVisible());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+    }
+
+    // A notch of the mouse wheel moves three rows, five quick notches fifteen; the list
+    // stops at its ends.
+    void wheelMovesThreeRowsANotch()
+    {
+        for (int i = 0; i < 40; ++i)
+            addAttempt(QStringLiteral("A"), false, 10, i % 10);
+        QVERIFY(open(QStringLiteral("ExamHistoryPage"), QSize(1280, 800)));
+        QQuickItem *list = listWithRows(QStringLiteral("examHistoryPageList"), 40);
+        QVERIFY(list);
+        const qreal start = list->property("contentY").toReal();
+        turnWheel(m_window, centreOf(list), -1);
+        QCOMPARE(list->property("contentY").toReal() - start, 3 * 70.0);
+        turnWheel(m_window, centreOf(list), -5);
+        QTest::qWait(300); // no fling carries it further
+        QCOMPARE(list->property("contentY").toReal() - start, 18 * 70.0);
+        turnWheel(m_window, centreOf(list), 2);
+        QCOMPARE(list->property("contentY").toReal() - start, 12 * 70.0);
+        turnWheel(m_window, centreOf(list), 30);
+        QCOMPARE(list->property("contentY").toReal(), start);
     }
 };
 

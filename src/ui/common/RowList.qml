@@ -10,6 +10,11 @@ ListView {
 
     /// Whether the model is reading.
     property bool loading: false
+    /// The height of every row.
+    property real rowHeight: 70
+    /// Empty space after the last row, so that a button floating over the list's
+    /// end never covers a row.
+    property real endRoom: 0
 
     signal removeRequested(int index)
 
@@ -21,10 +26,24 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 700
     ScrollBar.vertical: ScrollBar {}
+    bottomMargin: endRoom
 
     Keys.onDeletePressed: event => {
         if (currentIndex >= 0) {
             removeRequested(currentIndex)
+            event.accepted = true
+        }
+    }
+
+    // One notch of a mouse wheel moves three rows (the view's own wheel would fling it
+    // many rows further); a touchpad moves by its own pixels.
+    WheelHandler {
+        target: null
+        onWheel: event => {
+            const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 3 * list.rowHeight
+            const top = list.originY - list.topMargin
+            const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height)
+            list.contentY = Math.max(top, Math.min(bottom, list.contentY - step))
             event.accepted = true
         }
     }

@@ -13,6 +13,8 @@ Item {
     /// "badge": progress or score beside the code and "Questions: n" below (home tabs);
     /// "dated": the date below and "Continue"/"View" at the end (test history).
     property string rowStyle: "badge"
+    /// Empty space after the last row (see RowList).
+    property alias endRoom: list.endRoom
 
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {

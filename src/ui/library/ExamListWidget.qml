@@ -8,6 +8,8 @@ import Velmora
 Item {
     id: widget
     objectName: "examListWidget"
+    /// Empty space after the last row (see RowList).
+    property alias endRoom: list.endRoom
 
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {

@@ -103,12 +103,14 @@ Page {
         currentIndex: page.initialTab
         clip: true
 
-        ExamListWidget { id: examTab }
-        ExamPausedWidget { id: pausedTab; uniquecode: page.uniquecode }
-        ExamHistoryWidget { id: historyTab; uniquecode: page.uniquecode }
+        // Each list ends with room for the add button, which floats over its end.
+        ExamListWidget { id: examTab; endRoom: addButton.height + 2 * addButton.anchors.margins }
+        ExamPausedWidget { id: pausedTab; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
+        ExamHistoryWidget { id: historyTab; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
     }
 
     RoundButton {
+        id: addButton
         objectName: "mainAddButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
