@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
+
 /// @brief The item with that object name under `root` (itself included), or null.
 /// Walks the visual children, so items made by a Repeater are found too.
 inline QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -61,6 +63,25 @@ inline QString settledPage(QQuickWindow *window)
     QQuickItem *stack = findItem(window, QStringLiteral("stack"));
     QQuickItem *page = currentPage(window);
     return page && !stack->property("busy").toBool() ? page->objectName() : QString();
+}
+
+/// @brief The popup (menu, dialog, drawer) of that object name once it has finished opening, or null.
+/// A popup shows through its own item in the window's overlay; that item's parent object is the popup.
+inline QObject *openedPopup(QQuickWindow *window, const QString &name)
+{
+    const std::function<QObject *(QQuickItem *)> search = [&](QQuickItem *item) -> QObject * {
+        QObject *owner = item->parent();
+        if (owner && owner->objectName() == name && owner->property("opened").toBool())
+            return owner;
+        for (QQuickItem *child : item->childItems()) {
+            if (QObject *found = search(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QObject *popup = nullptr;
+    QTest::qWaitFor([&]() { return (popup = search(window->contentItem())) != nullptr; });
+    return popup;
 }
 
 /// @brief The centre of an item, in window coordinates.
