@@ -16,7 +16,7 @@ Page {
 
     header: TitleBar {
         title: qsTrId("txt_modify_pwd_btn")
-        leftIcon: "\u2190"
+        leftIcon: "arrow_back"
         leftName: "changePwd1Back"
         leftLabel: qsTrId("txt_memberCenter")
         onLeftClicked: state.back()
@@ -39,7 +39,7 @@ Page {
                 objectName: "changePwd1Password"
                 Layout.fillWidth: true
                 label: qsTrId("txt_login_pwd")
-                icon: "\u26B7"
+                icon: "lock"
                 password: true
                 errorLines: 2
                 error: state.passwordError

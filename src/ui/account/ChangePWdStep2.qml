@@ -18,7 +18,7 @@ Page {
 
     header: TitleBar {
         title: qsTrId("txt_login_confim_pwd")
-        leftIcon: "\u2190"
+        leftIcon: "arrow_back"
         leftName: "changePwd2Back"
         leftLabel: qsTrId("txt_memberCenter")
         onLeftClicked: state.back()
@@ -41,7 +41,7 @@ Page {
                 objectName: "changePwd2Password"
                 Layout.fillWidth: true
                 label: qsTrId("txt_login_confim_pwd")
-                icon: "\u26B7"
+                icon: "lock"
                 password: true
                 errorLines: 2
                 error: state.passwordError

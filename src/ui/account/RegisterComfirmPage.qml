@@ -19,7 +19,7 @@ Page {
 
     header: TitleBar {
         title: qsTrId("confirm_account")
-        leftIcon: "\u2190"
+        leftIcon: "arrow_back"
         leftName: "registerComfirmBack"
         leftLabel: qsTrId("register_account")
         onLeftClicked: state.back()
@@ -43,7 +43,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("comfrim_email")
                 hint: qsTrId("please_input_your_email_again")
-                icon: "\u2709"
+                icon: "email"
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 error: state.emailError
                 onSubmitted: passwordField.input.forceActiveFocus()
@@ -55,7 +55,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("comfrim_password")
                 hint: qsTrId("please_input_your_password_again")
-                icon: "\u26B7"
+                icon: "lock"
                 password: true
                 errorLines: 2
                 error: state.passwordError
@@ -67,7 +67,7 @@ Page {
                 objectName: "comfirmName"
                 Layout.fillWidth: true
                 label: qsTrId("your_name")
-                icon: "\u263B"
+                icon: "badge"
                 onSubmitted: state.next()
             }
 

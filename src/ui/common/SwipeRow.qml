@@ -9,7 +9,8 @@ import QtQuick.Layouts
 SwipeDelegate {
     id: row
 
-    property string glyph
+    /// The leading icon (a name of the icon set).
+    property string iconName
     property string title
     property string badgeLabel
     property color badgeTint: "black"
@@ -43,12 +44,9 @@ SwipeDelegate {
                 anchors.rightMargin: 8
                 spacing: 16
 
-                Label {
-                    text: row.glyph
-                    font.pixelSize: 22
-                    color: "#616161"
+                Icon {
+                    name: row.iconName
                     Layout.preferredWidth: 24
-                    horizontalAlignment: Text.AlignHCenter
                 }
 
                 ColumnLayout {
@@ -108,7 +106,7 @@ SwipeDelegate {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            Label { text: "\u2716"; color: "white"; font.pixelSize: 18 }
+            Icon { name: "delete"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
             Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
         }
         SwipeDelegate.onClicked: {

@@ -42,7 +42,7 @@ Item {
             required property string dateText
             required property string actionText
             objectName: widget.objectName + "Row" + index
-            glyph: notFinish ? "\u275A\u275A" : "\u25C9"
+            iconName: notFinish ? "pause" : "visibility"
             title: examCode
             badgeLabel: row.badgeText
             badgeTint: row.badgeColor
@@ -51,13 +51,12 @@ Item {
             onClicked: list.currentIndex = index
             onDeleteRequested: widget.askRemoval(index)
 
-            ToolButton {
+            IconButton {
                 objectName: widget.objectName + "Open" + row.index
                 visible: widget.rowStyle !== "dated"
-                text: row.notFinish ? "\u25B6" : "\u2192"
-                font.pixelSize: 22
-                Material.foreground: "#4CAF50"
-                Accessible.name: row.actionText
+                iconName: row.notFinish ? "play_arrow" : "arrow_forward"
+                iconColor: "#4CAF50"
+                label: row.actionText
                 onClicked: widget.controller.openAttempt(row.index)
             }
             Button {
@@ -70,14 +69,14 @@ Item {
                 Accessible.name: text
                 onClicked: widget.controller.openAttempt(row.index)
             }
-            ToolButton {
+            IconButton {
                 // Drawn beside the action; it does nothing by itself.
                 objectName: widget.objectName + "Play" + row.index
                 visible: widget.rowStyle === "dated"
-                text: "\u25B6"
-                font.pixelSize: 20
-                Material.foreground: "#4CAF50"
-                Accessible.name: row.actionText
+                focusPolicy: Qt.NoFocus
+                iconName: "play_circle"
+                iconColor: "#4CAF50"
+                label: row.actionText
             }
         }
     }

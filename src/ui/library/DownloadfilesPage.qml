@@ -24,10 +24,10 @@ Page {
 
     header: TitleBar {
         title: qsTrId("txt_downloads")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "downloadsMenu"
         leftLabel: qsTrId("txt_downloads")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "downloadsHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()
@@ -51,7 +51,7 @@ Page {
             required property string examCode
             required property string examVersion
             objectName: "downloadRow" + index
-            glyph: "\u25A4"
+            iconName: "description"
             title: examCode
             subtitle: examVersion
             subtitleColor: "black"

@@ -12,10 +12,10 @@ Page {
 
     header: TitleBar {
         title: qsTrId("test_history")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "historyMenu"
         leftLabel: qsTrId("test_history")
-        rightIcon: "\u21C5"
+        rightIcon: "file_download"
         rightName: "historyImport"
         rightLabel: qsTrId("import_exam_file")
         onLeftClicked: drawer.open()

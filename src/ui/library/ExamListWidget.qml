@@ -39,7 +39,7 @@ Item {
             required property string examVersion
             required property string questionsText
             objectName: "examRow" + index
-            glyph: "\u25A4"
+            iconName: "description"
             title: examCode
             badgeLabel: examVersion
             badgeTint: "#757575"
@@ -47,11 +47,10 @@ Item {
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
             onDeleteRequested: widget.askRemoval(index)
-            ToolButton {
+            IconButton {
                 objectName: "examRowMenu" + row.index
-                text: "\u22EE"
-                font.pixelSize: 22
-                Accessible.name: row.examCode
+                iconName: "more_vert"
+                label: row.examCode
                 onClicked: menu.popup(0, height)
                 Menu {
                     id: menu

@@ -21,10 +21,10 @@ Page {
 
     header: TitleBar {
         title: qsTrId("import_exam_file")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "importMenu"
         leftLabel: qsTrId("import_exam_file")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "importHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()
@@ -53,7 +53,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("file_url")
                 hint: ""
-                icon: "\u2601"
+                icon: "link"
                 inputMethodHints: Qt.ImhUrlCharactersOnly
                 error: state.urlError
                 onEdited: text => state.url = text
@@ -114,12 +114,11 @@ Page {
         contentItem: Column {
             spacing: 10
             padding: 12
-            Label {
+            Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "\u2715"
+                name: "error_outline"
+                size: 36
                 color: "white"
-                font.pixelSize: 36
-                Accessible.ignored: true
             }
             Label {
                 objectName: "importNoticeText"

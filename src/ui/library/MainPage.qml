@@ -31,11 +31,12 @@ Page {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 56
-                ToolButton {
+                IconButton {
                     objectName: "mainMenuButton"
-                    text: "\u2630"
-                    font.pixelSize: 22
-                    Accessible.name: qsTrId("exams_list")
+                    iconName: "menu"
+                    iconColor: "white"
+                    ringColor: "white"
+                    label: qsTrId("exams_list")
                     onClicked: drawer.open()
                 }
                 Label {
@@ -46,13 +47,12 @@ Page {
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
-                ToolButton {
+                IconButton {
                     objectName: "mainImportButton"
-                    text: "\u21C5"
-                    font.pixelSize: 22
-                    Accessible.name: qsTrId("import_exam_file")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("import_exam_file")
+                    iconName: "file_download"
+                    iconColor: "white"
+                    ringColor: "white"
+                    label: qsTrId("import_exam_file")
                     onClicked: state.openImport()
                 }
             }
@@ -117,12 +117,25 @@ Page {
         anchors.margins: 16
         width: 56
         height: 56
-        text: "+"
-        font.pixelSize: 28
         Material.background: UlkColors.primarySwatch
         Material.foreground: "white"
         Accessible.name: qsTrId("import_exam_file")
+        ToolTip.visible: hovered
+        ToolTip.text: qsTrId("import_exam_file")
+        ToolTip.delay: 500
+        contentItem: Icon { name: "add"; size: 28; color: "white" }
         onClicked: sheet.open()
+
+        // A dark ring: the white ripple of the focus hardly shows on green.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: width / 2
+            color: "transparent"
+            border.width: 3
+            border.color: "#1B5E20"
+            visible: addButton.visualFocus
+        }
     }
 
     BottomSheetWidget {

@@ -19,10 +19,10 @@ Page {
 
     header: TitleBar {
         title: qsTrId("txt_memberCenter")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "languageMenu"
         leftLabel: qsTrId("language")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "languageHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()

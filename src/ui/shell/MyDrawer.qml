@@ -39,11 +39,10 @@ Drawer {
                     height: 64
                     radius: 32
                     color: "#E0E0E0"
-                    Label {
+                    Icon {
                         anchors.centerIn: parent
-                        text: "\u263A"
-                        font.pixelSize: 36
-                        color: "#616161"
+                        name: "person"
+                        size: 40
                     }
                 }
                 Label {
@@ -68,12 +67,9 @@ Drawer {
                 Keys.onReturnPressed: clicked()
                 contentItem: RowLayout {
                     spacing: 24
-                    Label {
-                        text: entry.modelData.icon
-                        font.pixelSize: 20
-                        color: "#616161"
+                    Icon {
+                        name: entry.modelData.icon
                         Layout.preferredWidth: 24
-                        horizontalAlignment: Text.AlignHCenter
                     }
                     Label {
                         text: entry.text
