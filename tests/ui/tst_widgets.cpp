@@ -57,7 +57,8 @@ private Q_SLOTS:
         QVERIFY(problems.first().contains(QLatin1String("unknown icon delte")));
     }
 
-    // The picture is cut to a true circle with a smooth edge, not to a polygon.
+    // The picture is cut to a true circle with a smooth edge, not to a polygon: the logo's
+    // transparent margin is left out, so the circle is full right up to its edge.
     void roundImageIsRound()
     {
         RoundImage image;
@@ -76,9 +77,9 @@ private Q_SLOTS:
         for (int degrees = 0; degrees < 360; degrees += 5) {
             const qreal a = qDegreesToRadians(qreal(degrees));
             const auto at = [&](qreal r) { return canvas.pixelColor(int(60 + r * qCos(a)), int(60 + r * qSin(a))).alpha(); };
-            QVERIFY2(at(46) == 255, qPrintable(QStringLiteral("inside at %1°").arg(degrees)));
+            QVERIFY2(at(48.5) == 255, qPrintable(QStringLiteral("inside at %1°").arg(degrees)));
             QVERIFY2(at(51.5) == 0, qPrintable(QStringLiteral("outside at %1°").arg(degrees)));
-            for (qreal r = 47; r < 51; r += 0.5) {
+            for (qreal r = 49; r < 51; r += 0.25) {
                 const int alpha = at(r);
                 partial += alpha > 0 && alpha < 255;
             }

@@ -5,8 +5,9 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-/// @brief A picture cut to a circle with a smooth edge: it fills the item's square
-/// (cropping the longer side) and shows nothing outside the inscribed circle.
+/// @brief A picture cut to a circle with a smooth edge: the picture's visible part (a
+/// transparent margin left out) fills the item's square, cropping the longer side, and
+/// nothing shows outside the inscribed circle.
 class RoundImage : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -28,6 +29,9 @@ Q_SIGNALS:
     void sourceChanged();
 
 private:
+    static QRect visiblePart(const QImage &image);
+
     QUrl m_source;
     QImage m_image;
+    QRect m_visible;
 };
