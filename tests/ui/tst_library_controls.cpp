@@ -172,6 +172,40 @@ private Q_SLOTS:
         turnWheel(m_window, centreOf(list), 30);
         QCOMPARE(list->property("contentY").toReal(), start);
     }
+
+    // At the smallest window a row with a long exam code still shows its badge and its
+    // buttons whole: the code gives way.
+    void rowsFitTheSmallestWindow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("test history") << "ExamHistoryPage"
+                                      << QStringList{QStringLiteral("rowBadge"), QStringLiteral("examHistoryPageAction0"),
+                                                     QStringLiteral("examHistoryPagePlay0")};
+        QTest::newRow("exams tab") << "MainPage" << QStringList{QStringLiteral("rowBadge"), QStringLiteral("examRowMenu0")};
+    }
+    void rowsFitTheSmallestWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, shown);
+        const QString code = QStringLiteral("LONG-EXAM-CODE-OF-A-CERTIFICATION-4711");
+        addExam(code);
+        addAttempt(code, true, 20, 0, 5);
+        QVERIFY(open(screen, QSize(360, 480)));
+        QQuickItem *list = listWithRows(screen == QLatin1String("MainPage") ? QStringLiteral("examList")
+                                                                             : QStringLiteral("examHistoryPageList"), 1);
+        QVERIFY(list);
+        QQuickItem *title = nullptr;
+        QTRY_VERIFY((title = findItem(list, QStringLiteral("rowTitle"))) && title->width() > 0);
+        QVERIFY(title->property("truncated").toBool());
+        for (const QString &name : shown) {
+            QQuickItem *item = findItem(list, name);
+            QVERIFY2(item && item->isVisible(), qPrintable(name));
+            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(r.left() >= title->mapToScene(QPointF(title->width(), 0)).x() && r.right() <= 360,
+                     qPrintable(QStringLiteral("%1 at %2..%3").arg(name).arg(r.left()).arg(r.right())));
+        }
+    }
 };
 
 VELMORA_UI_TEST_MAIN(TstLibraryControls)

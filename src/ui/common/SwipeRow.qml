@@ -51,6 +51,7 @@ SwipeDelegate {
 
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     spacing: 2
                     RowLayout {
                         spacing: 10
@@ -62,7 +63,9 @@ SwipeDelegate {
                             font.weight: Font.Medium
                             color: "black"
                             elide: Text.ElideRight
-                            Layout.maximumWidth: row.width * 0.6
+                            // Takes its natural width, and gives way first when the row is narrow.
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: implicitWidth
                         }
                         Label {
                             objectName: "rowBadge"
