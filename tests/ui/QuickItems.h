@@ -65,9 +65,9 @@ inline QString settledPage(QQuickWindow *window)
     return page && !stack->property("busy").toBool() ? page->objectName() : QString();
 }
 
-/// @brief The popup (menu, dialog, drawer) of that object name once it has finished opening, or null.
-/// A popup shows through its own item in the window's overlay; that item's parent object is the popup.
-inline QObject *openedPopup(QQuickWindow *window, const QString &name)
+/// @brief The open popup (menu, dialog, drawer) of that object name, or null. A popup shows
+/// through its own item in the window's overlay; that item's parent object is the popup.
+inline QObject *shownPopup(QQuickWindow *window, const QString &name)
 {
     const std::function<QObject *(QQuickItem *)> search = [&](QQuickItem *item) -> QObject * {
         QObject *owner = item->parent();
@@ -79,8 +79,14 @@ inline QObject *openedPopup(QQuickWindow *window, const QString &name)
         }
         return nullptr;
     };
+    return search(window->contentItem());
+}
+
+/// @brief The popup of that object name once it has finished opening, or null after 5 s.
+inline QObject *openedPopup(QQuickWindow *window, const QString &name)
+{
     QObject *popup = nullptr;
-    QTest::qWaitFor([&]() { return (popup = search(window->contentItem())) != nullptr; });
+    QTest::qWaitFor([&]() { return (popup = shownPopup(window, name)) != nullptr; });
     return popup;
 }
 

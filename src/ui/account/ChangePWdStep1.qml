@@ -14,6 +14,9 @@ Page {
         password: passwordField.text
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.back()
+
     header: TitleBar {
         title: qsTrId("txt_modify_pwd_btn")
         leftIcon: "arrow_back"

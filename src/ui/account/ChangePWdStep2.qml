@@ -16,6 +16,9 @@ Page {
             title: title, message: message, doneAction: function() { state.outcomeClosed() } })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.back()
+
     header: TitleBar {
         title: qsTrId("txt_login_confim_pwd")
         leftIcon: "arrow_back"

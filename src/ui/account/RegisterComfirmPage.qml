@@ -17,6 +17,9 @@ Page {
         onAlertRequested: (title, message) => Common.showDialogs(page, "AlertDialog", { title: title, message: message })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.back()
+
     header: TitleBar {
         title: qsTrId("confirm_account")
         leftIcon: "arrow_back"

@@ -16,6 +16,9 @@ Page {
         onAlertRequested: (title, message) => Common.showDialogs(page, "AlertDialog", { title: title, message: message })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.openLogin()
+
     header: TitleBar {
         title: qsTrId("register_account")
         leftIcon: "login"

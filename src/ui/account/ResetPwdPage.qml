@@ -16,6 +16,9 @@ Page {
             title: title, content: message, dismissible: dismissible, confirmAction: function() { state.confirmReset() } })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.openLogin()
+
     header: TitleBar {
         title: qsTrId("txt_resetpwd_btn")
         leftIcon: "login"

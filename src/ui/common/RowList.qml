@@ -4,7 +4,8 @@ import QtQuick.Controls
 
 // A list of rows read from the database: a small spinner while the first read
 // runs, then the rows (recycled while scrolling). An empty list shows nothing.
-// The Delete key asks for the removal of the current row.
+// Keys: Up/Down, PageUp/PageDown and Home/End move the current row, Return or
+// Enter activates it, Delete asks for its removal.
 ListView {
     id: list
 
@@ -17,22 +18,56 @@ ListView {
     property real endRoom: 0
 
     signal removeRequested(int index)
+    /// Return or Enter on the current row.
+    signal activated(int index)
+
+    /// Makes `index` (kept inside the list) the current row and scrolls it into view; the
+    /// last row shows the room after it too.
+    function moveTo(index) {
+        if (count === 0)
+            return
+        currentIndex = Math.max(0, Math.min(count - 1, index))
+        positionViewAtIndex(currentIndex, ListView.Contain)
+        if (currentIndex === count - 1)
+            contentY = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height)
+    }
+    /// The rows that fit in the view at once (at least one).
+    readonly property int rowsPerPage: Math.max(1, Math.floor(height / rowHeight))
 
     clip: true
     reuseItems: true
     focus: true
     currentIndex: -1
-    keyNavigationEnabled: true
+    // The keys are handled below, the same way for every list.
+    keyNavigationEnabled: false
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 700
     ScrollBar.vertical: ScrollBar {}
     bottomMargin: endRoom
 
-    Keys.onDeletePressed: event => {
-        if (currentIndex >= 0) {
+    Keys.onPressed: event => {
+        switch (event.key) {
+        case Qt.Key_Up: moveTo(currentIndex < 0 ? 0 : currentIndex - 1); break
+        case Qt.Key_Down: moveTo(currentIndex + 1); break
+        case Qt.Key_PageUp: moveTo(currentIndex - rowsPerPage); break
+        case Qt.Key_PageDown: moveTo(currentIndex + rowsPerPage); break
+        case Qt.Key_Home: moveTo(0); break
+        case Qt.Key_End: moveTo(count - 1); break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            if (currentIndex < 0)
+                return
+            activated(currentIndex)
+            break
+        case Qt.Key_Delete:
+            if (currentIndex < 0)
+                return
             removeRequested(currentIndex)
-            event.accepted = true
+            break
+        default:
+            return
         }
+        event.accepted = true
     }
 
     // One notch of a mouse wheel moves three rows (the view's own wheel would fling it

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Velmora
 
 // One list row, 70 pixels high: a white box with a leading icon, two text lines
 // and an optional trailing control. Swiping either way uncovers "Delete".
@@ -18,6 +19,8 @@ SwipeDelegate {
     property color subtitleColor: "#757575"
     property int subtitleSize: 14
     property bool selected: false
+    /// The row the keyboard is on: its list has the focus and this is the current row.
+    readonly property bool keyCurrent: ListView.isCurrentItem && ListView.view !== null && ListView.view.activeFocus
     /// The controls at the right end (may be left empty).
     default property alias trailing: trailingSlot.data
 
@@ -37,6 +40,8 @@ SwipeDelegate {
             anchors.fill: parent
             anchors.topMargin: 4
             color: row.selected ? "#F1F8E9" : "white"
+            border.width: row.keyCurrent || row.visualFocus ? 2 : 0
+            border.color: UlkColors.primarySwatch
 
             RowLayout {
                 anchors.fill: parent

@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import Velmora
 
 // A list of attempts over an AttemptListState: resume or review with the
-// trailing control, delete with the swipe action or the Delete key.
+// trailing control or Return, delete with the swipe action or the Delete key.
 Item {
     id: widget
 
@@ -15,6 +15,9 @@ Item {
     property string rowStyle: "badge"
     /// Empty space after the last row (see RowList).
     property alias endRoom: list.endRoom
+
+    /// Gives the keyboard to the list.
+    function focusList() { list.forceActiveFocus() }
 
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
@@ -30,6 +33,7 @@ Item {
         model: widget.controller.model
         loading: widget.controller.model.loading
         onRemoveRequested: index => widget.askRemoval(index)
+        onActivated: index => widget.controller.openAttempt(index)
 
         delegate: SwipeRow {
             id: row

@@ -22,6 +22,8 @@ Page {
         })
     }
 
+    StackView.onActivated: list.forceActiveFocus()
+
     header: TitleBar {
         title: qsTrId("txt_downloads")
         leftIcon: "menu"

@@ -10,6 +10,8 @@ Page {
 
     StackView.onDeactivated: drawer.close()
 
+    StackView.onActivated: attempts.focusList()
+
     header: TitleBar {
         title: qsTrId("test_history")
         leftIcon: "menu"

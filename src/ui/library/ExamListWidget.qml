@@ -4,12 +4,15 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Velmora
 
-// The "Exams" tab: the library, newest first.
+// The "Exams" tab: the library, newest first. Return on a row opens its menu.
 Item {
     id: widget
     objectName: "examListWidget"
     /// Empty space after the last row (see RowList).
     property alias endRoom: list.endRoom
+
+    /// Gives the keyboard to the list.
+    function focusList() { list.forceActiveFocus() }
 
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
@@ -47,7 +50,18 @@ Item {
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
             onDeleteRequested: widget.askRemoval(index)
+            Connections {
+                target: list
+                // From the keyboard the menu opens on its first entry.
+                function onActivated(index) {
+                    if (index !== row.index)
+                        return
+                    menu.popup(menuButton, 0, menuButton.height)
+                    menu.currentIndex = 0
+                }
+            }
             IconButton {
+                id: menuButton
                 objectName: "examRowMenu" + row.index
                 iconName: "more_vert"
                 label: row.examCode

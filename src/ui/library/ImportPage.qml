@@ -18,6 +18,8 @@ Page {
     }
 
     StackView.onDeactivated: drawer.close()
+    // The address field has the focus when the screen opens.
+    Component.onCompleted: urlField.input.forceActiveFocus()
 
     header: TitleBar {
         title: qsTrId("import_exam_file")

@@ -17,6 +17,10 @@ Page {
         objectName: "mainpageState"
     }
 
+    // The keyboard goes to the list of the tab in view.
+    function focusCurrentList() { [examTab, pausedTab, historyTab][swipe.currentIndex].focusList() }
+    StackView.onActivated: focusCurrentList()
+
     // The lists follow the store by themselves (an import, a saved attempt).
     StackView.onDeactivated: {
         drawer.close()
@@ -59,6 +63,11 @@ Page {
             TabBar {
                 id: tabs
                 objectName: "mainTabs"
+                function moveBy(step) {
+                    const next = Math.max(0, Math.min(count - 1, currentIndex + step))
+                    swipe.currentIndex = next
+                    itemAt(next).forceActiveFocus(Qt.TabFocusReason)
+                }
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
                 currentIndex: swipe.currentIndex
@@ -84,6 +93,13 @@ Page {
                             elide: Text.ElideRight
                         }
                         onClicked: swipe.currentIndex = index
+                        // Left and Right move between the tabs.
+                        Keys.onLeftPressed: tabs.moveBy(-1)
+                        Keys.onRightPressed: tabs.moveBy(1)
+                        FocusRing {
+                            shown: tab.visualFocus
+                            ringColor: "white"
+                        }
                     }
                 }
                 background: Rectangle { color: UlkColors.primaryColor }
@@ -102,6 +118,8 @@ Page {
         anchors.fill: parent
         currentIndex: page.initialTab
         clip: true
+        // A tab changed by swiping or tapping takes the keyboard along, unless the tab bar has it.
+        onCurrentIndexChanged: if (!tabs.activeFocus) page.focusCurrentList()
 
         // Each list ends with room for the add button, which floats over its end.
         ExamListWidget { id: examTab; endRoom: addButton.height + 2 * addButton.anchors.margins }
@@ -128,6 +146,7 @@ Page {
 
         // A dark ring: the white ripple of the focus hardly shows on green.
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
             anchors.margins: -3
             radius: width / 2

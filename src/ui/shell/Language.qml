@@ -16,6 +16,7 @@ Page {
     }
 
     StackView.onDeactivated: drawer.close()
+    StackView.onActivated: choices.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
 
     header: TitleBar {
         title: qsTrId("txt_memberCenter")
@@ -46,6 +47,7 @@ Page {
             Item { Layout.preferredHeight: 20 }
 
             Repeater {
+                id: choices
                 model: languageState.labels
                 delegate: Button {
                     id: choice
@@ -59,11 +61,14 @@ Page {
                     font.pixelSize: 16
                     font.capitalization: Font.MixedCase
                     Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onUpPressed: choice.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onDownPressed: choice.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                     background: Rectangle {
                         implicitHeight: 44
-                        color: choice.down ? "#EEEEEE" : "transparent"
-                        border.width: 1
-                        border.color: "#BDBDBD"
+                        color: choice.down ? "#EEEEEE" : (choice.visualFocus ? "#F1F8E9" : "transparent")
+                        border.width: choice.visualFocus ? 2 : 1
+                        border.color: choice.visualFocus ? UlkColors.primarySwatch : "#BDBDBD"
                     }
                     onClicked: languageState.choose(index)
                 }

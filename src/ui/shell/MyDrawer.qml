@@ -6,14 +6,22 @@ import Velmora
 
 // The application menu: the user at the top, six entries below. Opening an entry
 // pushes its screen on top; the menu closes, since a popup would otherwise stay
-// above the new screen.
+// above the new screen. By keyboard: the first entry has the focus when it opens,
+// arrows or Tab move, Return or Space choose, Escape closes.
 Drawer {
     id: drawer
     objectName: "myDrawer"
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 0
 
+    focus: true
     onAboutToShow: menuState.refresh()
+    onOpened: entries.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+
+    /// Moves the keyboard from entry `index` by `step`, round the ends.
+    function moveFocus(index, step) {
+        entries.itemAt((index + step + entries.count) % entries.count).forceActiveFocus(Qt.TabFocusReason)
+    }
 
     MyDrawerState {
         id: menuState
@@ -56,15 +64,23 @@ Drawer {
         }
 
         Repeater {
+            id: entries
             model: menuState.entries
             delegate: ItemDelegate {
                 id: entry
                 required property var modelData
+                required property int index
                 objectName: modelData.objectName
                 Layout.fillWidth: true
                 text: qsTrId(modelData.key)
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Keys.onUpPressed: drawer.moveFocus(index, -1)
+                Keys.onDownPressed: drawer.moveFocus(index, 1)
+                Keys.onTabPressed: drawer.moveFocus(index, 1)
+                Keys.onBacktabPressed: drawer.moveFocus(index, -1)
+                FocusRing { shown: entry.visualFocus }
                 contentItem: RowLayout {
                     spacing: 24
                     Icon {
