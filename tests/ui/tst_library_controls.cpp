@@ -206,6 +206,47 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 at %2..%3").arg(name).arg(r.left()).arg(r.right())));
         }
     }
+
+    // An empty list says what would appear there, in the language in force, and gives way
+    // to the first row written to the store.
+    void emptyListsSayWhatWillAppear_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fill"); // what makes a row appear: "exam", "paused" or "finished"
+        QTest::newRow("library") << "MainPage" << 0 << "examList" << S::empty_exams() << "exam";
+        QTest::newRow("paused tab") << "MainPage" << 1 << "examPausedWidgetList" << S::empty_paused() << "paused";
+        QTest::newRow("history tab") << "MainPage" << 2 << "examHistoryWidgetList" << S::empty_history() << "finished";
+        QTest::newRow("test history") << "ExamHistoryPage" << 0 << "examHistoryPageList" << S::empty_test_history()
+                                      << "paused";
+        QTest::newRow("downloaded files") << "DownloadfilesPage" << 0 << "downloadsList" << S::empty_downloads() << "exam";
+    }
+    void emptyListsSayWhatWillAppear()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(QString, fill);
+        QVariantMap properties;
+        if (screen == QLatin1String("MainPage"))
+            properties.insert(QStringLiteral("initialTab"), tab);
+        QVERIFY(open(screen, QSize(420, 700), properties));
+        QQuickItem *rows = findItem(currentPage(m_window), list);
+        QVERIFY(rows);
+        QQuickItem *empty = findItem(rows, QStringLiteral("listEmpty"));
+        QVERIFY(empty);
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(findItem(empty, QStringLiteral("listEmptyText"))->property("text").toString(), text);
+        if (fill == QLatin1String("exam"))
+            addExam(QStringLiteral("A"));
+        else
+            addAttempt(QStringLiteral("A"), fill == QLatin1String("paused"), 10, 1, 2);
+        QTRY_COMPARE(rows->property("count").toInt(), 1);
+        QVERIFY(!empty->isVisible());
+    }
 };
 
 VELMORA_UI_TEST_MAIN(TstLibraryControls)

@@ -1,9 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Velmora
 
 // A list of rows read from the database: a small spinner while the first read
-// runs, then the rows (recycled while scrolling). An empty list shows nothing.
+// runs, then the rows (recycled while scrolling). An empty list says what would
+// appear there (emptyText).
 // Keys: Up/Down, PageUp/PageDown and Home/End move the current row, Return or
 // Enter activates it, Delete asks for its removal.
 ListView {
@@ -11,6 +13,10 @@ ListView {
 
     /// Whether the model is reading.
     property bool loading: false
+    /// Whether the model has completed a read.
+    property bool ready: false
+    /// What an empty list says, once it is known to be empty.
+    property string emptyText
     /// The height of every row.
     property real rowHeight: 70
     /// Empty space after the last row, so that a button floating over the list's
@@ -83,8 +89,33 @@ ListView {
         }
     }
 
+    Column {
+        objectName: "listEmpty"
+        parent: list
+        anchors.centerIn: parent
+        width: Math.min(list.width - 48, 360)
+        spacing: 12
+        visible: list.ready && !list.loading && list.count === 0 && list.emptyText.length > 0
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "inbox"
+            size: 48
+            color: "#9E9E9E"
+        }
+        Label {
+            objectName: "listEmptyText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: list.emptyText
+            color: "#616161"
+            font.pixelSize: 15
+        }
+    }
+
     BusyIndicator {
         objectName: "listLoading"
+        parent: list
         anchors.centerIn: parent
         width: 24 + 32
         height: 24 + 32

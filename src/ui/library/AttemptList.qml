@@ -13,6 +13,8 @@ Item {
     /// "badge": progress or score beside the code and "Questions: n" below (home tabs);
     /// "dated": the date below and "Continue"/"View" at the end (test history).
     property string rowStyle: "badge"
+    /// What the list says when it is empty.
+    property alias emptyText: list.emptyText
     /// Empty space after the last row (see RowList).
     property alias endRoom: list.endRoom
 
@@ -32,6 +34,7 @@ Item {
         anchors.fill: parent
         model: widget.controller.model
         loading: widget.controller.model.loading
+        ready: widget.controller.model.ready
         onRemoveRequested: index => widget.askRemoval(index)
         onActivated: index => widget.controller.openAttempt(index)
 

@@ -46,6 +46,8 @@ Page {
         anchors.fill: parent
         model: state.model
         loading: state.model.loading
+        ready: state.model.ready
+        emptyText: qsTrId("empty_downloads")
         onRemoveRequested: index => page.askRemoval(index)
 
         delegate: SwipeRow {

@@ -33,6 +33,7 @@ Page {
         objectName: "examHistoryPage"
         anchors.fill: parent
         rowStyle: "dated"
+        emptyText: qsTrId("empty_test_history")
         controller: ExamHistoryPageState {
             id: historyState
             objectName: "examHistoryPageState"

@@ -33,6 +33,8 @@ Item {
         anchors.fill: parent
         model: listState.model
         loading: listState.model.loading
+        ready: listState.model.ready
+        emptyText: qsTrId("empty_exams")
         onRemoveRequested: index => widget.askRemoval(index)
 
         delegate: SwipeRow {
