@@ -5,9 +5,11 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "QmlGuard.h"
 
+#include "ImportFixtures.h"
 #include "LibraryFixture.h"
 #include "QuickItems.h"
 #include "text/S.h"
+#include "ui/library/ImportLocalPageState.h"
 #include "ui/shell/RouteUtils.h"
 
 #include <QQmlApplicationEngine>
@@ -246,6 +248,85 @@ private Q_SLOTS:
             addAttempt(QStringLiteral("A"), fill == QLatin1String("paused"), 10, 1, 2);
         QTRY_COMPARE(rows->property("count").toInt(), 1);
         QVERIFY(!empty->isVisible());
+    }
+
+    // The file dialog of "Get from Local" opens in the folder of the file picked last while
+    // it exists, else in the downloads folder, else in the documents folder, else at home.
+    void importFolder_data()
+    {
+        QTest::addColumn<bool>("lastExists");
+        QTest::addColumn<bool>("downloadsExists");
+        QTest::addColumn<bool>("documentsExists");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first time") << false << true << true << "downloads";
+        QTest::newRow("no downloads folder") << false << false << true << "documents";
+        QTest::newRow("neither") << false << false << false << "home";
+        QTest::newRow("used before") << true << true << true << "last";
+    }
+    void importFolder()
+    {
+        QFETCH(bool, lastExists);
+        QFETCH(bool, downloadsExists);
+        QFETCH(bool, documentsExists);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        const auto folder = [&](const char *name, bool exists) {
+            if (exists)
+                dir.mkpath(QLatin1String(name));
+            return dir.filePath(QLatin1String(name));
+        };
+        const QMap<QString, QString> at{{QStringLiteral("last"), folder("last", lastExists)},
+                                        {QStringLiteral("downloads"), folder("Downloads", downloadsExists)},
+                                        {QStringLiteral("documents"), folder("Documents", documentsExists)},
+                                        {QStringLiteral("home"), root.path()}};
+        QCOMPARE(ImportLocalPageState::firstExistingFolder(at[QStringLiteral("last")],
+                                                           {at[QStringLiteral("downloads")], at[QStringLiteral("documents")]},
+                                                           root.path()),
+                 at[expected]);
+    }
+
+    // "Get from Local" through its dialog: it opens where the last file came from, the file
+    // accepted there is imported and listed, and the next dialog opens in its folder.
+    void localImportThroughTheDialog()
+    {
+        QTemporaryDir before, disk;
+        Global::prefs().setValue(ImportLocalPageState::lastFolderKey, before.path());
+        const QString file = QDir(disk.path()).filePath(QStringLiteral("linux.ulk"));
+        QVERIFY(ImportFixtures::writeFile(file, ImportFixtures::container(ImportFixtures::examJson(QStringLiteral("LINUX-1")))));
+
+        QVERIFY(open(QStringLiteral("ImportLocalPage")));
+        QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("importFileDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(before.path()));
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(disk.path())); // as its path bar does
+        // The file's row in the dialog, then its "Open" button.
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = findItem(m_window, QStringLiteral("fileDialogDelegate0")))
+                    && row->property("fileName").toString() == QLatin1String("linux.ulk"));
+        clickItem(row);
+        QQuickItem *openButton = nullptr;
+        const std::function<QQuickItem *(QQuickItem *)> byText = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == QLatin1String("Open"))
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = byText(child))
+                    return found;
+            return nullptr;
+        };
+        QTRY_VERIFY((openButton = byText(m_window->contentItem())) && openButton->isEnabled());
+        clickItem(openButton);
+        QTRY_COMPARE_WITH_TIMEOUT(settledPage(m_window), QStringLiteral("mainpage"), 10000);
+        QTRY_COMPARE(find(QStringLiteral("examList"))->property("count").toInt(), 1);
+
+        RouteUtils::instance()->pushPage(QStringLiteral("ImportLocalPage"));
+        QTRY_COMPARE(settledPage(m_window), QStringLiteral("importlocalpage"));
+        dialog = currentPage(m_window)->findChild<QObject *>(QStringLiteral("importFileDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(disk.path()));
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_COMPARE(settledPage(m_window), QStringLiteral("mainpage"));
     }
 };
 
