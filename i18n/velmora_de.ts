@@ -607,5 +607,25 @@
         <source>Signing in...</source>
         <translation>Anmeldung läuft...</translation>
     </message>
+    <message id="empty_exams">
+        <source>No exams yet. Press + to import an exam file.</source>
+        <translation>Noch keine Prüfungen. Drücken Sie +, um eine Prüfungsdatei zu importieren.</translation>
+    </message>
+    <message id="empty_paused">
+        <source>No paused tests. A test you suspend waits here until you continue it.</source>
+        <translation>Keine pausierten Tests. Ein Test, den Sie unterbrechen, wartet hier, bis Sie ihn fortsetzen.</translation>
+    </message>
+    <message id="empty_history">
+        <source>No finished tests yet. Each test you finish appears here with its score.</source>
+        <translation>Noch keine abgeschlossenen Tests. Jeder beendete Test erscheint hier mit seinem Ergebnis.</translation>
+    </message>
+    <message id="empty_test_history">
+        <source>No tests yet. Every test you suspend or finish appears here.</source>
+        <translation>Noch keine Tests. Jeder Test, den Sie unterbrechen oder beenden, erscheint hier.</translation>
+    </message>
+    <message id="empty_downloads">
+        <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
+        <translation>Noch keine Prüfungsdateien. Importieren Sie eine über „Prüfungsdatei importieren“ im Menü.</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,25 @@
         <source>Signing in...</source>
         <translation>Signing in...</translation>
     </message>
+    <message id="empty_exams">
+        <source>No exams yet. Press + to import an exam file.</source>
+        <translation>No exams yet. Press + to import an exam file.</translation>
+    </message>
+    <message id="empty_paused">
+        <source>No paused tests. A test you suspend waits here until you continue it.</source>
+        <translation>No paused tests. A test you suspend waits here until you continue it.</translation>
+    </message>
+    <message id="empty_history">
+        <source>No finished tests yet. Each test you finish appears here with its score.</source>
+        <translation>No finished tests yet. Each test you finish appears here with its score.</translation>
+    </message>
+    <message id="empty_test_history">
+        <source>No tests yet. Every test you suspend or finish appears here.</source>
+        <translation>No tests yet. Every test you suspend or finish appears here.</translation>
+    </message>
+    <message id="empty_downloads">
+        <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
+        <translation>No exam files yet. Import one with "Import Exam File" in the menu.</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,25 @@
         <source>Signing in...</source>
         <translation>サインインしています...</translation>
     </message>
+    <message id="empty_exams">
+        <source>No exams yet. Press + to import an exam file.</source>
+        <translation>試験はまだありません。+ を押して試験ファイルをインポートしてください。</translation>
+    </message>
+    <message id="empty_paused">
+        <source>No paused tests. A test you suspend waits here until you continue it.</source>
+        <translation>一時停止中のテストはありません。中断したテストは、続行するまでここに表示されます。</translation>
+    </message>
+    <message id="empty_history">
+        <source>No finished tests yet. Each test you finish appears here with its score.</source>
+        <translation>終了したテストはまだありません。終了したテストはスコアとともにここに表示されます。</translation>
+    </message>
+    <message id="empty_test_history">
+        <source>No tests yet. Every test you suspend or finish appears here.</source>
+        <translation>テストの記録はまだありません。中断または終了したテストはすべてここに表示されます。</translation>
+    </message>
+    <message id="empty_downloads">
+        <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
+        <translation>試験ファイルはまだありません。メニューの「試験ファイルをインポート」からインポートしてください。</translation>
+    </message>
 </context>
 </TS>

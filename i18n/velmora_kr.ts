@@ -607,5 +607,25 @@
         <source>Signing in...</source>
         <translation>로그인하는 중...</translation>
     </message>
+    <message id="empty_exams">
+        <source>No exams yet. Press + to import an exam file.</source>
+        <translation>아직 시험이 없습니다. +를 눌러 시험 파일을 가져오세요.</translation>
+    </message>
+    <message id="empty_paused">
+        <source>No paused tests. A test you suspend waits here until you continue it.</source>
+        <translation>일시 중지된 테스트가 없습니다. 중단한 테스트는 계속할 때까지 여기에 표시됩니다.</translation>
+    </message>
+    <message id="empty_history">
+        <source>No finished tests yet. Each test you finish appears here with its score.</source>
+        <translation>아직 끝낸 테스트가 없습니다. 끝낸 테스트는 점수와 함께 여기에 표시됩니다.</translation>
+    </message>
+    <message id="empty_test_history">
+        <source>No tests yet. Every test you suspend or finish appears here.</source>
+        <translation>아직 테스트 기록이 없습니다. 중단하거나 끝낸 모든 테스트가 여기에 표시됩니다.</translation>
+    </message>
+    <message id="empty_downloads">
+        <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
+        <translation>아직 시험 파일이 없습니다. 메뉴의 "시험 파일 가져오기"로 가져오세요.</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,25 @@
         <source>Signing in...</source>
         <translation>正在登录...</translation>
     </message>
+    <message id="empty_exams">
+        <source>No exams yet. Press + to import an exam file.</source>
+        <translation>还没有考试。按 + 导入考试文件。</translation>
+    </message>
+    <message id="empty_paused">
+        <source>No paused tests. A test you suspend waits here until you continue it.</source>
+        <translation>没有已暂停的考试。暂停的考试会保留在这里，直到你继续。</translation>
+    </message>
+    <message id="empty_history">
+        <source>No finished tests yet. Each test you finish appears here with its score.</source>
+        <translation>还没有已完成的考试。每次完成的考试都会连同分数显示在这里。</translation>
+    </message>
+    <message id="empty_test_history">
+        <source>No tests yet. Every test you suspend or finish appears here.</source>
+        <translation>还没有考试记录。你暂停或完成的每次考试都会显示在这里。</translation>
+    </message>
+    <message id="empty_downloads">
+        <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
+        <translation>还没有考试文件。请通过菜单中的“导入考试文件”导入。</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,25 @@
         <source>Signing in...</source>
         <translation>正在登入...</translation>
     </message>
+    <message id="empty_exams">
+        <source>No exams yet. Press + to import an exam file.</source>
+        <translation>還沒有考試。按 + 匯入考試檔案。</translation>
+    </message>
+    <message id="empty_paused">
+        <source>No paused tests. A test you suspend waits here until you continue it.</source>
+        <translation>沒有已暫停的考試。暫停的考試會保留在這裡，直到你繼續。</translation>
+    </message>
+    <message id="empty_history">
+        <source>No finished tests yet. Each test you finish appears here with its score.</source>
+        <translation>還沒有已完成的考試。每次完成的考試都會連同分數顯示在這裡。</translation>
+    </message>
+    <message id="empty_test_history">
+        <source>No tests yet. Every test you suspend or finish appears here.</source>
+        <translation>還沒有考試記錄。你暫停或完成的每次考試都會顯示在這裡。</translation>
+    </message>
+    <message id="empty_downloads">
+        <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
+        <translation>還沒有考試檔案。請透過選單中的「匯入考試檔案」匯入。</translation>
+    </message>
 </context>
 </TS>

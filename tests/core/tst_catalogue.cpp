@@ -158,6 +158,30 @@ private Q_SLOTS:
         QCOMPARE(S::comfirm(), confirm);
     }
 
+    // Qt's own texts (the file dialog's buttons) follow the interface language, English included.
+    void qtOwnTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("de") << "de" << QStringLiteral("Abbrechen") << QStringLiteral("Öffnen");
+        QTest::newRow("jp") << "jp" << QStringLiteral("キャンセル") << QStringLiteral("開く");
+        QTest::newRow("kr") << "kr" << QStringLiteral("취소") << QStringLiteral("열기");
+        QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("取消") << QStringLiteral("打开");
+        QTest::newRow("zh_HK") << "zh_HK" << QStringLiteral("取消") << QStringLiteral("開啟");
+        QTest::newRow("en after another") << "en" << QStringLiteral("Cancel") << QStringLiteral("Open");
+    }
+    void qtOwnTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QFETCH(QString, open);
+        S::load(QStringLiteral("kr"));
+        S::load(code);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), open);
+    }
+
     void everyTableHasEveryKey()
     {
         for (const QString &code : S::supportedCodes()) {

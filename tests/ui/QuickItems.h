@@ -1,7 +1,19 @@
 #pragma once
 
+// Finding items on the loaded window and driving them as a person does: a click
+// on the item, a drag across it, a turn of the mouse wheel over it.
+
+#include "ui/shell/Screens.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 /// @brief The item with that object name under `root` (itself included), or null.
 /// Walks the visual children, so items made by a Repeater are found too.
@@ -16,4 +28,99 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+/// @brief The item with that object name anywhere in the window, popups included
+/// (the overlay is an item of the window's content).
+inline QQuickItem *findItem(QQuickWindow *window, const QString &name)
+{
+    return window ? findItem(window->contentItem(), name) : nullptr;
+}
+
+/// @brief The application's window, loaded into `engine` and shown at `size`; null when it failed.
+inline QQuickWindow *showAppWindow(QQmlApplicationEngine &engine, QSize size = QSize(800, 600))
+{
+    engine.load(Screens::windowUrl());
+    if (engine.rootObjects().isEmpty())
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return nullptr;
+    window->resize(size);
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+/// @brief The screen on top of the window's navigation stack.
+inline QQuickItem *currentPage(QQuickWindow *window)
+{
+    QQuickItem *stack = findItem(window, QStringLiteral("stack"));
+    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+/// @brief The object name of the screen on top, once the stack has finished moving.
+inline QString settledPage(QQuickWindow *window)
+{
+    QQuickItem *stack = findItem(window, QStringLiteral("stack"));
+    QQuickItem *page = currentPage(window);
+    return page && !stack->property("busy").toBool() ? page->objectName() : QString();
+}
+
+/// @brief The open popup (menu, dialog, drawer) of that object name, or null. A popup shows
+/// through its own item in the window's overlay; that item's parent object is the popup.
+inline QObject *shownPopup(QQuickWindow *window, const QString &name)
+{
+    const std::function<QObject *(QQuickItem *)> search = [&](QQuickItem *item) -> QObject * {
+        QObject *owner = item->parent();
+        if (owner && owner->objectName() == name && owner->property("opened").toBool())
+            return owner;
+        for (QQuickItem *child : item->childItems()) {
+            if (QObject *found = search(child))
+                return found;
+        }
+        return nullptr;
+    };
+    return search(window->contentItem());
+}
+
+/// @brief The popup of that object name once it has finished opening, or null after 5 s.
+inline QObject *openedPopup(QQuickWindow *window, const QString &name)
+{
+    QObject *popup = nullptr;
+    QTest::qWaitFor([&]() { return (popup = shownPopup(window, name)) != nullptr; });
+    return popup;
+}
+
+/// @brief The centre of an item, in window coordinates.
+inline QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+/// @brief Clicks the middle of an item once it is shown.
+inline void clickItem(QQuickItem *item)
+{
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->width() > 0 && item->height() > 0);
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+}
+
+/// @brief Presses at `from`, moves to `to` in steps as a hand does, and releases there.
+inline void dragMouse(QQuickWindow *window, QPoint from, QPoint to, int steps = 12)
+{
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(window, from + (to - from) * i / steps, 16);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to, 16);
+}
+
+/// @brief Turns the mouse wheel by `notches` at `at` (positive scrolls towards the start).
+inline void turnWheel(QQuickWindow *window, QPoint at, int notches)
+{
+    const int step = notches > 0 ? 1 : -1;
+    for (int i = 0; i != notches; i += step) {
+        QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120 * step), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &event);
+    }
 }

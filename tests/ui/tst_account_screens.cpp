@@ -1,6 +1,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "ProviderServer.h"
 #include "RawHttpServer.h"
 #include "QuickItems.h"
@@ -150,7 +152,7 @@ private Q_SLOTS:
         RouteUtils::instance()->resetTo(QStringLiteral("Indexpage"));
         g_log.clear();
     }
-    void cleanup() { Clock::setNowFunction({}); }
+    void cleanup() { Clock::setNowFunction({}); QmlGuard::verifyClean(); }
 
     // The sign-in screen as the user meets it: errors under the fields as they type,
     // Enter in the password field signs in, the profile is stored, home replaces it.
@@ -617,5 +619,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAccountScreens)
+VELMORA_UI_TEST_MAIN(TstAccountScreens)
 #include "tst_account_screens.moc"

@@ -3,6 +3,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "QuickItems.h"
 #include "text/S.h"
 
@@ -97,6 +99,7 @@ private Q_SLOTS:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
+    void cleanup() { QmlGuard::verifyClean(); }
     void init()
     {
         m_window->setProperty("confirms", 0);
@@ -159,7 +162,9 @@ private Q_SLOTS:
         QTest::newRow("dismissible, tap on the card") << true << true << "card" << true << 0;
         QTest::newRow("fixed, tap on the card") << false << true << "card" << false << 0;
         QTest::newRow("dismissible, Escape") << true << true << "escape" << true << 0;
-        QTest::newRow("fixed, Escape") << false << true << "escape" << false << 0;
+        QTest::newRow("fixed, Escape (as Cancel)") << false << true << "escape" << true << 0;
+        QTest::newRow("dismissible, back key") << true << true << "back" << true << 0;
+        QTest::newRow("fixed, back key") << false << true << "back" << false << 0;
         QTest::newRow("fixed, Cancel") << false << true << "cancel" << true << 0;
         QTest::newRow("dismissible, Cancel") << true << true << "cancel" << true << 0;
         QTest::newRow("fixed, Comfirm with an action") << false << true << "confirm" << true << 1;
@@ -187,6 +192,8 @@ private Q_SLOTS:
                               card->mapToScene(QPointF(card->width() - 10, 10)).toPoint());
         else if (action == QLatin1String("escape"))
             QTest::keyClick(m_window, Qt::Key_Escape);
+        else if (action == QLatin1String("back"))
+            QTest::keyClick(m_window, Qt::Key_Back);
         else if (action == QLatin1String("cancel"))
             QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item("baseDialogCancel")));
         else if (action == QLatin1String("confirm"))
@@ -210,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstBaseDialog)
+VELMORA_UI_TEST_MAIN(TstBaseDialog)
 #include "tst_basedialog.moc"

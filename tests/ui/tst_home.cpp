@@ -1,7 +1,10 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "LibraryFixture.h"
+#include "QuickItems.h"
 #include "text/S.h"
 #include "ui/library/ExamListModel.h"
 #include "ui/library/MainPageState.h"
@@ -80,6 +83,7 @@ private Q_SLOTS:
         S::load(QStringLiteral("en"));
         DbHelper::resetForTests();
         delete m_profile;
+        QmlGuard::verifyClean();
     }
 
     // Every new home screen forgets the prepared exam and re-checks the sign-in.
@@ -167,6 +171,31 @@ private Q_SLOTS:
         language.choose(6); // not offered
         QCOMPARE(S::currentCode(), QStringLiteral("en"));
         QVERIFY(!Global::prefs().allKeys().join(QLatin1Char(' ')).contains(QLatin1String("lang"), Qt::CaseInsensitive));
+    }
+
+    // The language screen as a person uses it: a click on a language, or Return on the
+    // focused one, loads its table and goes home, whose texts are then in that language.
+    void languageOnScreen()
+    {
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = showAppWindow(engine);
+        QVERIFY(window);
+        RouteUtils::instance()->pushHomepage();
+        QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
+        RouteUtils::instance()->pushPage(QStringLiteral("Language"));
+        QTRY_COMPARE(settledPage(window), QStringLiteral("language"));
+        clickItem(findItem(window, QStringLiteral("languageChoice2")));
+        QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
+        QCOMPARE(S::currentCode(), QStringLiteral("jp"));
+        QCOMPARE(findItem(::currentPage(window), QStringLiteral("mainTab0"))->property("text").toString(), QStringLiteral("試験"));
+
+        RouteUtils::instance()->pushPage(QStringLiteral("Language"));
+        QTRY_COMPARE(settledPage(window), QStringLiteral("language"));
+        findItem(window, QStringLiteral("languageChoice1"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
+        QCOMPARE(S::currentCode(), QStringLiteral("en"));
+        QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("MainPage"));
     }
 
     // The home screen on the real interface: tab, filter, swipe, and removal through the dialog.
@@ -396,5 +425,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstHome)
+VELMORA_UI_TEST_MAIN(TstHome)
 #include "tst_home.moc"

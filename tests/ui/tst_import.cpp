@@ -1,11 +1,12 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "ExamFixtures.h"
 #include "HttpListener.h"
 #include "ImportFixtures.h"
 #include "ProviderServer.h"
-#include "QmlWarnings.h"
 #include "RawHttpServer.h"
 #include "TestWait.h"
 
@@ -116,7 +117,6 @@ private Q_SLOTS:
         QVERIFY(writeFile(root.filePath(QStringLiteral("imgs/LINUX-1/tree.jpg")), "tree picture"));
         QVERIFY(writeFile(root.filePath(QStringLiteral("secret.txt")), "outside"));
         m_raw = std::make_unique<RawHttpServer>([this](const QByteArray &, const QByteArray &) { return m_rawAnswer; });
-        QmlWarnings::install();
     }
 
     void init()
@@ -135,8 +135,7 @@ private Q_SLOTS:
     {
         QVERIFY(waitPicturesDone());
         DbHelper::resetForTests();
-        const QString warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+        QmlGuard::verifyClean();
     }
 
     void directFileFromTheProvider()
@@ -461,5 +460,5 @@ private Q_SLOTS:
 };
 
 
-QTEST_MAIN(TestImport)
+VELMORA_UI_TEST_MAIN(TestImport)
 #include "tst_import.moc"

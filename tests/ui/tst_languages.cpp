@@ -9,6 +9,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "QuickItems.h"
 #include "app/Global.h"
 #include "text/S.h"
@@ -72,6 +74,7 @@ private Q_SLOTS:
     {
         S::setRetranslateHook({});
         S::load(QStringLiteral("en"));
+        QmlGuard::verifyClean();
     }
 
     void everyTextHasGlyphs_data()
@@ -221,5 +224,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLanguages)
+VELMORA_UI_TEST_MAIN(TstLanguages)
 #include "tst_languages.moc"

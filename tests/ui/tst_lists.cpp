@@ -1,6 +1,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "LibraryFixture.h"
 #include "text/Common.h"
 #include "text/S.h"
@@ -64,6 +66,7 @@ private Q_SLOTS:
     {
         DbHelper::resetForTests();
         delete m_profile;
+        QmlGuard::verifyClean();
     }
 
     // What an attempt row shows, for both home tabs and the test history.
@@ -362,5 +365,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLists)
+VELMORA_UI_TEST_MAIN(TstLists)
 #include "tst_lists.moc"

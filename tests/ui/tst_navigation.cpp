@@ -1,6 +1,5 @@
 #include "app/Global.h"
 #include "app/SignInRule.h"
-#include "QmlWarnings.h"
 #include "QuickItems.h"
 #include "TestWait.h"
 #include "store/DbHelper.h"
@@ -20,6 +19,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+#include "QmlGuard.h"
 
 class TstNavigation : public QObject
 {
@@ -50,15 +51,12 @@ private Q_SLOTS:
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         S::load(QStringLiteral("en"));
-        QmlWarnings::install();
     }
-    void init() { QmlWarnings::take(); }
     void cleanup()
     {
         Clock::setNowFunction({});
         DbHelper::resetForTests(); // each test has its own profile
-        const QString warnings = QmlWarnings::take();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+        QmlGuard::verifyClean();
     }
 
     // A damaged library database is named at start, with where it went; the splash moves on
@@ -235,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstNavigation)
+VELMORA_UI_TEST_MAIN(TstNavigation)
 #include "tst_navigation.moc"

@@ -1,18 +1,22 @@
-// The table of screens: every entry loads in the real window, and the choices that
-// cross the QML/C++ line are named, not counted.
+// The table of screens: every entry loads in the real window in each of the seven
+// languages, at the smallest window and a large one, without a QML warning (screens
+// that no journey reaches are loaded too); the choices that cross the QML/C++ line
+// are named, not counted.
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+#include "QmlGuard.h"
 
 #include "LibraryFixture.h"
 #include "QuickItems.h"
 #include "text/S.h"
+#include "ui/library/ExamListModel.h"
 #include "ui/shell/RouteUtils.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -20,15 +24,8 @@ using namespace LibraryFixture;
 
 namespace {
 
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        g_warnings.append(message);
-    if (g_previous)
-        g_previous(type, context, message);
-}
+const QSize kSmall(360, 480); // the window's minimum size
+const QSize kLarge(1280, 800);
 
 } // namespace
 
@@ -36,21 +33,28 @@ class TstScreens : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir *m_profile = nullptr;
+    QTemporaryDir m_profile;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    QString m_language;
 
-    QQuickItem *stackView() const { return findItem(m_window->contentItem(), QStringLiteral("stack")); }
-    QQuickItem *currentPage() const { return stackView()->property("currentItem").value<QQuickItem *>(); }
-    // Popups (menus, the chooser) are found too: the overlay is an item of the window's content.
-    QQuickItem *find(const QString &name) const { return findItem(m_window->contentItem(), name); }
+    QQuickItem *find(const QString &name) const { return findItem(m_window, name); }
 
-    void click(QQuickItem *item)
+    // A window whose screens speak `language`, made anew when the language changes.
+    void useLanguage(const QString &language)
     {
-        QVERIFY(item);
-        QTRY_VERIFY(item->isVisible() && item->width() > 0);
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        if (m_window && language == m_language)
+            return;
+        m_engine.reset();
+        S::load(language);
+        m_language = language;
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = showAppWindow(*m_engine, kSmall);
+        QVERIFY(m_window);
+        // A hundred screens: without the slide between them the run stays short.
+        QQuickItem *stack = find(QStringLiteral("stack"));
+        for (const char *transition : {"replaceEnter", "replaceExit", "pushEnter", "pushExit", "popEnter", "popExit"})
+            stack->setProperty(transition, QVariant::fromValue<QObject *>(nullptr));
     }
 
     // The exam screens show an exam run: a chosen exam, a started attempt, a saved one.
@@ -83,120 +87,144 @@ class TstScreens : public QObject
         prepareRun(screen);
         RouteUtils::instance()->pushRePage(Screens::name(screen));
         const QUrl url = Screens::url(screen);
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() && qmlContext(currentPage())->baseUrl() == url
-                                     && !stackView()->property("busy").toBool(),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!settledPage(m_window).isEmpty() && qmlContext(currentPage(m_window))->baseUrl() == url, 5000);
+    }
+
+    // The local import's file dialog would outlive its page: answer it as the user would,
+    // which takes the window home.
+    void closeFileDialog()
+    {
+        if (QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("importFileDialog"))) {
+            QMetaObject::invokeMethod(dialog, "reject");
+            QTRY_COMPARE(settledPage(m_window), QStringLiteral("mainpage"));
+        }
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        g_previous = qInstallMessageHandler(capture);
+        useProfile(m_profile.path());
+        // Rows in every list, one with a long code, so that delegates are laid out too.
+        for (const char *code : {"A-100", "B-200", "LONG-EXAM-CODE-OF-A-CERTIFICATION-4711"}) {
+            addExam(QString::fromLatin1(code));
+            addAttempt(QString::fromLatin1(code), true, 20, 0, 5);
+            addAttempt(QString::fromLatin1(code), false, 20, 3);
+        }
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
-
-    void init()
-    {
-        m_profile = new QTemporaryDir;
-        useProfile(m_profile->path());
-        S::load(QStringLiteral("en"));
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->load(Screens::windowUrl());
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        m_window->resize(800, 640);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        g_warnings.clear();
-    }
-    void cleanup()
+    void cleanupTestCase()
     {
         m_engine.reset();
-        m_window = nullptr;
         DbHelper::resetForTests();
         S::load(QStringLiteral("en"));
-        delete m_profile;
-        m_profile = nullptr;
     }
+    void cleanup() { QmlGuard::verifyClean(); }
 
-    void everyEntryLoads_data()
+    void everyScreenInEveryLanguage_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("screen");
-        for (const Screens::Entry &e : Screens::kTable)
-            QTest::newRow(e.name) << int(e.screen);
+        for (const QString &language : S::supportedCodes()) {
+            for (const Screens::Entry &e : Screens::kTable)
+                QTest::addRow("%s %s", qPrintable(language), e.name) << language << int(e.screen);
+        }
     }
-    void everyEntryLoads()
+    void everyScreenInEveryLanguage()
     {
+        QFETCH(QString, language);
         QFETCH(int, screen);
+        useLanguage(language);
+        if (QTest::currentTestFailed())
+            return;
         const Screen s = Screen(screen);
+        m_window->resize(kSmall);
         show(s);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(RouteUtils::instance()->stack(), QStringList{Screens::name(s)});
+        QCOMPARE(RouteUtils::instance()->current(), Screens::name(s));
         QCOMPARE(RouteUtils::urlFor(Screens::name(s)), Screens::url(s));
-        QTest::qWait(100); // what the screen does once shown (reads, timers) may still warn
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+        QTest::qWait(50); // what the screen does once shown (reads, timers) may still warn
+        m_window->resize(kLarge);
+        QTest::qWait(50);
+        closeFileDialog();
     }
 
     // The row menu and the import chooser, through their real controls: each entry is the
     // one C++ names, wherever it stands in the menu.
     void namedEntriesOnScreen()
     {
-        addExam(QStringLiteral("A"));
+        useLanguage(QStringLiteral("en"));
+        m_window->resize(QSize(800, 640));
         show(Screen::MainPage);
         if (QTest::currentTestFailed())
             return;
         QQuickItem *list = find(QStringLiteral("examList"));
         QVERIFY(list);
-        QTRY_COMPARE(list->property("count").toInt(), 1);
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        const QString code = list->property("model").value<QAbstractItemModel *>()->index(0, 0)
+                                 .data(ExamListModel::ExamUniquecodeRole).toString();
 
         QQuickItem *menuButton = nullptr;
         QTRY_VERIFY((menuButton = find(QStringLiteral("examRowMenu0"))));
-        click(menuButton);
-        click(find(QStringLiteral("menuPausedSessions")));
+        clickItem(menuButton);
+        QVERIFY(openedPopup(m_window, QStringLiteral("examRowMenuPopup")));
+        clickItem(find(QStringLiteral("menuPausedSessions")));
         QTRY_COMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("MainPage")}));
-        QTRY_VERIFY(!stackView()->property("busy").toBool());
-        QQuickItem *filtered = currentPage();
-        QCOMPARE(filtered->property("uniquecode").toString(), QStringLiteral("A"));
+        QTRY_COMPARE(settledPage(m_window), QStringLiteral("mainpage"));
+        QQuickItem *filtered = currentPage(m_window);
+        QCOMPARE(filtered->property("uniquecode").toString(), code);
         QCOMPARE(findItem(filtered, QStringLiteral("mainSwipe"))->property("currentIndex").toInt(), 1);
 
-        click(findItem(filtered, QStringLiteral("mainAddButton")));
-        QQuickItem *download = nullptr;
-        QTRY_VERIFY((download = find(QStringLiteral("bottomSheetEntry0"))));
+        clickItem(findItem(filtered, QStringLiteral("mainAddButton")));
+        QVERIFY(openedPopup(m_window, QStringLiteral("bottomSheet")));
+        QQuickItem *download = find(QStringLiteral("bottomSheetEntry0"));
+        QVERIFY(download);
         QCOMPARE(download->property("text").toString(), S::download_with_url());
-        click(download);
+        clickItem(download);
         QTRY_COMPARE(RouteUtils::instance()->current(), QStringLiteral("ImportPage"));
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 
-    // Every screen in English and Japanese, saved as PNG files into $VELMORA_SCREENSHOTS.
+    // Every screen in English and Japanese at 420x700 and 1280x800, with the home screen's
+    // chooser, menu and row menu, saved as PNG files into $VELMORA_SCREENSHOTS (run under
+    // Xvfb with QT_QPA_PLATFORM=xcb: the offscreen platform draws no shadows and no bars).
     void screenshots()
     {
         const QString out = qEnvironmentVariable("VELMORA_SCREENSHOTS");
         if (out.isEmpty())
             QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
         QDir().mkpath(out);
-        for (const char *code : {"A-100", "B-200"}) {
-            addExam(QString::fromLatin1(code));
-            addAttempt(QString::fromLatin1(code), true, 20, 0, 5);
-            addAttempt(QString::fromLatin1(code), false, 20, 3);
-        }
-        for (const QString &lang : {QStringLiteral("en"), QStringLiteral("jp")}) {
-            S::load(lang);
-            for (const Screens::Entry &e : Screens::kTable) {
-                show(e.screen);
-                if (QTest::currentTestFailed())
-                    return;
-                QTest::qWait(600);
-                const QString file = QDir(out).filePath(lang + QLatin1Char('-') + QLatin1String(e.name) + QStringLiteral(".png"));
-                QVERIFY(m_window->grabWindow().save(file));
-                // The local import's file dialog would outlive its page: answer it as the user would.
-                if (QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("importFileDialog")))
-                    QMetaObject::invokeMethod(dialog, "reject");
+        const auto save = [&](const QString &name) {
+            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2)); // no tooltip
+            QTest::qWait(600);
+            QVERIFY(m_window->grabWindow().save(QDir(out).filePath(name + QStringLiteral(".png"))));
+        };
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("jp")}) {
+            useLanguage(language);
+            for (const QSize size : {QSize(420, 700), kLarge}) {
+                m_window->resize(size);
+                const QString prefix = QStringLiteral("%1-%2-").arg(size.width()).arg(language);
+                for (const Screens::Entry &e : Screens::kTable) {
+                    show(e.screen);
+                    if (QTest::currentTestFailed())
+                        return;
+                    save(prefix + QLatin1String(e.name));
+                    closeFileDialog();
+                }
+                show(Screen::MainPage);
+                clickItem(find(QStringLiteral("mainAddButton")));
+                save(prefix + QStringLiteral("MainPage-chooser"));
+                QTest::keyClick(m_window, Qt::Key_Escape);
+                clickItem(find(QStringLiteral("mainMenuButton")));
+                save(prefix + QStringLiteral("MainPage-drawer"));
+                QTest::keyClick(m_window, Qt::Key_Escape);
+                QTest::qWait(400);
+                clickItem(find(QStringLiteral("examRowMenu0")));
+                save(prefix + QStringLiteral("MainPage-rowmenu"));
+                QTest::keyClick(m_window, Qt::Key_Escape);
+                QTest::qWait(400);
             }
         }
     }
 };
 
-QTEST_MAIN(TstScreens)
+VELMORA_UI_TEST_MAIN(TstScreens)
 #include "tst_screens.moc"

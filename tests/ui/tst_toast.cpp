@@ -3,6 +3,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "QuickItems.h"
 #include "app/Global.h"
 #include "ui/shell/Screens.h"
@@ -45,6 +47,7 @@ private Q_SLOTS:
     {
         Toast::instance()->reset();
         Toast::instance()->setManualClock(false);
+        QmlGuard::verifyClean();
     }
 
     void oneToastLifetime()
@@ -192,5 +195,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstToast)
+VELMORA_UI_TEST_MAIN(TstToast)
 #include "tst_toast.moc"

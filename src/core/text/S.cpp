@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -22,6 +23,7 @@ struct CatalogueState
     std::function<std::unique_ptr<QTranslator>(const QString &)> tableLoader;
     std::unique_ptr<QTranslator> english;
     std::unique_ptr<QTranslator> chosen;
+    std::unique_ptr<QTranslator> qtOwn; // Qt's own texts (file dialog, standard buttons)
     std::map<QString, QString> registered; // code (and its canonical form) -> table code
     std::function<void()> retranslate;
 };
@@ -47,7 +49,39 @@ std::unique_ptr<QTranslator> loadTranslator(const QString &code)
     return t;
 }
 
+// Qt's own tables (qt6-translations-l10n) beside ours, so that Qt's dialogs speak the
+// interface language; the traditional Chinese tables share Qt's zh_TW.
+void installQtTable(const QString &table)
+{
+    auto &st = state();
+    if (st.qtOwn) {
+        QCoreApplication::removeTranslator(st.qtOwn.get());
+        st.qtOwn.reset();
+    }
+    const QString qtCode = S::qtTableCode(table);
+    if (qtCode.isEmpty())
+        return;
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral("qt_") + qtCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qCInfo(lcApp).noquote() << "Qt's own texts stay in English: no Qt table for" << qtCode;
+        return;
+    }
+    QCoreApplication::installTranslator(t.get());
+    st.qtOwn = std::move(t);
+}
+
 } // namespace
+
+QString S::qtTableCode(const QString &table)
+{
+    static const std::map<QString, QString> codes = {
+        {QStringLiteral("de"), QStringLiteral("de")},       {QStringLiteral("jp"), QStringLiteral("ja")},
+        {QStringLiteral("kr"), QStringLiteral("ko")},       {QStringLiteral("zh_CN"), QStringLiteral("zh_CN")},
+        {QStringLiteral("zh_HK"), QStringLiteral("zh_TW")}, {QStringLiteral("zh_TW"), QStringLiteral("zh_TW")},
+    };
+    const auto it = codes.find(table);
+    return it == codes.end() ? QString() : it->second;
+}
 
 const QStringList &S::supportedCodes()
 {
@@ -145,6 +179,7 @@ S *S::load(const QString &language, const std::optional<QString> &country)
         else
             qCWarning(lcApp).noquote() << "The message table" << *table << "is missing";
     }
+    installQtTable(table.value_or(QStringLiteral("en")));
     st.code = name;
     st.catalogues.push_back(std::make_unique<S>());
     if (st.retranslate)

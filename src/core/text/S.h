@@ -49,6 +49,10 @@ public:
     /// @brief Called after every load, so that texts already on screen are evaluated again.
     static void setRetranslateHook(std::function<void()> hook);
 
+    /// @brief The code of Qt's own table that goes with one of ours ("jp" reads Qt's "ja");
+    /// empty for English, which needs none.
+    static QString qtTableCode(const QString &table);
+
     /// @brief Whether a table for the exact code is built in.
     static bool hasTable(const QString &code);
 

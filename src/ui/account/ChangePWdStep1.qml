@@ -14,9 +14,12 @@ Page {
         password: passwordField.text
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.back()
+
     header: TitleBar {
         title: qsTrId("txt_modify_pwd_btn")
-        leftIcon: "\u2190"
+        leftIcon: "arrow_back"
         leftName: "changePwd1Back"
         leftLabel: qsTrId("txt_memberCenter")
         onLeftClicked: state.back()
@@ -39,7 +42,7 @@ Page {
                 objectName: "changePwd1Password"
                 Layout.fillWidth: true
                 label: qsTrId("txt_login_pwd")
-                icon: "\u26B7"
+                icon: "lock"
                 password: true
                 errorLines: 2
                 error: state.passwordError

@@ -16,9 +16,12 @@ Page {
             title: title, message: message, doneAction: function() { state.outcomeClosed() } })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.back()
+
     header: TitleBar {
         title: qsTrId("txt_login_confim_pwd")
-        leftIcon: "\u2190"
+        leftIcon: "arrow_back"
         leftName: "changePwd2Back"
         leftLabel: qsTrId("txt_memberCenter")
         onLeftClicked: state.back()
@@ -41,7 +44,7 @@ Page {
                 objectName: "changePwd2Password"
                 Layout.fillWidth: true
                 label: qsTrId("txt_login_confim_pwd")
-                icon: "\u26B7"
+                icon: "lock"
                 password: true
                 errorLines: 2
                 error: state.passwordError

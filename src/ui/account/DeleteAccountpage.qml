@@ -18,7 +18,7 @@ Page {
 
     header: TitleBar {
         title: qsTrId("txt_cancellation_btn")
-        leftIcon: "\u21E5"
+        leftIcon: "login"
         leftName: "deleteToLogin"
         leftLabel: qsTrId("txt_login_btn")
         onLeftClicked: state.openLogin()
@@ -52,7 +52,7 @@ Page {
                     Layout.fillWidth: true
                     label: qsTrId("txt_login_usrname")
                     hint: qsTrId("txt_login_usrname_hintText")
-                    icon: "\u263A"
+                    icon: "person"
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     error: state.emailError
                     onEdited: text => state.email = text
@@ -65,7 +65,7 @@ Page {
                     Layout.fillWidth: true
                     label: qsTrId("txt_login_pwd")
                     hint: qsTrId("txt_login_pwd_hintText")
-                    icon: "\u26B7"
+                    icon: "lock"
                     password: true
                     error: state.passwordError
                     onEdited: text => state.password = text

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmora
 
@@ -41,24 +40,13 @@ Page {
 
                 Item { Layout.preferredHeight: 30 }
 
-                Image {
+                RoundImage {
                     objectName: "loginLogo"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 100
                     Layout.preferredHeight: 100
                     source: UlkColors.logo
-                    sourceSize.width: 200
-                    sourceSize.height: 200
-                    fillMode: Image.PreserveAspectCrop
-                    Rectangle {
-                        // A round frame: the corners outside the circle are painted over.
-                        anchors.fill: parent
-                        anchors.margins: -26
-                        radius: width / 2
-                        color: "transparent"
-                        border.width: 26
-                        border.color: page.Material.backgroundColor
-                    }
+                    Accessible.role: Accessible.Graphic
                     Accessible.name: qsTrId("appTitle")
                 }
 
@@ -69,7 +57,7 @@ Page {
                     Layout.topMargin: 12
                     label: qsTrId("txt_login_usrname")
                     hint: qsTrId("txt_login_usrname_hintText")
-                    icon: "\u263A"
+                    icon: "person"
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     error: state.emailError
                     onEdited: text => state.email = text
@@ -82,7 +70,7 @@ Page {
                     Layout.fillWidth: true
                     label: qsTrId("txt_login_pwd")
                     hint: qsTrId("txt_login_pwd_hintText")
-                    icon: "\u26B7"
+                    icon: "lock"
                     password: true
                     error: state.passwordError
                     onEdited: text => state.password = text

@@ -15,10 +15,10 @@ Page {
 
     header: TitleBar {
         title: qsTrId("txt_memberCenter")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "memberCenterMenu"
         leftLabel: qsTrId("txt_memberCenter")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "memberCenterHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()

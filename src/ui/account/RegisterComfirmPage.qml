@@ -17,9 +17,12 @@ Page {
         onAlertRequested: (title, message) => Common.showDialogs(page, "AlertDialog", { title: title, message: message })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.back()
+
     header: TitleBar {
         title: qsTrId("confirm_account")
-        leftIcon: "\u2190"
+        leftIcon: "arrow_back"
         leftName: "registerComfirmBack"
         leftLabel: qsTrId("register_account")
         onLeftClicked: state.back()
@@ -43,7 +46,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("comfrim_email")
                 hint: qsTrId("please_input_your_email_again")
-                icon: "\u2709"
+                icon: "email"
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 error: state.emailError
                 onSubmitted: passwordField.input.forceActiveFocus()
@@ -55,7 +58,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("comfrim_password")
                 hint: qsTrId("please_input_your_password_again")
-                icon: "\u26B7"
+                icon: "lock"
                 password: true
                 errorLines: 2
                 error: state.passwordError
@@ -67,7 +70,7 @@ Page {
                 objectName: "comfirmName"
                 Layout.fillWidth: true
                 label: qsTrId("your_name")
-                icon: "\u263B"
+                icon: "badge"
                 onSubmitted: state.next()
             }
 

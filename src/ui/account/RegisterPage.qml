@@ -16,9 +16,12 @@ Page {
         onAlertRequested: (title, message) => Common.showDialogs(page, "AlertDialog", { title: title, message: message })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.openLogin()
+
     header: TitleBar {
         title: qsTrId("register_account")
-        leftIcon: "\u21E5"
+        leftIcon: "login"
         leftName: "registerToLogin"
         leftLabel: qsTrId("txt_login_btn")
         onLeftClicked: state.openLogin()
@@ -42,7 +45,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("email")
                 hint: qsTrId("your_email")
-                icon: "\u2709"
+                icon: "email"
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 error: state.emailError
                 onSubmitted: passwordField.input.forceActiveFocus()
@@ -53,7 +56,7 @@ Page {
                 objectName: "registerPassword"
                 Layout.fillWidth: true
                 label: qsTrId("txt_login_pwd")
-                icon: "\u26B7"
+                icon: "lock"
                 password: true
                 errorLines: 2
                 error: state.passwordError

@@ -16,9 +16,12 @@ Page {
             title: title, content: message, dismissible: dismissible, confirmAction: function() { state.confirmReset() } })
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.openLogin()
+
     header: TitleBar {
         title: qsTrId("txt_resetpwd_btn")
-        leftIcon: "\u21E5"
+        leftIcon: "login"
         leftName: "resetToLogin"
         leftLabel: qsTrId("txt_login_btn")
         onLeftClicked: state.openLogin()
@@ -52,7 +55,7 @@ Page {
                     Layout.fillWidth: true
                     label: qsTrId("txt_login_usrname")
                     hint: qsTrId("txt_login_usrname_hintText")
-                    icon: "\u263A"
+                    icon: "person"
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     error: state.emailError
                     onEdited: text => state.email = text

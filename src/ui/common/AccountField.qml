@@ -11,6 +11,7 @@ ColumnLayout {
 
     property string label
     property string hint
+    /// The icon in front of the field (a name of the icon set).
     property string icon
     property string error
     property bool password: false
@@ -36,12 +37,11 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        Label {
-            text: field.icon
-            font.pixelSize: 20
-            color: "#757575"
+        Icon {
+            name: field.icon
+            size: 22
+            color: input.activeFocus ? UlkColors.primarySwatch : "#757575"
             Layout.preferredWidth: 26
-            horizontalAlignment: Text.AlignHCenter
         }
         TextField {
             id: input

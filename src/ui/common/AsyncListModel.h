@@ -15,6 +15,7 @@ class AsyncListModel : public QAbstractListModel
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY loadingChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
@@ -22,6 +23,8 @@ public:
 
     /// @brief Whether a read is running.
     bool loading() const { return m_loading; }
+    /// @brief Whether a read has completed, so that an empty list is known to be empty.
+    bool ready() const { return m_ready; }
     /// @brief Starts a new read; an older read still running is dropped.
     Q_INVOKABLE virtual void reload() = 0;
 
@@ -64,6 +67,7 @@ protected:
                     if (generation != m_generation)
                         return;
                     replaceRows(rows, result ? std::move(result).value() : QList<Row>());
+                    m_ready = true;
                     setLoading(false);
                     Q_EMIT loaded();
                 },
@@ -100,6 +104,7 @@ private:
     }
 
     bool m_loading = false;
+    bool m_ready = false;
     bool m_reloadQueued = false;
     quint64 m_generation = 0;
 };

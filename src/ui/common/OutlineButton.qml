@@ -14,7 +14,7 @@ Button {
         implicitHeight: 44
         radius: 2
         color: button.down ? "#EEEEEE" : (button.visualFocus || button.activeFocus ? "#F1F8E9" : "transparent")
-        border.width: 1
-        border.color: button.borderColor
+        border.width: button.visualFocus ? 2 : 1
+        border.color: button.visualFocus ? "#1B5E20" : button.borderColor
     }
 }

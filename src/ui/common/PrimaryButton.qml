@@ -23,5 +23,8 @@ Button {
         radius: 4
         color: button.down ? Qt.darker(UlkColors.primarySwatch, 1.2)
                            : (button.activeFocus ? Qt.darker(UlkColors.primarySwatch, 1.1) : UlkColors.primarySwatch)
+        // On green a tint alone hardly shows the keyboard: a dark edge does.
+        border.width: button.visualFocus ? 3 : 0
+        border.color: "#1B5E20"
     }
 }

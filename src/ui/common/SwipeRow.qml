@@ -3,13 +3,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Velmora
 
 // One list row, 70 pixels high: a white box with a leading icon, two text lines
 // and an optional trailing control. Swiping either way uncovers "Delete".
 SwipeDelegate {
     id: row
 
-    property string glyph
+    /// The leading icon (a name of the icon set).
+    property string iconName
     property string title
     property string badgeLabel
     property color badgeTint: "black"
@@ -17,6 +19,8 @@ SwipeDelegate {
     property color subtitleColor: "#757575"
     property int subtitleSize: 14
     property bool selected: false
+    /// The row the keyboard is on: its list has the focus and this is the current row.
+    readonly property bool keyCurrent: ListView.isCurrentItem && ListView.view !== null && ListView.view.activeFocus
     /// The controls at the right end (may be left empty).
     default property alias trailing: trailingSlot.data
 
@@ -36,6 +40,8 @@ SwipeDelegate {
             anchors.fill: parent
             anchors.topMargin: 4
             color: row.selected ? "#F1F8E9" : "white"
+            border.width: row.keyCurrent || row.visualFocus ? 2 : 0
+            border.color: UlkColors.primarySwatch
 
             RowLayout {
                 anchors.fill: parent
@@ -43,16 +49,14 @@ SwipeDelegate {
                 anchors.rightMargin: 8
                 spacing: 16
 
-                Label {
-                    text: row.glyph
-                    font.pixelSize: 22
-                    color: "#616161"
+                Icon {
+                    name: row.iconName
                     Layout.preferredWidth: 24
-                    horizontalAlignment: Text.AlignHCenter
                 }
 
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     spacing: 2
                     RowLayout {
                         spacing: 10
@@ -64,7 +68,9 @@ SwipeDelegate {
                             font.weight: Font.Medium
                             color: "black"
                             elide: Text.ElideRight
-                            Layout.maximumWidth: row.width * 0.6
+                            // Takes its natural width, and gives way first when the row is narrow.
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: implicitWidth
                         }
                         Label {
                             objectName: "rowBadge"
@@ -92,29 +98,33 @@ SwipeDelegate {
         }
     }
 
-    Component {
-        id: deleteAction
-        Rectangle {
-            objectName: "rowDeleteAction"
-            width: row.width / 2
-            height: row.height
-            color: "#F44336"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("delete")
-            Row {
-                anchors.centerIn: parent
-                spacing: 8
-                Label { text: "\u2716"; color: "white"; font.pixelSize: 18 }
-                Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
-            }
-            TapHandler {
-                onTapped: {
-                    row.swipe.close()
-                    row.deleteRequested()
-                }
-            }
+    // The action uncovered by a swipe: half the row, on the side the row moved away from.
+    // SwipeDelegate takes the presses itself, so the action answers through its attached
+    // clicked signal.
+    component DeleteAction: Rectangle {
+        id: action
+        required property bool atRight
+        objectName: atRight ? "rowDeleteActionRight" : "rowDeleteActionLeft"
+        x: atRight ? row.width - width : 0
+        width: row.width / 2
+        height: row.height
+        color: SwipeDelegate.pressed ? "#D32F2F" : "#F44336"
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("delete")
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Icon { name: "delete"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
+        }
+        SwipeDelegate.onClicked: {
+            row.swipe.close()
+            row.deleteRequested()
         }
     }
-    swipe.left: deleteAction
-    swipe.right: deleteAction
+    swipe.left: DeleteAction { atRight: false }
+    swipe.right: DeleteAction { atRight: true }
+
+    // A recycled row starts closed.
+    ListView.onPooled: swipe.close()
 }

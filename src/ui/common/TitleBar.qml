@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Velmora
 
 // The title bar of a screen: a centred title, an optional icon button at each end.
 ToolBar {
     id: bar
 
     property string title
-    /// Glyph of the button at the start ("" for none), its object name and accessible name.
+    /// Icon name of the button at the start ("" for none), its object name and accessible name.
     property string leftIcon
     property string leftName
     property string leftLabel
@@ -20,16 +21,15 @@ ToolBar {
 
     Material.foreground: "white"
 
-    ToolButton {
+    IconButton {
         objectName: bar.leftName
         visible: bar.leftIcon.length > 0
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        text: bar.leftIcon
-        font.pixelSize: 22
-        Accessible.name: bar.leftLabel
-        ToolTip.visible: hovered && bar.leftLabel.length > 0
-        ToolTip.text: bar.leftLabel
+        iconName: bar.leftIcon
+        iconColor: "white"
+        ringColor: "white"
+        label: bar.leftLabel
         onClicked: bar.leftClicked()
     }
 
@@ -44,16 +44,15 @@ ToolBar {
         color: "white"
     }
 
-    ToolButton {
+    IconButton {
         objectName: bar.rightName
         visible: bar.rightIcon.length > 0
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: bar.rightIcon
-        font.pixelSize: 22
-        Accessible.name: bar.rightLabel
-        ToolTip.visible: hovered && bar.rightLabel.length > 0
-        ToolTip.text: bar.rightLabel
+        iconName: bar.rightIcon
+        iconColor: "white"
+        ringColor: "white"
+        label: bar.rightLabel
         onClicked: bar.rightClicked()
     }
 }

@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import Velmora
 
 // A list of attempts over an AttemptListState: resume or review with the
-// trailing control, delete with the swipe action or the Delete key.
+// trailing control or Return, delete with the swipe action or the Delete key.
 Item {
     id: widget
 
@@ -13,6 +13,13 @@ Item {
     /// "badge": progress or score beside the code and "Questions: n" below (home tabs);
     /// "dated": the date below and "Continue"/"View" at the end (test history).
     property string rowStyle: "badge"
+    /// What the list says when it is empty.
+    property alias emptyText: list.emptyText
+    /// Empty space after the last row (see RowList).
+    property alias endRoom: list.endRoom
+
+    /// Gives the keyboard to the list.
+    function focusList() { list.forceActiveFocus() }
 
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
@@ -27,7 +34,9 @@ Item {
         anchors.fill: parent
         model: widget.controller.model
         loading: widget.controller.model.loading
+        ready: widget.controller.model.ready
         onRemoveRequested: index => widget.askRemoval(index)
+        onActivated: index => widget.controller.openAttempt(index)
 
         delegate: SwipeRow {
             id: row
@@ -40,7 +49,7 @@ Item {
             required property string dateText
             required property string actionText
             objectName: widget.objectName + "Row" + index
-            glyph: notFinish ? "\u275A\u275A" : "\u25C9"
+            iconName: notFinish ? "pause" : "visibility"
             title: examCode
             badgeLabel: row.badgeText
             badgeTint: row.badgeColor
@@ -49,13 +58,12 @@ Item {
             onClicked: list.currentIndex = index
             onDeleteRequested: widget.askRemoval(index)
 
-            ToolButton {
+            IconButton {
                 objectName: widget.objectName + "Open" + row.index
                 visible: widget.rowStyle !== "dated"
-                text: row.notFinish ? "\u25B6" : "\u2192"
-                font.pixelSize: 22
-                Material.foreground: "#4CAF50"
-                Accessible.name: row.actionText
+                iconName: row.notFinish ? "play_arrow" : "arrow_forward"
+                iconColor: "#4CAF50"
+                label: row.actionText
                 onClicked: widget.controller.openAttempt(row.index)
             }
             Button {
@@ -68,14 +76,14 @@ Item {
                 Accessible.name: text
                 onClicked: widget.controller.openAttempt(row.index)
             }
-            ToolButton {
+            IconButton {
                 // Drawn beside the action; it does nothing by itself.
                 objectName: widget.objectName + "Play" + row.index
                 visible: widget.rowStyle === "dated"
-                text: "\u25B6"
-                font.pixelSize: 20
-                Material.foreground: "#4CAF50"
-                Accessible.name: row.actionText
+                focusPolicy: Qt.NoFocus
+                iconName: "play_circle"
+                iconColor: "#4CAF50"
+                label: row.actionText
             }
         }
     }

@@ -23,12 +23,14 @@ Page {
         })
     }
 
+    StackView.onActivated: list.forceActiveFocus()
+
     header: TitleBar {
         title: qsTrId("txt_downloads")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "downloadsMenu"
         leftLabel: qsTrId("txt_downloads")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "downloadsHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()
@@ -45,6 +47,8 @@ Page {
         anchors.fill: parent
         model: state.model
         loading: state.model.loading
+        ready: state.model.ready
+        emptyText: qsTrId("empty_downloads")
         onRemoveRequested: index => page.askRemoval(index)
 
         delegate: SwipeRow {
@@ -52,7 +56,7 @@ Page {
             required property string examCode
             required property string examVersion
             objectName: "downloadRow" + index
-            glyph: "\u25A4"
+            iconName: "description"
             title: examCode
             subtitle: examVersion
             subtitleColor: "black"

@@ -10,12 +10,14 @@ Page {
 
     StackView.onDeactivated: drawer.close()
 
+    StackView.onActivated: attempts.focusList()
+
     header: TitleBar {
         title: qsTrId("test_history")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "historyMenu"
         leftLabel: qsTrId("test_history")
-        rightIcon: "\u21C5"
+        rightIcon: "file_download"
         rightName: "historyImport"
         rightLabel: qsTrId("import_exam_file")
         onLeftClicked: drawer.open()
@@ -31,6 +33,7 @@ Page {
         objectName: "examHistoryPage"
         anchors.fill: parent
         rowStyle: "dated"
+        emptyText: qsTrId("empty_test_history")
         controller: ExamHistoryPageState {
             id: historyState
             objectName: "examHistoryPageState"

@@ -6,6 +6,7 @@ AttemptList {
     id: widget
     objectName: "examHistoryWidget"
     property string uniquecode
+    emptyText: qsTrId("empty_history")
     controller: ExamHistoryWidgetState {
         objectName: "examHistoryState"
         uniquecode: widget.uniquecode

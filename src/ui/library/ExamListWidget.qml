@@ -4,20 +4,26 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Velmora
 
-// The "Exams" tab: the library, newest first.
+// The "Exams" tab: the library, newest first. Return on a row opens its menu.
 Item {
     id: widget
     objectName: "examListWidget"
+    /// Empty space after the last row (see RowList).
+    property alias endRoom: list.endRoom
+
+    /// Gives the keyboard to the list.
+    function focusList() { list.forceActiveFocus() }
 
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
             content: qsTrId("delete_the_exam_flie"),
-            confirmAction: function() { state.removeExam(index) }
+            confirmAction: function() { listState.removeExam(index) }
         })
     }
 
+    // Not "state": inside the row delegate that name is the row's own state property.
     ExamListWidgetState {
-        id: state
+        id: listState
         objectName: "examListState"
         onRemovalFailed: message => Common.showDialogs(widget, "AlertDialog", { title: qsTrId("warning"), message: message })
     }
@@ -26,8 +32,10 @@ Item {
         id: list
         objectName: "examList"
         anchors.fill: parent
-        model: state.model
-        loading: state.model.loading
+        model: listState.model
+        loading: listState.model.loading
+        ready: listState.model.ready
+        emptyText: qsTrId("empty_exams")
         onRemoveRequested: index => widget.askRemoval(index)
 
         delegate: SwipeRow {
@@ -37,7 +45,7 @@ Item {
             required property string examVersion
             required property string questionsText
             objectName: "examRow" + index
-            glyph: "\u25A4"
+            iconName: "description"
             title: examCode
             badgeLabel: examVersion
             badgeTint: "#757575"
@@ -45,11 +53,21 @@ Item {
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
             onDeleteRequested: widget.askRemoval(index)
-            ToolButton {
+            Connections {
+                target: list
+                // From the keyboard the menu opens on its first entry.
+                function onActivated(index) {
+                    if (index !== row.index)
+                        return
+                    menu.popup(menuButton, 0, menuButton.height)
+                    menu.currentIndex = 0
+                }
+            }
+            IconButton {
+                id: menuButton
                 objectName: "examRowMenu" + row.index
-                text: "\u22EE"
-                font.pixelSize: 22
-                Accessible.name: row.examCode
+                iconName: "more_vert"
+                label: row.examCode
                 onClicked: menu.popup(0, height)
                 Menu {
                     id: menu
@@ -57,17 +75,17 @@ Item {
                     MenuItem {
                         objectName: "menuQuickStart"
                         text: qsTrId("quick_start")
-                        onTriggered: state.menuAction(row.index, ExamListWidgetState.QuickStart)
+                        onTriggered: listState.menuAction(row.index, ExamListWidgetState.QuickStart)
                     }
                     MenuItem {
                         objectName: "menuPausedSessions"
                         text: qsTrId("paused_sessions")
-                        onTriggered: state.menuAction(row.index, ExamListWidgetState.PausedSessions)
+                        onTriggered: listState.menuAction(row.index, ExamListWidgetState.PausedSessions)
                     }
                     MenuItem {
                         objectName: "menuHistory"
                         text: qsTrId("history")
-                        onTriggered: state.menuAction(row.index, ExamListWidgetState.History)
+                        onTriggered: listState.menuAction(row.index, ExamListWidgetState.History)
                     }
                     MenuItem {
                         objectName: "menuDelete"

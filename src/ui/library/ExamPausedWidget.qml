@@ -6,6 +6,7 @@ AttemptList {
     id: widget
     objectName: "examPausedWidget"
     property string uniquecode
+    emptyText: qsTrId("empty_paused")
     controller: ExamPausedWidgetState {
         objectName: "examPausedState"
         uniquecode: widget.uniquecode

@@ -22,6 +22,7 @@ Page {
         objectName: "importFileDialog"
         title: qsTrId("please_select_a_ulk_file")
         fileMode: FileDialog.OpenFile
+        currentFolder: state.startFolder
         nameFilters: ["ULK (*.ulk)"]
         onAccepted: state.DecodeULK(selectedFile)
         onRejected: state.DecodeULK("")

@@ -3,6 +3,7 @@
 #include "ui/shell/BasePage.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 /// @brief The import of an exam file from disk: the chosen file is decoded, copied
@@ -13,12 +14,20 @@ class ImportLocalPageState : public BasePage
     QML_ELEMENT
     Q_PROPERTY(bool picked READ picked NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
 public:
     explicit ImportLocalPageState(QObject *parent = nullptr);
 
     bool picked() const { return m_picked; }
     bool busy() const { return m_busy; }
+    /// @brief Where the file dialog opens: the folder of the file picked last, else the
+    /// user's downloads or documents folder, else the home folder.
+    QUrl startFolder() const;
+    /// @brief The first of `lastUsed` and `standard` that is an existing folder; else `home`.
+    static QString firstExistingFolder(const QString &lastUsed, const QStringList &standard, const QString &home);
+    /// @brief The preferences entry that keeps the folder of the file picked last.
+    static inline const QString lastFolderKey = QStringLiteral("lastImportFolder");
 
     /// @brief Imports the file the dialog returned; an empty URL means the dialog was cancelled.
     Q_INVOKABLE void DecodeULK(const QUrl &chosen);

@@ -19,13 +19,15 @@ Page {
     }
 
     StackView.onDeactivated: drawer.close()
+    // The address field has the focus when the screen opens.
+    Component.onCompleted: urlField.input.forceActiveFocus()
 
     header: TitleBar {
         title: qsTrId("import_exam_file")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "importMenu"
         leftLabel: qsTrId("import_exam_file")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "importHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()
@@ -54,7 +56,7 @@ Page {
                 Layout.fillWidth: true
                 label: qsTrId("file_url")
                 hint: ""
-                icon: "\u2601"
+                icon: "link"
                 inputMethodHints: Qt.ImhUrlCharactersOnly
                 error: state.urlError
                 onEdited: text => state.url = text
@@ -98,6 +100,44 @@ Page {
                     font.pointSize: 12
                 }
             }
+        }
+    }
+
+    // The error notice: a cross and the reason, closing by itself after two seconds.
+    Popup {
+        id: notice
+        objectName: "importNotice"
+        property string message
+        function show(text) { message = text; open(); closeTimer.restart() }
+        anchors.centerIn: parent
+        width: Math.min(page.width - 60, 360)
+        modal: false
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        background: Rectangle { radius: 8; color: "#DD333333" }
+        contentItem: Column {
+            spacing: 10
+            padding: 12
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "error_outline"
+                size: 36
+                color: "white"
+            }
+            Label {
+                objectName: "importNoticeText"
+                width: notice.width - 48
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: notice.message
+                color: "white"
+                font.pixelSize: 15
+                Accessible.name: text
+            }
+        }
+        Timer {
+            id: closeTimer
+            interval: 2000
+            onTriggered: notice.close()
         }
     }
 }

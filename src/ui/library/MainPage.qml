@@ -17,6 +17,10 @@ Page {
         objectName: "mainpageState"
     }
 
+    // The keyboard goes to the list of the tab in view.
+    function focusCurrentList() { [examTab, pausedTab, historyTab][swipe.currentIndex].focusList() }
+    StackView.onActivated: focusCurrentList()
+
     // The lists follow the store by themselves (an import, a saved attempt).
     StackView.onDeactivated: {
         drawer.close()
@@ -31,11 +35,12 @@ Page {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 56
-                ToolButton {
+                IconButton {
                     objectName: "mainMenuButton"
-                    text: "\u2630"
-                    font.pixelSize: 22
-                    Accessible.name: qsTrId("exams_list")
+                    iconName: "menu"
+                    iconColor: "white"
+                    ringColor: "white"
+                    label: qsTrId("exams_list")
                     onClicked: drawer.open()
                 }
                 Label {
@@ -46,19 +51,23 @@ Page {
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
-                ToolButton {
+                IconButton {
                     objectName: "mainImportButton"
-                    text: "\u21C5"
-                    font.pixelSize: 22
-                    Accessible.name: qsTrId("import_exam_file")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("import_exam_file")
+                    iconName: "file_download"
+                    iconColor: "white"
+                    ringColor: "white"
+                    label: qsTrId("import_exam_file")
                     onClicked: state.openImport()
                 }
             }
             TabBar {
                 id: tabs
                 objectName: "mainTabs"
+                function moveBy(step) {
+                    const next = Math.max(0, Math.min(count - 1, currentIndex + step))
+                    swipe.currentIndex = next
+                    itemAt(next).forceActiveFocus(Qt.TabFocusReason)
+                }
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
                 currentIndex: swipe.currentIndex
@@ -84,6 +93,13 @@ Page {
                             elide: Text.ElideRight
                         }
                         onClicked: swipe.currentIndex = index
+                        // Left and Right move between the tabs.
+                        Keys.onLeftPressed: tabs.moveBy(-1)
+                        Keys.onRightPressed: tabs.moveBy(1)
+                        FocusRing {
+                            shown: tab.visualFocus
+                            ringColor: "white"
+                        }
                     }
                 }
                 background: Rectangle { color: UlkColors.primaryColor }
@@ -102,25 +118,43 @@ Page {
         anchors.fill: parent
         currentIndex: page.initialTab
         clip: true
+        // A tab changed by swiping or tapping takes the keyboard along, unless the tab bar has it.
+        onCurrentIndexChanged: if (!tabs.activeFocus) page.focusCurrentList()
 
-        ExamListWidget { id: examTab }
-        ExamPausedWidget { id: pausedTab; uniquecode: page.uniquecode }
-        ExamHistoryWidget { id: historyTab; uniquecode: page.uniquecode }
+        // Each list ends with room for the add button, which floats over its end.
+        ExamListWidget { id: examTab; endRoom: addButton.height + 2 * addButton.anchors.margins }
+        ExamPausedWidget { id: pausedTab; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
+        ExamHistoryWidget { id: historyTab; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
     }
 
     RoundButton {
+        id: addButton
         objectName: "mainAddButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
         width: 56
         height: 56
-        text: "+"
-        font.pixelSize: 28
         Material.background: UlkColors.primarySwatch
         Material.foreground: "white"
         Accessible.name: qsTrId("import_exam_file")
+        ToolTip.visible: hovered
+        ToolTip.text: qsTrId("import_exam_file")
+        ToolTip.delay: 500
+        contentItem: Icon { name: "add"; size: 28; color: "white" }
         onClicked: sheet.open()
+
+        // A dark ring: the white ripple of the focus hardly shows on green.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: width / 2
+            color: "transparent"
+            border.width: 3
+            border.color: "#1B5E20"
+            visible: addButton.visualFocus
+        }
     }
 
     BottomSheetWidget {

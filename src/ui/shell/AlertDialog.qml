@@ -50,6 +50,8 @@ Dialog {
             }
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
+            // The message's only answer: Escape gives it too.
+            Keys.onEscapePressed: clicked()
             onClicked: {
                 dialog.close()
                 const action = dialog.doneAction

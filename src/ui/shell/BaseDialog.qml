@@ -47,7 +47,8 @@ Popup {
         id: layer
         objectName: "baseDialogLayer"
         focus: true
-        Keys.onEscapePressed: event => { state.backRequested(); event.accepted = true }
+        // Escape answers as "Cancel" does; the platform's back key follows the dismissible rule.
+        Keys.onEscapePressed: event => { state._clickCancel(); event.accepted = true }
         Keys.onBackPressed: event => { state.backRequested(); event.accepted = true }
 
         MouseArea {

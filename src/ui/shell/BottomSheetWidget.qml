@@ -3,10 +3,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Velmora
 
 // The import chooser: a panel at the bottom of the window, 98 % wide, with one
 // 44-pixel row per entry and a separate "Cancel". A tap outside closes it.
-// It is not closed when an entry is chosen (the screen it opens covers it).
+// By keyboard: the first entry has the focus when it opens, arrows or Tab move
+// (through "Cancel"), Return or Space choose, Escape closes.
 Popup {
     id: sheet
     objectName: "bottomSheet"
@@ -25,6 +27,18 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Item {}
 
+    onOpened: choices.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+
+    /// Moves the keyboard from row `index` (the entries, then "Cancel") by `step`, round the ends.
+    function moveFocus(index, step) {
+        const rows = choices.count + 1
+        const next = (index + step + rows) % rows
+        if (next === choices.count)
+            cancel.forceActiveFocus(Qt.TabFocusReason)
+        else
+            choices.itemAt(next).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     contentItem: ColumnLayout {
         spacing: 10
 
@@ -37,6 +51,7 @@ Popup {
                 id: column
                 width: parent.width
                 Repeater {
+                    id: choices
                     model: sheet.entries
                     delegate: ItemDelegate {
                         id: entry
@@ -47,6 +62,13 @@ Popup {
                         height: 44
                         text: modelData.text
                         Accessible.name: text
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Keys.onUpPressed: sheet.moveFocus(index, -1)
+                        Keys.onDownPressed: sheet.moveFocus(index, 1)
+                        Keys.onTabPressed: sheet.moveFocus(index, 1)
+                        Keys.onBacktabPressed: sheet.moveFocus(index, -1)
+                        FocusRing { shown: entry.visualFocus; ringColor: "#1976D2" }
                         contentItem: Label {
                             text: entry.text
                             horizontalAlignment: Text.AlignHCenter
@@ -67,7 +89,18 @@ Popup {
             Layout.preferredHeight: 44
             text: qsTrId("Cancel")
             Accessible.name: text
-            background: Rectangle { radius: 10; color: cancel.down ? "#EEEEEE" : "white" }
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onUpPressed: sheet.moveFocus(choices.count, -1)
+            Keys.onDownPressed: sheet.moveFocus(choices.count, 1)
+            Keys.onTabPressed: sheet.moveFocus(choices.count, 1)
+            Keys.onBacktabPressed: sheet.moveFocus(choices.count, -1)
+            background: Rectangle {
+                radius: 10
+                color: cancel.down ? "#EEEEEE" : "white"
+                border.width: cancel.visualFocus ? 2 : 0
+                border.color: "#1976D2"
+            }
             contentItem: Label {
                 text: cancel.text
                 horizontalAlignment: Text.AlignHCenter

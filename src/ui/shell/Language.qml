@@ -9,23 +9,25 @@ Page {
     id: page
     objectName: "language"
 
+    // Not "state": inside a delegate that name is the delegate's own state property.
     LanguageState {
-        id: state
+        id: languageState
         objectName: "languageState"
     }
 
     StackView.onDeactivated: drawer.close()
+    StackView.onActivated: choices.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
 
     header: TitleBar {
         title: qsTrId("txt_memberCenter")
-        leftIcon: "\u2630"
+        leftIcon: "menu"
         leftName: "languageMenu"
         leftLabel: qsTrId("language")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "languageHome"
         rightLabel: qsTrId("exams_list")
         onLeftClicked: drawer.open()
-        onRightClicked: state.pushHomepage()
+        onRightClicked: languageState.pushHomepage()
     }
 
     MyDrawer {
@@ -45,7 +47,8 @@ Page {
             Item { Layout.preferredHeight: 20 }
 
             Repeater {
-                model: state.labels
+                id: choices
+                model: languageState.labels
                 delegate: Button {
                     id: choice
                     required property string modelData
@@ -58,13 +61,16 @@ Page {
                     font.pixelSize: 16
                     font.capitalization: Font.MixedCase
                     Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    Keys.onUpPressed: choice.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onDownPressed: choice.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                     background: Rectangle {
                         implicitHeight: 44
-                        color: choice.down ? "#EEEEEE" : "transparent"
-                        border.width: 1
-                        border.color: "#BDBDBD"
+                        color: choice.down ? "#EEEEEE" : (choice.visualFocus ? "#F1F8E9" : "transparent")
+                        border.width: choice.visualFocus ? 2 : 1
+                        border.color: choice.visualFocus ? UlkColors.primarySwatch : "#BDBDBD"
                     }
-                    onClicked: state.choose(index)
+                    onClicked: languageState.choose(index)
                 }
             }
         }

@@ -6,14 +6,22 @@ import Velmora
 
 // The application menu: the user at the top, six entries below. Opening an entry
 // pushes its screen on top; the menu closes, since a popup would otherwise stay
-// above the new screen.
+// above the new screen. By keyboard: the first entry has the focus when it opens,
+// arrows or Tab move, Return or Space choose, Escape closes.
 Drawer {
     id: drawer
     objectName: "myDrawer"
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 0
 
+    focus: true
     onAboutToShow: menuState.refresh()
+    onOpened: entries.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+
+    /// Moves the keyboard from entry `index` by `step`, round the ends.
+    function moveFocus(index, step) {
+        entries.itemAt((index + step + entries.count) % entries.count).forceActiveFocus(Qt.TabFocusReason)
+    }
 
     MyDrawerState {
         id: menuState
@@ -39,11 +47,10 @@ Drawer {
                     height: 64
                     radius: 32
                     color: "#E0E0E0"
-                    Label {
+                    Icon {
                         anchors.centerIn: parent
-                        text: "\u263A"
-                        font.pixelSize: 36
-                        color: "#616161"
+                        name: "person"
+                        size: 40
                     }
                 }
                 Label {
@@ -57,23 +64,28 @@ Drawer {
         }
 
         Repeater {
+            id: entries
             model: menuState.entries
             delegate: ItemDelegate {
                 id: entry
                 required property var modelData
+                required property int index
                 objectName: modelData.objectName
                 Layout.fillWidth: true
                 text: qsTrId(modelData.key)
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                Keys.onUpPressed: drawer.moveFocus(index, -1)
+                Keys.onDownPressed: drawer.moveFocus(index, 1)
+                Keys.onTabPressed: drawer.moveFocus(index, 1)
+                Keys.onBacktabPressed: drawer.moveFocus(index, -1)
+                FocusRing { shown: entry.visualFocus }
                 contentItem: RowLayout {
                     spacing: 24
-                    Label {
-                        text: entry.modelData.icon
-                        font.pixelSize: 20
-                        color: "#616161"
+                    Icon {
+                        name: entry.modelData.icon
                         Layout.preferredWidth: 24
-                        horizontalAlignment: Text.AlignHCenter
                     }
                     Label {
                         text: entry.text

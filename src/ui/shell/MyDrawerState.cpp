@@ -10,17 +10,17 @@ struct DrawerEntry
 {
     Screen screen;
     const char *key;
-    const char16_t *icon;
+    const char *icon; // a name of the icon set (Icons)
     const char *objectName;
 };
 
 constexpr std::array kEntries{
-    DrawerEntry{Screen::MainPage, "exams_list", u"\u2261", "drawerExamsList"},
-    DrawerEntry{Screen::ExamHistoryPage, "test_history", u"\u21BA", "drawerTestHistory"},
-    DrawerEntry{Screen::ImportPage, "import_exam_file", u"\u21C5", "drawerImport"},
-    DrawerEntry{Screen::DownloadfilesPage, "delete_ulk_files", u"\u2716", "drawerDeleteFiles"},
-    DrawerEntry{Screen::Language, "language", u"\u2690", "drawerLanguage"},
-    DrawerEntry{Screen::MemberCenter, "txt_memberCenter", u"\u2318", "drawerMemberCenter"},
+    DrawerEntry{Screen::MainPage, "exams_list", "list", "drawerExamsList"},
+    DrawerEntry{Screen::ExamHistoryPage, "test_history", "history", "drawerTestHistory"},
+    DrawerEntry{Screen::ImportPage, "import_exam_file", "file_download", "drawerImport"},
+    DrawerEntry{Screen::DownloadfilesPage, "delete_ulk_files", "delete", "drawerDeleteFiles"},
+    DrawerEntry{Screen::Language, "language", "language", "drawerLanguage"},
+    DrawerEntry{Screen::MemberCenter, "txt_memberCenter", "manage_accounts", "drawerMemberCenter"},
 };
 
 } // namespace
@@ -38,7 +38,7 @@ QVariantList MyDrawerState::entries()
     for (const DrawerEntry &e : kEntries) {
         out.append(QVariantMap{{QStringLiteral("screen"), Screens::name(e.screen)},
                                {QStringLiteral("key"), QString::fromLatin1(e.key)},
-                               {QStringLiteral("icon"), QString::fromUtf16(e.icon)},
+                               {QStringLiteral("icon"), QString::fromLatin1(e.icon)},
                                {QStringLiteral("objectName"), QString::fromLatin1(e.objectName)}});
     }
     return out;

@@ -19,7 +19,7 @@ public:
     /// @brief The user's name, or the e-mail address when the name is empty.
     QString headerText() const;
     /// @brief The entries in menu order, each `{screen, key, icon, objectName}`: the screen's
-    /// name, the message key of its label, its glyph and the entry's object name.
+    /// name, the message key of its label, its icon's name and the entry's object name.
     static QVariantList entries();
     /// @brief The screen names of the entries, in menu order.
     static QStringList entryPages();

@@ -1,0 +1,17 @@
+import QtQuick
+
+// The ring around a control that has the keyboard focus: put it inside the control
+// (or its background) and bind `shown` to the control's visualFocus.
+Rectangle {
+    objectName: "focusRing"
+    property bool shown: false
+    property color ringColor: "#1B5E20"
+
+    anchors.fill: parent
+    anchors.margins: 1
+    radius: 4
+    color: "transparent"
+    border.width: 2
+    border.color: ringColor
+    visible: shown
+}
