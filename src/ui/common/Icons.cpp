@@ -15,6 +15,12 @@ constexpr std::array kIcons{
     std::pair{"arrow_back", 0xe5c4},
     std::pair{"arrow_forward", 0xe5c8},
     std::pair{"badge", 0xea67},
+    std::pair{"bookmark", 0xe866},
+    std::pair{"bookmark_border", 0xe867},
+    std::pair{"broken_image", 0xe3ad},
+    std::pair{"check_box", 0xe834},
+    std::pair{"check_box_outline_blank", 0xe835},
+    std::pair{"chevron_right", 0xe5cc},
     std::pair{"close", 0xe5cd},
     std::pair{"content_paste", 0xe14f},
     std::pair{"delete", 0xe872},
@@ -37,7 +43,10 @@ constexpr std::array kIcons{
     std::pair{"person", 0xe7fd},
     std::pair{"play_arrow", 0xe037},
     std::pair{"play_circle", 0xe1c4},
+    std::pair{"radio_button_checked", 0xe837},
+    std::pair{"radio_button_unchecked", 0xe836},
     std::pair{"visibility", 0xe8f4},
+    std::pair{"visibility_off", 0xe8f5},
 };
 
 } // namespace

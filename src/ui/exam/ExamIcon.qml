@@ -1,36 +1,28 @@
 import QtQuick
-import QtQuick.Controls
+import Velmora
 
-// Every icon of the exam screens, by name: the one place to swap the glyphs for an icon font.
-Label {
-    id: icon
-
+// Every icon of the exam screens by its role there, drawn from the embedded icon font.
+Icon {
     /// One of: back, forward, list, play, home, eyeOpen, eyeClosed, bookmarked, bookmark,
     /// radioOn, radioOff, checkOn, checkOff, arrow, brokenImage.
-    property string name
-    property int size: 22
-
-    readonly property var glyphs: ({
-        back: "\u2190",
-        forward: "\u2192",
-        list: "\u2630",
-        play: "\u25B6",
-        home: "\u2302",
-        eyeOpen: "\u25C9",
-        eyeClosed: "\u25CE",
-        bookmarked: "\u2605",
-        bookmark: "\u2606",
-        radioOn: "\u25C9",
-        radioOff: "\u25CB",
-        checkOn: "\u2611",
-        checkOff: "\u2610",
-        arrow: "\u203A",
-        brokenImage: "\u26A0"
+    property string role
+    readonly property var names: ({
+        back: "arrow_back",
+        forward: "arrow_forward",
+        list: "list",
+        play: "play_arrow",
+        home: "home",
+        eyeOpen: "visibility",
+        eyeClosed: "visibility_off",
+        bookmarked: "bookmark",
+        bookmark: "bookmark_border",
+        radioOn: "radio_button_checked",
+        radioOff: "radio_button_unchecked",
+        checkOn: "check_box",
+        checkOff: "check_box_outline_blank",
+        arrow: "chevron_right",
+        brokenImage: "broken_image"
     })
-
-    text: glyphs[name] ?? ""
-    font.pixelSize: size
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
-    Accessible.ignored: true
+    name: names[role] ?? ""
+    size: 22
 }

@@ -57,7 +57,7 @@ Popup {
                 ToolButton {
                     objectName: "navigatorClose"
                     Accessible.name: qsTrId("Cancel")
-                    contentItem: ExamIcon { name: "back"; color: "white" }
+                    contentItem: ExamIcon { role: "back"; color: "white" }
                     onClicked: navigator.close()
                 }
                 ColumnLayout {
@@ -163,7 +163,7 @@ Popup {
                     }
                     ExamIcon {
                         Layout.rightMargin: 12
-                        name: "arrow"
+                        role: "arrow"
                         color: "#9E9E9E"
                     }
                 }

@@ -57,7 +57,7 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            ExamIcon { name: "brokenImage"; color: "#9E9E9E" }
+            ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
             Label {
                 text: line.entry.text
                 color: "#757575"

@@ -35,7 +35,7 @@ AbstractButton {
         spacing: 12
         ExamIcon {
             Layout.alignment: Qt.AlignTop
-            name: row.multiple ? (row.selected ? "checkOn" : "checkOff") : (row.selected ? "radioOn" : "radioOff")
+            role: row.multiple ? (row.selected ? "checkOn" : "checkOff") : (row.selected ? "radioOn" : "radioOff")
             color: row.selected ? UlkColors.primaryColor : "#616161"
         }
         Label {

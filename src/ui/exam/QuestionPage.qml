@@ -41,7 +41,7 @@ Item {
                 Accessible.name: qsTrId("keys_reveal")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("keys_reveal") + " (Ctrl+R)"
-                contentItem: ExamIcon { name: pagePresenter.answersShown ? "eyeOpen" : "eyeClosed" }
+                contentItem: ExamIcon { role: pagePresenter.answersShown ? "eyeOpen" : "eyeClosed" }
                 onClicked: slot.run.toggleAnswer()
             }
             ToolButton {
@@ -52,7 +52,7 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("keys_mark") + " (Ctrl+M)"
                 contentItem: ExamIcon {
-                    name: pagePresenter.marked ? "bookmarked" : "bookmark"
+                    role: pagePresenter.marked ? "bookmarked" : "bookmark"
                     color: pagePresenter.marked ? "#F9A825" : "#616161"
                 }
                 onClicked: slot.run.toggleMark(slot.position)

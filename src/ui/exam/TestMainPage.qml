@@ -75,7 +75,7 @@ Page {
                 Accessible.name: qsTrId("all_questions")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("all_questions") + " (Ctrl+L)"
-                contentItem: ExamIcon { name: "list"; color: "white" }
+                contentItem: ExamIcon { role: "list"; color: "white" }
                 onClicked: navigator.open()
             }
         }

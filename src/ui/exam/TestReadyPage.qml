@@ -23,7 +23,7 @@ Page {
 
     header: TitleBar {
         title: state.title
-        leftIcon: "\u2190"
+        leftIcon: "arrow_back"
         leftName: "readyBack"
         leftLabel: qsTrId("Cancel")
         onLeftClicked: state.popPage()

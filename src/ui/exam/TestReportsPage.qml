@@ -24,7 +24,7 @@ Page {
 
     header: TitleBar {
         title: qsTrId("Score_Report")
-        rightIcon: "\u2302"
+        rightIcon: "home"
         rightName: "reportHome"
         rightLabel: qsTrId("home")
         onRightClicked: state.home()
