@@ -886,21 +886,39 @@ QFuture<Result<int>> DbHelper::deleteExamHistory(const QString &uniqueCode)
     });
 }
 
+namespace {
+
+Result<QByteArray> readFullExam(sqlite3 *db, const FullExamRef &ref)
+{
+    Statement st(db, ref.table == FullExamRef::List ? "SELECT full_exam FROM exam_list WHERE id = ?"
+                                                    : "SELECT full_exam FROM exam_history WHERE id = ?");
+    if (!st.prepared() || !st.bind(1, QVariant(ref.id)))
+        return dbFail<QByteArray>(db, "fetchFullExam");
+    const int rc = st.step();
+    if (rc == SQLITE_DONE)
+        return Result<QByteArray>::failure(QStringLiteral("the row %1 is gone").arg(ref.id));
+    if (rc != SQLITE_ROW)
+        return dbFail<QByteArray>(db, "fetchFullExam");
+    if (sqlite3_column_type(st.get(), 0) == SQLITE_NULL)
+        return Result<QByteArray>::failure(QStringLiteral("the row %1 has no exam text").arg(ref.id));
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
+    return QByteArray(p, sqlite3_column_bytes(st.get(), 0));
+}
+
+} // namespace
+
 QFuture<Result<QByteArray>> DbHelper::fetchFullExam(const FullExamRef &ref)
 {
-    return d->run<QByteArray>([ref](sqlite3 *db) -> Result<QByteArray> {
-        Statement st(db, ref.table == FullExamRef::List ? "SELECT full_exam FROM exam_list WHERE id = ?"
-                                                        : "SELECT full_exam FROM exam_history WHERE id = ?");
-        if (!st.prepared() || !st.bind(1, QVariant(ref.id)))
-            return dbFail<QByteArray>(db, "fetchFullExam");
-        const int rc = st.step();
-        if (rc == SQLITE_DONE)
-            return Result<QByteArray>::failure(QStringLiteral("the row %1 is gone").arg(ref.id));
-        if (rc != SQLITE_ROW)
-            return dbFail<QByteArray>(db, "fetchFullExam");
-        if (sqlite3_column_type(st.get(), 0) == SQLITE_NULL)
-            return Result<QByteArray>::failure(QStringLiteral("the row %1 has no exam text").arg(ref.id));
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
-        return QByteArray(p, sqlite3_column_bytes(st.get(), 0));
+    return d->run<QByteArray>([ref](sqlite3 *db) { return readFullExam(db, ref); });
+}
+
+QFuture<Result<std::shared_ptr<QByteArray>>> DbHelper::fetchFullExamToTake(const FullExamRef &ref)
+{
+    using Text = std::shared_ptr<QByteArray>;
+    return d->run<Text>([ref](sqlite3 *db) -> Result<Text> {
+        auto text = readFullExam(db, ref);
+        if (!text)
+            return Result<Text>::failure(text.error(), text.code());
+        return std::make_shared<QByteArray>(std::move(text).value());
     });
 }

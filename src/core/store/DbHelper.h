@@ -96,6 +96,9 @@ public:
 
     /// @brief The `full_exam` container text of one row, which the lists leave out.
     QFuture<Result<QByteArray>> fetchFullExam(const FullExamRef &ref);
+    /// @brief As fetchFullExam, for one reader that takes the text out of the shared buffer, so
+    /// that the future's result does not keep a big exam's text alive while it is decoded.
+    QFuture<Result<std::shared_ptr<QByteArray>>> fetchFullExamToTake(const FullExamRef &ref);
 
     /// @brief Waits for queued statements and closes the database, so that the next
     /// operation opens Global::databasePath() afresh (tests reconfigure the profile).

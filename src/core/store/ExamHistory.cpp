@@ -104,15 +104,17 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
 
     // A listed record fetches its text when it is opened; the decode runs off the database thread.
     const QByteArray key = Global::AesKey().toUtf8();
-    // Never takeResult() here: it resets the fetch's state while the database thread still
-    // holds its promise, whose destructor would then run this continuation a second time.
-    return DbHelper::instance().fetchFullExam(*full_exam_ref).then(QtFuture::Launch::Async,
-        [key](Result<QByteArray> text) -> Result<Exam> {
-            if (!text)
-                return Result<Exam>::failure(text.error(), text.code());
-            if (text.value().isEmpty())
+    // The text is taken out of the fetch's buffer, so that it is freed once decrypted rather than
+    // kept by the future until the tree is built. (Not QFuture::takeResult: it resets the fetch's
+    // state while the database thread still holds its promise, which then runs this twice.)
+    return DbHelper::instance().fetchFullExamToTake(*full_exam_ref).then(QtFuture::Launch::Async,
+        [key](Result<std::shared_ptr<QByteArray>> fetched) -> Result<Exam> {
+            if (!fetched)
+                return Result<Exam>::failure(fetched.error(), fetched.code());
+            QByteArray text = std::exchange(*fetched.value(), QByteArray());
+            if (text.isEmpty())
                 return Exam();
-            return UlkHandle::decodeExam(key, std::move(text).value());
+            return UlkHandle::decodeExam(key, std::move(text));
         });
 }
 
