@@ -87,6 +87,9 @@ private Q_SLOTS:
         QTest::newRow("80.01 is green") << false << 10000 << 1999 << 0 << QStringLiteral("80.01%") << green << QStringLiteral("View");
         QTest::newRow("no questions") << false << 0 << 0 << 0 << QStringLiteral("0.0%") << red << QStringLiteral("View");
         QTest::newRow("paused progress") << true << 20 << 0 << 5 << QStringLiteral("(15/20)") << black << QStringLiteral("Continue");
+        // Impossible counts from an old or foreign record stay readable.
+        QTest::newRow("more left than asked") << true << 20 << 0 << 54 << QStringLiteral("(0/20)") << black << QStringLiteral("Continue");
+        QTest::newRow("negative left") << true << 20 << 0 << -3 << QStringLiteral("(20/20)") << black << QStringLiteral("Continue");
     }
     void attemptRowTexts()
     {

@@ -85,10 +85,15 @@ int main(int argc, char **argv)
             h.exam_version = e.exam_version;
             h.exam_filename = e.exam_filename;
             h.exam_imagepath = e.exam_imagepath;
-            h.exam_count = 20;
+            // Counts a real attempt could have: a paused one has 1 .. count-1 questions left, a
+            // finished one none, and never more wrong answers than questions.
+            const qint64 count = *e.exam_length;
+            h.exam_count = count;
             h.not_finish = a == 0 ? 1 : 0;
-            h.incomplete_count = a == 0 ? 5 + i : 0;
+            h.incomplete_count = a == 0 ? 1 + (4 + i) % (count - 1) : 0;
             h.incorrect_count = a == 0 ? 0 : (a * 3 + i) % 8;
+            h.test_mode = 1;
+            h.test_range = QStringLiteral("1-%1").arg(count);
             h.exam_test_datetime = when += 3600 * 1000;
             h.full_exam_str = QStringLiteral("");
             h.exam_setting_str = QStringLiteral("{\"isRandom\":false,\"rangeIndexStart\":0,\"rangeIndexEnd\":0,\"isShowanswer\":false}");

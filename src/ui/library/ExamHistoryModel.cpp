@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 ExamHistoryModel::ExamHistoryModel(Filter filter, QObject *parent) : AsyncListModel(parent), m_filter(filter)
 {
     connect(StoreNotices::instance(), &StoreNotices::attemptsChanged, this, [this](const QString &uniqueCode) {
@@ -37,7 +39,9 @@ QColor ExamHistoryModel::scoreColor(double score)
 QString ExamHistoryModel::progressText(const ExamHistory &h)
 {
     const qint64 count = h.exam_count.value_or(0);
-    return QStringLiteral("(%1/%2)").arg(count - h.incomplete_count.value_or(0)).arg(count);
+    // A record with impossible counts stays readable rather than showing "(-34/20)".
+    const qint64 answered = std::clamp<qint64>(count - h.incomplete_count.value_or(0), 0, std::max<qint64>(count, 0));
+    return QStringLiteral("(%1/%2)").arg(answered).arg(std::max<qint64>(count, 0));
 }
 
 QVariant ExamHistoryModel::data(const QModelIndex &index, int role) const

@@ -102,42 +102,4 @@ Page {
             }
         }
     }
-
-    // The error notice: a cross and the reason, closing by itself after two seconds.
-    Popup {
-        id: notice
-        objectName: "importNotice"
-        property string message
-        function show(text) { message = text; open(); closeTimer.restart() }
-        anchors.centerIn: parent
-        width: Math.min(page.width - 60, 360)
-        modal: false
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        background: Rectangle { radius: 8; color: "#DD333333" }
-        contentItem: Column {
-            spacing: 10
-            padding: 12
-            Icon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: "error_outline"
-                size: 36
-                color: "white"
-            }
-            Label {
-                objectName: "importNoticeText"
-                width: notice.width - 48
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: notice.message
-                color: "white"
-                font.pixelSize: 15
-                Accessible.name: text
-            }
-        }
-        Timer {
-            id: closeTimer
-            interval: 2000
-            onTriggered: notice.close()
-        }
-    }
 }
