@@ -312,6 +312,16 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
+    // Escape leaves the ready screen the way its title bar's back button does.
+    void escapeLeavesTheReadyScreen()
+    {
+        addRealExam(QStringLiteral("ESC"), 3);
+        quickStart();
+        key(Qt::Key_Escape);
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        expectNoWarnings();
+    }
+
     void readyScreenRange()
     {
         addRealExam(QStringLiteral("RNG"), 10);

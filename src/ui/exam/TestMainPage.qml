@@ -108,14 +108,30 @@ Page {
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 Button {
+                    id: backBtn
                     objectName: "BackBtn"
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
                     visible: page.run.canGoBack
                     flat: true
                     font.capitalization: Font.MixedCase
-                    text: "\u2190 " + qsTrId("Previous")
-                    Accessible.name: qsTrId("Previous")
+                    text: qsTrId("Previous")
+                    Accessible.name: text
+                    contentItem: Row {
+                        spacing: 6
+                        ExamIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            role: "back"
+                            size: 18
+                            color: backLabel.color
+                        }
+                        Label {
+                            id: backLabel
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: backBtn.text
+                            font: backBtn.font
+                        }
+                    }
                     onClicked: page.run.previous()
                 }
             }
@@ -134,6 +150,7 @@ Page {
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 Button {
+                    id: nextBtn
                     objectName: "NextBtn"
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
@@ -142,8 +159,25 @@ Page {
                     highlighted: last
                     font.capitalization: Font.MixedCase
                     Material.accent: UlkColors.primarySwatch
-                    text: last ? page.run.lastButtonText : qsTrId("Next") + " \u2192"
-                    Accessible.name: last ? page.run.lastButtonText : qsTrId("Next")
+                    text: last ? page.run.lastButtonText : qsTrId("Next")
+                    Accessible.name: text
+                    contentItem: Row {
+                        spacing: 6
+                        Label {
+                            id: nextLabel
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: nextBtn.text
+                            font: nextBtn.font
+                            color: nextBtn.last ? "white" : Material.foreground
+                        }
+                        ExamIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !nextBtn.last
+                            role: "forward"
+                            size: 18
+                            color: nextLabel.color
+                        }
+                    }
                     enabled: !page.run.saving && page.run.count > 0
                     onClicked: last ? state.lastAction() : page.run.next()
                 }

@@ -21,6 +21,9 @@ Page {
         onLoaded: startButton.forceActiveFocus()
     }
 
+    // Escape takes the way back of the title bar.
+    Keys.onEscapePressed: state.popPage()
+
     header: TitleBar {
         title: state.title
         leftIcon: "arrow_back"
@@ -165,8 +168,8 @@ Page {
                 objectName: "readyStart"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                text: "\u25B6  " + qsTrId("Start")
-                Accessible.name: qsTrId("Start")
+                text: qsTrId("Start")
+                Accessible.name: text
                 enabled: state.canStart
                 onClicked: state.start()
             }
