@@ -113,6 +113,9 @@ void TestMainPageState::markCurrent()
 
 TestMainPageState::KeyAction TestMainPageState::pressKey(int key, int modifiers, const QString &text)
 {
+    // While a save runs, the attempt being written must not change under it.
+    if (m_run->saving())
+        return NoKey;
     const bool ctrl = modifiers & Qt::ControlModifier;
     if (ctrl) {
         switch (key) {
