@@ -5,6 +5,7 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "LibraryFixture.h"
+#include "QmlGuard.h"
 #include "QuickItems.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
@@ -181,6 +182,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        QmlGuard::verifyClean();
         m_engine.reset();
         m_window = nullptr;
         DbHelper::resetForTests();
@@ -444,5 +446,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstExamScreens)
+VELMORA_UI_TEST_MAIN(TstExamScreens)
 #include "tst_exam_screens.moc"
