@@ -528,6 +528,49 @@ private Q_SLOTS:
         QVERIFY(Global::user.isSignedIn());
     }
 
+    // The member center's buttons and the account deletion, clicked as a person does.
+    void memberCenterByItsButtons()
+    {
+        signIn();
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        window->resize(800, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto shown = [&](const char *objectName) {
+            QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QString::fromLatin1(objectName));
+            QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
+        };
+        // On the screen in view: a replaced screen may linger a moment before it is deleted.
+        auto onPage = [&](const char *name) { return currentPage(window)->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+        auto showCenter = [&]() {
+            RouteUtils::instance()->pushRePage(QStringLiteral("MemberCenter"));
+            shown("membercenter");
+        };
+
+        showCenter();
+        click(window, onPage("memberChangePassword"));
+        shown("changepwdstep1");
+
+        showCenter();
+        click(window, onPage("memberCancellation"));
+        shown("deleteaccountpage");
+        typeInto(window, onPage("deleteEmailInput"), kEmail);
+        typeInto(window, onPage("deletePasswordInput"), kPassword);
+        click(window, onPage("deleteButton"));
+        QQuickItem *confirm = nullptr;
+        QTRY_VERIFY((confirm = find(window, QStringLiteral("baseDialogConfirm"))) && confirm->isVisible());
+        click(window, confirm);
+        shown("loginpage");
+        QVERIFY(!Global::user.isSignedIn());
+        QVERIFY(!m_provider->accounts().exists(kEmail));
+
+        signIn();
+        showCenter();
+        click(window, onPage("memberLogout"));
+        shown("loginpage");
+        QVERIFY(!Global::user.isSignedIn());
+    }
+
     void drawer()
     {
         signIn();
