@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "ExamFixtures.h"
+#include "ProcStatus.h"
 #include "app/Global.h"
 #include "exam/EncryptUtils.h"
 #include "exam/UlkHandle.h"
@@ -193,23 +194,12 @@ void BM_HistoryListSize(benchmark::State &state)
             "ms of process CPU per list: 500 of 10,000 texts 1 MB (ours) against all 30 kB (floor)");
 }
 
-qint64 statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 /// Child mode: the peak RSS growth, in kB, of one list read on a profile, in a fresh process.
 int listPeakGrowthChild(const QString &profile)
 {
     useProfile(profile);
     await(DbHelper::instance().queryAllExams()); // the opening is not part of the read
-    const qint64 before = statusKb("VmRSS:");
+    const qint64 before = procStatusKb("VmRSS:");
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return 1;
@@ -217,7 +207,7 @@ int listPeakGrowthChild(const QString &profile)
     auto rows = await(DbHelper::instance().queryAllExamsHistory());
     if (!rows || rows->size() != historyRows)
         return 1;
-    const qint64 peak = statusKb("VmHWM:");
+    const qint64 peak = procStatusKb("VmHWM:");
     std::printf("%lld\n", static_cast<long long>(peak - before));
     return 0;
 }

@@ -13,6 +13,7 @@
 // machine do not change; the wall-clock medians are printed beside them.
 
 #include "ExamFixtures.h"
+#include "ProcStatus.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "exam/UlkHandle.h"
@@ -360,17 +361,6 @@ void BM_NavigatorOpen(benchmark::State &state)
     report(state, big, small, "navigator-open", "ms of UI-thread CPU from opening the navigator to its rows drawn, 5,000 against 10 questions");
 }
 
-qint64 statusKb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
 /// Child mode: the application with an attempt on the exam of `count` questions open on the
 /// test screen; prints its peak and current resident memory in kB.
 int memoryChild(const QString &profile, int count)
@@ -380,7 +370,7 @@ int memoryChild(const QString &profile, int count)
     app.openReady(count);
     app.start();
     app.waitFrame();
-    std::printf("%lld %lld\n", static_cast<long long>(statusKb("VmHWM:")), static_cast<long long>(statusKb("VmRSS:")));
+    std::printf("%lld %lld\n", static_cast<long long>(procStatusKb("VmHWM:")), static_cast<long long>(procStatusKb("VmRSS:")));
     return 0;
 }
 

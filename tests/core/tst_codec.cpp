@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "ProcStatus.h"
 #include "TestWait.h"
 #include "exam/EncryptUtils.h"
 #include "exam/FileHelper.h"
@@ -212,15 +213,7 @@ private Q_SLOTS:
     // A big file that fails to decode does not leave its buffer behind.
     void aFailedDecodeGivesItsBufferBack()
     {
-        const auto rssKb = []() {
-            QFile status(QStringLiteral("/proc/self/status"));
-            if (!status.open(QIODevice::ReadOnly))
-                return -1LL;
-            for (const QByteArray &line : status.readAll().split('\n'))
-                if (line.startsWith("VmRSS:"))
-                    return line.mid(6).trimmed().split(' ').first().toLongLong();
-            return -1LL;
-        };
+        const auto rssKb = [] { return procStatusKb("VmRSS:"); };
         if (rssKb() < 0)
             QSKIP("no /proc here");
 #ifdef __SANITIZE_ADDRESS__

@@ -1,3 +1,4 @@
+#include "ProcStatus.h"
 #include "RawHttpServer.h"
 #include "TestWait.h"
 
@@ -53,14 +54,7 @@ RawHttpServer::Answer answerFor(const QByteArray &target)
 /// the temporary file's size half-way, and the outcome.
 int fetchInChild(const QString &url, const QString &folder, qint64 limit)
 {
-    const auto hwmKb = []() {
-        QFile status(u"/proc/self/status"_s);
-        status.open(QIODevice::ReadOnly);
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').first().toLongLong();
-        return -1LL;
-    };
+    const auto hwmKb = [] { return procStatusKb("VmHWM:"); };
     QNetworkAccessManager nam;
     const qint64 before = hwmKb();
     Download download(nam.get(QNetworkRequest(QUrl(url))), folder, {limit, 10000});
