@@ -319,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(dnd->factor(), factor);
         QCOMPARE(dnd->drawnWidth(), 800 * factor);
         QCOMPARE(dnd->drawnHeight(), 400 * factor);
-        QCOMPARE(role(*dnd, 4, "left").toReal(), targetLeft);
+        QCOMPARE(role(*dnd, 4, "itemX").toReal(), targetLeft);
         QCOMPARE(role(*dnd, 4, "itemWidth").toReal(), 160 * factor);
         // A drop lands where the target is drawn.
         QCOMPARE(dnd->targetAt(targetLeft + 1, 41 * factor), 4);
@@ -337,15 +337,15 @@ private Q_SLOTS:
         hot->setAvailableWidth(320);
         QCOMPARE(dnd->factor(), 0.75);
         QCOMPARE(moved.size(), 1);
-        QCOMPARE(role(*dnd, 4, "left").toReal(), 300.0);
+        QCOMPARE(role(*dnd, 4, "itemX").toReal(), 300.0);
         QCOMPARE(dnd->targetAt(310, 35), 4);
         QCOMPARE(dnd->targetAt(450, 60), -1); // where it was before
         QCOMPARE(hot->factor(), 0.5);
-        QCOMPARE(role(*hot, hot->answerCount() + 2, "top").toReal(), 55.0);
+        QCOMPARE(role(*hot, hot->answerCount() + 2, "itemY").toReal(), 55.0);
         QCOMPARE(role(*hot, hot->answerCount() + 2, "itemWidth").toReal(), 50.0);
         dnd->setAvailableWidth(2000);
         QCOMPARE(dnd->factor(), 1.0);
-        QCOMPARE(role(*dnd, 4, "left").toReal(), 400.0);
+        QCOMPARE(role(*dnd, 4, "itemX").toReal(), 400.0);
     }
 
     void pickAndPlaceWithoutDragging()

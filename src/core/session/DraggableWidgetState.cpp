@@ -167,8 +167,8 @@ QVariant DraggableWidgetState::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> DraggableWidgetState::roleNames() const
 {
-    return {{ItemIdRole, "itemId"},     {IsLabelRole, "isLabel"},      {LeftRole, "left"},
-            {TopRole, "top"},           {ItemWidthRole, "itemWidth"}, {ItemHeightRole, "itemHeight"},
+    return {{ItemIdRole, "itemId"},     {IsLabelRole, "isLabel"},      {LeftRole, "itemX"},
+            {TopRole, "itemY"},           {ItemWidthRole, "itemWidth"}, {ItemHeightRole, "itemHeight"},
             {ColorRole, "itemColor"},   {ImageRole, "imageSource"},   {TextRole, "itemText"},
             {IsDragRole, "isDrag"},     {DraggedRole, "dragged"},     {PickedRole, "picked"},
             {NameRole, "accessibleName"}};

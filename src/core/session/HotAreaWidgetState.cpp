@@ -90,7 +90,7 @@ QVariant HotAreaWidgetState::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> HotAreaWidgetState::roleNames() const
 {
-    return {{LeftRole, "left"},          {TopRole, "top"},         {ItemWidthRole, "itemWidth"},
+    return {{LeftRole, "itemX"},          {TopRole, "itemY"},         {ItemWidthRole, "itemWidth"},
             {ItemHeightRole, "itemHeight"}, {ColorRole, "itemColor"}, {ClickedRole, "clicked"},
             {IsAnswerRole, "isAnswer"},  {ShownRole, "shown"},     {NameRole, "accessibleName"}};
 }
