@@ -61,8 +61,6 @@ ColumnLayout {
                     width: itemWidth
                     height: itemHeight
                     color: isLabel ? (isDrag ? "white" : "transparent") : itemColor
-                    border.width: picked || activeFocus ? 3 : 0
-                    border.color: picked ? "#F9A825" : UlkColors.primaryColor
                     activeFocusOnTab: !(isLabel && dragged)
 
                     Accessible.role: Accessible.Button
@@ -80,10 +78,18 @@ ColumnLayout {
                     Image {
                         id: picture
                         anchors.fill: parent
-                        anchors.margins: piece.border.width
+                        // A target keeps a frame of its colour around the label it holds.
+                        anchors.margins: piece.isLabel ? 0 : 1 + Math.round(3 * dnd.factor)
                         source: piece.shownImage
                         fillMode: Image.Stretch
                         asynchronous: true
+                    }
+                    // While answers are shown the verdict tints the label on the target as well.
+                    Rectangle {
+                        anchors.fill: picture
+                        visible: !piece.isLabel && piece.isDrag && dnd.answersShown
+                        color: piece.itemColor
+                        opacity: 0.55
                     }
                     // The text stands in for a label picture that is not there.
                     Label {
@@ -94,6 +100,17 @@ ColumnLayout {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         font.pixelSize: Math.max(9, Math.min(15, piece.height * 0.4))
+                    }
+
+                    // Picked or focused: a ring outside the item, so its picture keeps its size.
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: -3
+                        visible: piece.picked || piece.activeFocus
+                        color: "transparent"
+                        radius: 2
+                        border.width: 3
+                        border.color: piece.picked ? "#F9A825" : UlkColors.primaryColor
                     }
 
                     MouseArea {

@@ -69,8 +69,17 @@ ColumnLayout {
                         color: area.itemColor
                         opacity: 0.3
                     }
+                    // A clicked area is outlined too: its tint alone is faint on a coloured picture.
                     Rectangle {
                         anchors.fill: parent
+                        visible: area.clicked
+                        color: "transparent"
+                        border.width: 2
+                        border.color: area.itemColor
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: area.clicked ? -3 : 0
                         visible: area.activeFocus
                         color: "transparent"
                         border.width: 2
