@@ -16,6 +16,7 @@
 // machine do not change; the wall-clock medians are printed beside them.
 
 #include "ExamFixtures.h"
+#include "PictureFixtures.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "exam/UlkHandle.h"
@@ -132,34 +133,20 @@ Exam pictureExam(const QString &folder)
 {
     Exam exam = Exam::fromJson(ExamFixtures::generatedExamJson(1, "PIC")).value();
     const Questions choice = exam.questions->first();
-    Questions drag;
-    drag.iD = 2;
-    drag.questionType = DragAndDrop;
-    drag.askHtml = QStringLiteral("Drag each label onto its place.<br/><img src=\"[HTTPPATH]board.jpg\" />");
-    ImagesItems board;
-    board.category = 2;
-    board.pictureName = QStringLiteral("board.jpg");
-    board.width = 1600;
-    board.height = 1200;
     QList<Coordinate> labels, targets;
     for (int i = 0; i < 40; ++i) {
-        Coordinate c;
-        c.label = QStringLiteral("Label %1").arg(i + 1);
+        Coordinate c = PictureFixtures::rect(20 + 170 * (i % 4), 20 + 56 * (i / 4), 150, 40, QStringLiteral("Label %1").arg(i + 1));
         c.imgFileName = QStringLiteral("label-%1").arg(i + 1);
-        c.sizeWidth = 150;
-        c.sizeHeight = 40;
-        c.placeX = 20 + 170 * (i % 4);
-        c.placeY = 20 + 56 * (i / 4);
-        labels << c << c; // each listed twice, as the files do
+        labels << c;
         c.placeX = 800 + 190 * (i % 4);
-        targets << c << c;
+        targets << c;
         QImage label(150, 40, QImage::Format_RGB32);
         label.fill(QColor(255, 245, 157));
         label.save(folder + QStringLiteral("/label-%1.jpg").arg(i + 1), "JPG");
     }
-    board.selectedCoordinates = labels;
-    board.placedCoordinates = targets;
-    drag.imagesItems = QList<ImagesItems>{board};
+    const Questions drag = PictureFixtures::pictureQuestion(
+        2, DragAndDrop, QStringLiteral("Drag each label onto its place."), QStringLiteral("board.jpg"), 1600, 1200,
+        PictureFixtures::labelsTwice(labels), PictureFixtures::labelsTwice(targets));
     QImage picture(1600, 1200, QImage::Format_RGB32);
     picture.fill(QColor(236, 239, 241));
     picture.save(folder + QStringLiteral("/board.jpg"), "JPG");

@@ -2,6 +2,7 @@
 // are drawn and with which ids, the drop rules, reset, the scale factor, picking and
 // placing by keyboard, hot-area colours, and answers surviving suspend and resume.
 #include "ExamFixtures.h"
+#include "PictureFixtures.h"
 #include "TestWait.h"
 #include "app/Global.h"
 #include "exam/QuestionMarkup.h"
@@ -23,80 +24,38 @@
 
 namespace {
 
-Coordinate rect(qint64 x, qint64 y, qint64 w, qint64 h, const QString &label = QString())
-{
-    Coordinate c;
-    c.placeX = x;
-    c.placeY = y;
-    c.sizeWidth = w;
-    c.sizeHeight = h;
-    c.label = label;
-    return c;
-}
+using namespace PictureFixtures;
 
 /// Labels A..D listed twice each as the files do (A A B B ...: only even positions are labels),
 /// and targets for A, B and C, with a zero-size entry at position 2 between them.
 Questions dragQuestion()
 {
-    Questions q;
-    q.iD = 1;
-    q.questionType = DragAndDrop;
-    q.askHtml = QStringLiteral("Drag each label.<br/><img src=\"[HTTPPATH]board.jpg\" /><br/>Then check.");
-    ImagesItems image;
-    image.category = 2;
-    image.pictureName = QStringLiteral("board.jpg");
-    image.width = 800;
-    image.height = 400;
     QList<Coordinate> labels;
     for (const QString &l : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
-        for (int twice = 0; twice < 2; ++twice) {
-            labels << rect(20, 40 + 60 * labels.size() / 2, 120, 40, l);
-            labels.last().imgFileName = QStringLiteral("label-") + l;
-        }
+        labels << rect(20, 40 + 60 * labels.size(), 120, 40, l);
+        labels.last().imgFileName = QStringLiteral("label-") + l;
     }
-    image.selectedCoordinates = labels;
-    image.placedCoordinates = QList<Coordinate>{rect(400, 40, 160, 40, QStringLiteral("A")), rect(400, 40, 160, 40, QStringLiteral("A")),
-                                                rect(0, 0, 0, 0, QStringLiteral("Z")), rect(0, 0, 0, 0, QStringLiteral("Z")),
-                                                rect(400, 120, 160, 40, QStringLiteral("B")), rect(400, 120, 160, 40, QStringLiteral("B")),
-                                                rect(400, 200, 160, 40, QStringLiteral("C"))};
+    Questions q = pictureQuestion(1, DragAndDrop, QStringLiteral("Drag each label."), QStringLiteral("board.jpg"), 800, 400,
+                                  labelsTwice(labels),
+                                  labelsTwice({rect(400, 40, 160, 40, QStringLiteral("A")), rect(0, 0, 0, 0, QStringLiteral("Z")),
+                                               rect(400, 120, 160, 40, QStringLiteral("B"))})
+                                      << rect(400, 200, 160, 40, QStringLiteral("C")));
+    q.askHtml += QStringLiteral("<br/>Then check.");
     ImagesItems other; // a plain picture before it: only the last image of category 2 counts
     other.category = 1;
     other.pictureName = QStringLiteral("other.jpg");
-    q.imagesItems = QList<ImagesItems>{other, image};
+    q.imagesItems->prepend(other);
     return q;
 }
 
 /// Seven areas at y 10, 60, ... 310; the correct ones at 60 and 210.
 Questions hotQuestion()
 {
-    Questions q;
-    q.iD = 2;
-    q.questionType = HotArea;
-    q.askHtml = QStringLiteral("Click the routers.<br/><img src=\"[HTTPPATH]net.jpg\" />");
-    ImagesItems image;
-    image.category = 2;
-    image.pictureName = QStringLiteral("net.jpg");
-    image.width = 640;
-    image.height = 400;
     QList<Coordinate> areas;
     for (int i = 0; i < 7; ++i)
         areas << rect(10, 10 + 50 * i, 100, 40);
-    image.selectedCoordinates = areas;
-    image.placedCoordinates = QList<Coordinate>{rect(10, 60, 100, 40), rect(10, 210, 100, 40)};
-    q.imagesItems = QList<ImagesItems>{image};
-    return q;
-}
-
-Exam examOf(const QList<Questions> &questions)
-{
-    Exam e;
-    e.examCode = QStringLiteral("PIC-1");
-    e.examTitle = QStringLiteral("Pictures");
-    e.examVersion = QStringLiteral("1.0");
-    e.uniqueCode = QStringLiteral("PIC");
-    e.examImgs = QStringList();
-    e.questions = questions;
-    return e;
+    return pictureQuestion(2, HotArea, QStringLiteral("Click the routers."), QStringLiteral("net.jpg"), 640, 400, areas,
+                           {rect(10, 60, 100, 40), rect(10, 210, 100, 40)});
 }
 
 Status saved(QFuture<Status> f)
@@ -136,7 +95,7 @@ class TstPictureQuestions : public QObject
 
     void start(const QList<Questions> &questions)
     {
-        const Exam exam = examOf(questions);
+        const Exam exam = pictureExam(questions);
         ExamList row;
         row.exam_code = exam.examCode;
         row.exam_uniquecode = exam.uniqueCode;

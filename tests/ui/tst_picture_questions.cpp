@@ -5,6 +5,7 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "LibraryFixture.h"
+#include "PictureFixtures.h"
 #include "QmlWarnings.h"
 #include "QuickItems.h"
 #include "session/QuestionJudge.h"
@@ -27,16 +28,7 @@ using namespace LibraryFixture;
 
 namespace {
 
-Coordinate rect(qint64 x, qint64 y, qint64 w, qint64 h, const QString &label)
-{
-    Coordinate c;
-    c.placeX = x;
-    c.placeY = y;
-    c.sizeWidth = w;
-    c.sizeHeight = h;
-    c.label = label;
-    return c;
-}
+using namespace PictureFixtures;
 
 void savePicture(const QString &path, int w, int h, const QColor &color, const QString &text = QString())
 {
@@ -50,58 +42,30 @@ void savePicture(const QString &path, int w, int h, const QColor &color, const Q
 
 /// Question 1: labels A, B, C (each listed twice, as the files do) and targets for A and B
 /// on an 800-pixel picture. Question 2: four areas on a 640-pixel picture, the second correct.
-Exam pictureExam(const QString &folder)
+Exam pictureExamIn(const QString &folder)
 {
-    Questions drag;
-    drag.iD = 1;
-    drag.questionType = DragAndDrop;
-    drag.askHtml = QStringLiteral("Drag each label onto its box.<br/><img src=\"[HTTPPATH]board.jpg\" />");
-    ImagesItems board;
-    board.category = 2;
-    board.pictureName = QStringLiteral("board.jpg");
-    board.width = 800;
-    board.height = 400;
     QList<Coordinate> labels;
-    for (const QString &l : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
-        for (int twice = 0; twice < 2; ++twice) {
-            labels << rect(40, 40 + 60 * (labels.size() / 2), 140, 44, l);
-            labels.last().imgFileName = QStringLiteral("label-") + l;
-        }
-    board.selectedCoordinates = labels;
-    board.placedCoordinates = QList<Coordinate>{rect(560, 60, 160, 44, QStringLiteral("A")), rect(560, 60, 160, 44, QStringLiteral("A")),
-                                                rect(560, 200, 160, 44, QStringLiteral("B")), rect(560, 200, 160, 44, QStringLiteral("B"))};
-    drag.imagesItems = QList<ImagesItems>{board};
-
-    Questions hot;
-    hot.iD = 2;
-    hot.questionType = HotArea;
-    hot.askHtml = QStringLiteral("Click the router.<br/><img src=\"[HTTPPATH]net.jpg\" /><br/>One area is right.");
-    ImagesItems net;
-    net.category = 2;
-    net.pictureName = QStringLiteral("net.jpg");
-    net.width = 640;
-    net.height = 320;
+    for (const QString &l : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        labels << rect(40, 40 + 60 * labels.size(), 140, 44, l);
+        labels.last().imgFileName = QStringLiteral("label-") + l;
+    }
+    const Questions drag = pictureQuestion(1, DragAndDrop, QStringLiteral("Drag each label onto its box."),
+                                           QStringLiteral("board.jpg"), 800, 400, labelsTwice(labels),
+                                           labelsTwice({rect(560, 60, 160, 44, QStringLiteral("A")),
+                                                        rect(560, 200, 160, 44, QStringLiteral("B"))}));
     QList<Coordinate> areas;
     for (int i = 0; i < 4; ++i)
         areas << rect(40 + 140 * i, 100 + 30 * i, 120, 60, QStringLiteral("Area")); // told apart by their top edge
-    net.selectedCoordinates = areas;
-    net.placedCoordinates = QList<Coordinate>{areas[1]};
-    hot.imagesItems = QList<ImagesItems>{net};
+    Questions hot = pictureQuestion(2, HotArea, QStringLiteral("Click the router."), QStringLiteral("net.jpg"), 640, 320,
+                                    areas, {areas[1]});
+    hot.askHtml += QStringLiteral("<br/>One area is right.");
 
     QDir().mkpath(folder);
     savePicture(folder + QStringLiteral("/board.jpg"), 800, 400, QColor(0xEC, 0xEF, 0xF1));
     savePicture(folder + QStringLiteral("/net.jpg"), 640, 320, QColor(0xE3, 0xF2, 0xFD));
     for (const QString &l : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         savePicture(folder + QStringLiteral("/label-%1.jpg").arg(l), 140, 44, QColor(0xFF, 0xF5, 0x9D), l);
-
-    Exam e;
-    e.examCode = QStringLiteral("PIC-1");
-    e.examTitle = QStringLiteral("Pictures");
-    e.examVersion = QStringLiteral("1.0");
-    e.uniqueCode = QStringLiteral("PIC");
-    e.examImgs = QStringList{QStringLiteral("board"), QStringLiteral("net")};
-    e.questions = QList<Questions>{drag, hot};
-    return e;
+    return pictureExam({drag, hot});
 }
 
 const ImagesItems &picture(int position)
@@ -197,7 +161,7 @@ class TstPictureQuestions : public QObject
     {
         m_window->resize(size);
         const QString folder = QDir(Global::imageDirectory()).filePath(QStringLiteral("PIC"));
-        const Exam exam = pictureExam(folder);
+        const Exam exam = pictureExamIn(folder);
         ExamList row;
         row.exam_uniquecode = exam.uniqueCode;
         row.exam_code = exam.examCode;
