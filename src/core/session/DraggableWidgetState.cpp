@@ -9,11 +9,6 @@
 
 namespace {
 
-QString colorName(quint32 argb)
-{
-    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0'));
-}
-
 bool hasSize(const Coordinate &c)
 {
     return c.sizeWidth.value_or(0) != 0 || c.sizeHeight.value_or(0) != 0;
@@ -144,7 +139,7 @@ QVariant DraggableWidgetState::data(const QModelIndex &index, int role) const
     case ItemHeightRole:
         return item.height;
     case ColorRole:
-        return colorName(item.color);
+        return PictureColors::name(item.color);
     case ImageRole:
         return item.imagePath;
     case TextRole:

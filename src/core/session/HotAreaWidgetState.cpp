@@ -73,7 +73,7 @@ QVariant HotAreaWidgetState::data(const QModelIndex &index, int role) const
     case ItemHeightRole:
         return double(c->sizeHeight.value_or(0)) * factor();
     case ColorRole:
-        return QStringLiteral("#%1").arg(color(index.row()), 8, 16, QLatin1Char('0'));
+        return PictureColors::name(color(index.row()));
     case ClickedRole:
         return !answer && c->clicked;
     case IsAnswerRole:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 /// @brief The colours of the picture questions (Material palette, ARGB).
@@ -13,4 +14,10 @@ inline constexpr quint32 green = 0xFF4CAF50;
 inline constexpr quint32 red = 0xFFF44336;
 inline constexpr quint32 emptyTarget = 0x7F1E90FF; ///< half-transparent blue
 inline constexpr quint32 white = 0xFFFFFFFF;
+
+/// @brief A colour as QML reads it: "#aarrggbb".
+inline QString name(quint32 argb)
+{
+    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0'));
+}
 } // namespace PictureColors
