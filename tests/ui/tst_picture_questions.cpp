@@ -133,6 +133,14 @@ class TstPictureQuestions : public QObject
         }
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to);
     }
+    /// Clicks an item of the screen on top or of the window's overlay (dialogs, lists).
+    void clickAnywhere(const QString &name)
+    {
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY((item = findItem(m_window->contentItem(), name)) && item->isVisible() && item->width() > 0);
+        QTest::qWait(300); // a dialog or a tab may still be moving in
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(item));
+    }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(m_window, Qt::Key(k), mods); }
     /// Tab until the named item has the focus.
     bool tabTo(const QString &name)
@@ -332,6 +340,42 @@ private Q_SLOTS:
         QVERIFY(!QuestionJudge::isCorrect(Global::initExam().exam.questions->at(1)));
         click(QStringLiteral("hotArea3"));
         QTRY_VERIFY(QuestionJudge::isCorrect(Global::initExam().exam.questions->at(1)));
+        QVERIFY2(QmlWarnings::take().isEmpty(), "QML warnings");
+    }
+
+    void resumedAttemptShowsItsAnswers()
+    {
+        openTest(QSize(1280, 800));
+        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+        click(QStringLiteral("hotArea1"));
+        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
+
+        // "End", "Suspend Exam", and the attempt opened again from the paused tab.
+        key(Qt::Key_Escape);
+        clickAnywhere(QStringLiteral("suspendExam"));
+        QVERIFY(settledOn(QStringLiteral("mainpage")));
+        findItem(m_window->contentItem(), QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        clickAnywhere(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(settledOn(QStringLiteral("testMainPage")));
+
+        // Where it stopped: the area still clicked; back one, label A still on its target.
+        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+        QVERIFY(shown(QStringLiteral("hotArea1"))->property("clicked").toBool());
+        QVERIFY(!onPage(QStringLiteral("hotArea0"))->property("clicked").toBool());
+        page()->forceActiveFocus();
+        key(Qt::Key_Left);
+        QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));
+        QVERIFY(shown(QStringLiteral("dragLabel0"))->property("dragged").toBool());
+        QVERIFY(!onPage(QStringLiteral("dragLabel1"))->property("isDrag").toBool());
+        QQuickItem *target = onPage(QStringLiteral("dragTarget3"));
+        QVERIFY(target->property("isDrag").toBool());
+        QVERIFY(target->property("imageSource").toString().endsWith(QStringLiteral("label-A.jpg")));
+        // And in the answer colours once answers are shown.
+        key(Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(color(QStringLiteral("dragTarget3")), QStringLiteral("#ff90caf9"));
         QVERIFY2(QmlWarnings::take().isEmpty(), "QML warnings");
     }
 };
