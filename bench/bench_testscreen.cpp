@@ -6,6 +6,9 @@
 // test-next: one "Next" until the frame that shows the next question (at most 1.2).
 // navigator-open: from opening the navigator to the first frame that shows its
 // rows (at most 1.5).
+// picture-question: from a jump to the first frame that shows a drag-and-drop question
+// with 40 labels and 40 targets on a 1600x1200 picture (ours), against the same for a
+// choice question of the same exam (floor); goal: ratio at most 2.
 // test-memory: peak resident memory of the application with the attempt open on
 // the test screen, each exam in a fresh process (goal: ours - floor <= 60 MiB).
 //
@@ -13,6 +16,7 @@
 // machine do not change; the wall-clock medians are printed beside them.
 
 #include "ExamFixtures.h"
+#include "PictureFixtures.h"
 #include "ProcStatus.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
@@ -26,8 +30,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -120,7 +126,38 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-/// The profile: a signed-in user and the two exams in the library.
+constexpr int pictureCount = 3; ///< the picture exam: choice, drag and drop, choice
+
+/// An exam of a choice question, a drag-and-drop question of 40 labels and 40 targets on a
+/// 1600x1200 picture, and another choice question; its pictures are written into `folder`.
+Exam pictureExam(const QString &folder)
+{
+    Exam exam = Exam::fromJson(ExamFixtures::generatedExamJson(1, "PIC")).value();
+    const Questions choice = exam.questions->first();
+    QList<Coordinate> labels, targets;
+    for (int i = 0; i < 40; ++i) {
+        Coordinate c = PictureFixtures::rect(20 + 170 * (i % 4), 20 + 56 * (i / 4), 150, 40, QStringLiteral("Label %1").arg(i + 1));
+        c.imgFileName = QStringLiteral("label-%1").arg(i + 1);
+        labels << c;
+        c.placeX = 800 + 190 * (i % 4);
+        targets << c;
+        QImage label(150, 40, QImage::Format_RGB32);
+        label.fill(QColor(255, 245, 157));
+        label.save(folder + QStringLiteral("/label-%1.jpg").arg(i + 1), "JPG");
+    }
+    const Questions drag = PictureFixtures::pictureQuestion(
+        2, DragAndDrop, QStringLiteral("Drag each label onto its place."), QStringLiteral("board.jpg"), 1600, 1200,
+        PictureFixtures::labelsTwice(labels), PictureFixtures::labelsTwice(targets));
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    picture.fill(QColor(236, 239, 241));
+    picture.save(folder + QStringLiteral("/board.jpg"), "JPG");
+    Questions last = choice;
+    last.iD = 3;
+    exam.questions = QList<Questions>{choice, drag, last};
+    return exam;
+}
+
+/// The profile: a signed-in user and the exams in the library.
 void configure(const QString &profile)
 {
     DeploymentSettings s;
@@ -150,6 +187,17 @@ void fillProfile(const QString &profile)
         row.exam_length = count;
         await(DbHelper::instance().insertExam(row));
     }
+    ExamList row;
+    row.exam_uniquecode = QStringLiteral("PIC");
+    row.exam_imagepath = Global::imageDirectory() + QStringLiteral("/PIC");
+    QDir().mkpath(row.exam_imagepath);
+    const Exam exam = pictureExam(row.exam_imagepath);
+    row.exam_code = exam.examCode;
+    row.exam_title = exam.examTitle;
+    row.exam_version = exam.examVersion;
+    row.full_exam = QString::fromLatin1(UlkHandle::encodeExam(ExamFixtures::testKey(), exam).value());
+    row.exam_length = pictureCount;
+    await(DbHelper::instance().insertExam(row));
     DbHelper::resetForTests();
 }
 
@@ -171,10 +219,13 @@ public:
         waitSettled(QStringLiteral("mainpage"));
         const auto rows = await(DbHelper::instance().queryAllExams());
         for (const ExamList &row : rows.value())
-            (row.exam_length == bigCount ? m_big : m_small) = row;
+            (row.exam_length == bigCount ? m_big : row.exam_length == smallCount ? m_small : m_picture) = row;
     }
 
-    const ExamList &exam(int count) const { return count == bigCount ? m_big : m_small; }
+    const ExamList &exam(int count) const
+    {
+        return count == bigCount ? m_big : count == smallCount ? m_small : m_picture;
+    }
     QQuickItem *page() const
     {
         QQuickItem *stack = findItem(m_window->contentItem(), QStringLiteral("stack"));
@@ -258,6 +309,21 @@ public:
         waitFrame();
     }
 
+    /// A jump to a question, until its page is drawn with its presenter; milliseconds.
+    Sample jumpTimed(int position, const QString &presenter)
+    {
+        Stopwatch t;
+        t.start();
+        QMetaObject::invokeMethod(run(), "jumpTo", Q_ARG(int, position));
+        waitUntil([&] {
+            QQuickItem *q = findItem(page(), QStringLiteral("questionPage%1").arg(position));
+            QQuickItem *shown = q ? findItem(q, presenter) : nullptr;
+            return shown && shown->isVisible() && shown->height() > 0;
+        });
+        waitFrame();
+        return {t.cpuMs(), t.wallMs()};
+    }
+
     /// Opens the navigator, until its rows are on screen; milliseconds. Closes it afterwards.
     Sample openNavigator()
     {
@@ -278,7 +344,7 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     quint64 m_frames = 0;
-    ExamList m_big, m_small;
+    ExamList m_big, m_small, m_picture;
 };
 
 QTemporaryDir *g_root = nullptr;
@@ -361,6 +427,36 @@ void BM_NavigatorOpen(benchmark::State &state)
     report(state, big, small, "navigator-open", "ms of UI-thread CPU from opening the navigator to its rows drawn, 5,000 against 10 questions");
 }
 
+void BM_PictureQuestion(benchmark::State &state)
+{
+    std::vector<Sample> dragDrop, choice;
+    for (auto _ : state) {
+        g_app->openReady(pictureCount);
+        g_app->start();
+        for (int i = 0; i < 16; ++i) {
+            // From a choice question to the picture question, and on to the other choice question.
+            const Sample toDrag = g_app->jumpTimed(1, QStringLiteral("draggableWidget"));
+            const Sample toChoice = g_app->jumpTimed(i % 2 ? 0 : 2, QStringLiteral("singleOptions"));
+            if (i >= 2) {
+                dragDrop.push_back(toDrag);
+                choice.push_back(toChoice);
+            }
+        }
+        g_app->home();
+    }
+    const auto med = [](const std::vector<Sample> &v, double Sample::*field) {
+        std::vector<double> x;
+        for (const Sample &s : v)
+            x.push_back(s.*field);
+        return median(x);
+    };
+    std::fprintf(stderr, "picture-question: UI-thread CPU %.1f / %.1f ms, wall clock %.1f / %.1f ms (drag and drop / choice)\n",
+                 med(dragDrop, &Sample::cpu), med(choice, &Sample::cpu), med(dragDrop, &Sample::wall),
+                 med(choice, &Sample::wall));
+    report(state, med(dragDrop, &Sample::cpu), med(choice, &Sample::cpu),
+           "ms of UI-thread CPU from a jump to the first frame of a 40-label drag-and-drop question, against a choice question");
+}
+
 /// Child mode: the application with an attempt on the exam of `count` questions open on the
 /// test screen; prints its peak and current resident memory in kB.
 int memoryChild(const QString &profile, int count)
@@ -408,6 +504,7 @@ void BM_TestMemory(benchmark::State &state)
 BENCHMARK(BM_TestOpen)->Name("test-open/report");
 BENCHMARK(BM_TestNext)->Name("test-next/report");
 BENCHMARK(BM_NavigatorOpen)->Name("navigator-open/report");
+BENCHMARK(BM_PictureQuestion)->Name("picture-question/report");
 BENCHMARK(BM_TestMemory)->Name("test-memory/report");
 
 int main(int argc, char **argv)

@@ -627,5 +627,25 @@
         <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
         <translation>Noch keine Prüfungsdateien. Importieren Sie eine über „Prüfungsdatei importieren“ im Menü.</translation>
     </message>
+    <message id="area_of">
+        <source>Area %1 of %2</source>
+        <translation>Bereich %1 von %2</translation>
+    </message>
+    <message id="target_of">
+        <source>Target %1 of %2</source>
+        <translation>Ziel %1 von %2</translation>
+    </message>
+    <message id="label_picked">
+        <source>Picked: %1. Choose a target for it, or press Escape.</source>
+        <translation>Ausgewählt: %1. Wählen Sie ein Ziel dafür oder drücken Sie Esc.</translation>
+    </message>
+    <message id="picture_unanswerable">
+        <source>This question has no interactive picture, so it cannot be answered here. It is not counted as wrong.</source>
+        <translation>Diese Frage hat kein interaktives Bild und kann hier nicht beantwortet werden. Sie wird nicht als falsch gewertet.</translation>
+    </message>
+    <message id="keys_picture">
+        <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
+        <translation>Bildfragen: zu einer Beschriftung, einem Ziel oder Bereich wechseln; auswählen, ablegen oder anklicken</translation>
+    </message>
 </context>
 </TS>

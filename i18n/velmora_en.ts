@@ -627,5 +627,25 @@
         <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
         <translation>No exam files yet. Import one with "Import Exam File" in the menu.</translation>
     </message>
+    <message id="area_of">
+        <source>Area %1 of %2</source>
+        <translation>Area %1 of %2</translation>
+    </message>
+    <message id="target_of">
+        <source>Target %1 of %2</source>
+        <translation>Target %1 of %2</translation>
+    </message>
+    <message id="label_picked">
+        <source>Picked: %1. Choose a target for it, or press Escape.</source>
+        <translation>Picked: %1. Choose a target for it, or press Escape.</translation>
+    </message>
+    <message id="picture_unanswerable">
+        <source>This question has no interactive picture, so it cannot be answered here. It is not counted as wrong.</source>
+        <translation>This question has no interactive picture, so it cannot be answered here. It is not counted as wrong.</translation>
+    </message>
+    <message id="keys_picture">
+        <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
+        <translation>Picture questions: go to a label, target or area, then pick, place or click it</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,25 @@
         <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
         <translation>試験ファイルはまだありません。メニューの「試験ファイルをインポート」からインポートしてください。</translation>
     </message>
+    <message id="area_of">
+        <source>Area %1 of %2</source>
+        <translation>エリア %1 / %2</translation>
+    </message>
+    <message id="target_of">
+        <source>Target %1 of %2</source>
+        <translation>ターゲット %1 / %2</translation>
+    </message>
+    <message id="label_picked">
+        <source>Picked: %1. Choose a target for it, or press Escape.</source>
+        <translation>選択中: %1。置き場所を選ぶか、Esc キーを押してください。</translation>
+    </message>
+    <message id="picture_unanswerable">
+        <source>This question has no interactive picture, so it cannot be answered here. It is not counted as wrong.</source>
+        <translation>この問題には操作できる画像がないため、ここでは解答できません。不正解には数えられません。</translation>
+    </message>
+    <message id="keys_picture">
+        <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
+        <translation>画像問題: ラベル・ターゲット・エリアへ移動し、選択・配置・クリックする</translation>
+    </message>
 </context>
 </TS>

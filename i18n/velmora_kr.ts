@@ -627,5 +627,25 @@
         <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
         <translation>아직 시험 파일이 없습니다. 메뉴의 "시험 파일 가져오기"로 가져오세요.</translation>
     </message>
+    <message id="area_of">
+        <source>Area %1 of %2</source>
+        <translation>영역 %1 / %2</translation>
+    </message>
+    <message id="target_of">
+        <source>Target %1 of %2</source>
+        <translation>대상 %1 / %2</translation>
+    </message>
+    <message id="label_picked">
+        <source>Picked: %1. Choose a target for it, or press Escape.</source>
+        <translation>선택됨: %1. 놓을 대상을 고르거나 Esc 키를 누르세요.</translation>
+    </message>
+    <message id="picture_unanswerable">
+        <source>This question has no interactive picture, so it cannot be answered here. It is not counted as wrong.</source>
+        <translation>이 문제에는 조작할 수 있는 그림이 없어 여기서 답할 수 없습니다. 오답으로 계산되지 않습니다.</translation>
+    </message>
+    <message id="keys_picture">
+        <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
+        <translation>그림 문제: 라벨, 대상, 영역으로 이동하여 선택, 배치 또는 클릭</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,25 @@
         <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
         <translation>还没有考试文件。请通过菜单中的“导入考试文件”导入。</translation>
     </message>
+    <message id="area_of">
+        <source>Area %1 of %2</source>
+        <translation>第 %1 个区域，共 %2 个</translation>
+    </message>
+    <message id="target_of">
+        <source>Target %1 of %2</source>
+        <translation>第 %1 个目标，共 %2 个</translation>
+    </message>
+    <message id="label_picked">
+        <source>Picked: %1. Choose a target for it, or press Escape.</source>
+        <translation>已选中：%1。请选择要放置的目标，或按 Esc 取消。</translation>
+    </message>
+    <message id="picture_unanswerable">
+        <source>This question has no interactive picture, so it cannot be answered here. It is not counted as wrong.</source>
+        <translation>此题没有可操作的图片，无法在此作答，不计为错误。</translation>
+    </message>
+    <message id="keys_picture">
+        <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
+        <translation>图片题：移到标签、目标或区域；选中、放置或点击</translation>
+    </message>
 </context>
 </TS>

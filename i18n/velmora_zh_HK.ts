@@ -627,5 +627,25 @@
         <source>No exam files yet. Import one with "Import Exam File" in the menu.</source>
         <translation>還沒有考試檔案。請透過選單中的「匯入考試檔案」匯入。</translation>
     </message>
+    <message id="area_of">
+        <source>Area %1 of %2</source>
+        <translation>第 %1 個區域，共 %2 個</translation>
+    </message>
+    <message id="target_of">
+        <source>Target %1 of %2</source>
+        <translation>第 %1 個目標，共 %2 個</translation>
+    </message>
+    <message id="label_picked">
+        <source>Picked: %1. Choose a target for it, or press Escape.</source>
+        <translation>已選取：%1。請選擇要放置的目標，或按 Esc 取消。</translation>
+    </message>
+    <message id="picture_unanswerable">
+        <source>This question has no interactive picture, so it cannot be answered here. It is not counted as wrong.</source>
+        <translation>此題沒有可操作的圖片，無法在此作答，不計為錯誤。</translation>
+    </message>
+    <message id="keys_picture">
+        <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
+        <translation>圖片題：移到標籤、目標或區域；選取、放置或點擊</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "session/DraggableWidgetState.h"
 #include "session/ExamRun.h"
+#include "session/HotAreaWidgetState.h"
 #include "session/QuestionListModel.h"
 #include "session/QuestionPresenter.h"
 
@@ -46,4 +48,27 @@ struct QuestionPresenterForeign
     Q_GADGET
     QML_FOREIGN(QuestionPresenter)
     QML_NAMED_ELEMENT(QuestionPresenter)
+};
+
+/// The picture presenters make their own: DraggableWidgetState { run: ...; position: ... }.
+struct PictureQuestionStateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PictureQuestionState)
+    QML_NAMED_ELEMENT(PictureQuestionState)
+    QML_UNCREATABLE("the base of the picture presenters' states")
+};
+
+struct DraggableWidgetStateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DraggableWidgetState)
+    QML_NAMED_ELEMENT(DraggableWidgetState)
+};
+
+struct HotAreaWidgetStateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HotAreaWidgetState)
+    QML_NAMED_ELEMENT(HotAreaWidgetState)
 };

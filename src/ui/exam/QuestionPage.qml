@@ -81,8 +81,8 @@ Item {
 
             Item { Layout.preferredHeight: 20 }
 
-            // The question presenter by type: drag-and-drop ("dragdrop") and hot-area ("hotarea")
-            // questions get presenters of their own here; until then they show their markup.
+            // The question presenter by type: drag-and-drop and hot-area questions draw their
+            // markup around an interactive picture, every other type its markup only.
             // (Loaders by file: Qt 6.4 refuses to let a Loader make a bound inline component.)
             Loader {
                 objectName: "questionPresenter"
@@ -90,7 +90,11 @@ Item {
                 Component.onCompleted: {
                     switch (pagePresenter.kind) {
                     case "dragdrop":
+                        setSource("DraggableWidget.qml", { run: slot.run, position: slot.position })
+                        break
                     case "hotarea":
+                        setSource("HotAreaWidget.qml", { run: slot.run, position: slot.position })
+                        break
                     default:
                         setSource("QuestionRichTextLocalWidget.qml", { lines: pagePresenter.questionLines })
                     }

@@ -32,6 +32,7 @@ QVariantList TestMainPageState::keyMap() const
     return {entry(QStringLiteral("A, B, C …"), S::keys_choose()),
             entry(QStringLiteral("→  PgDn"), S::Next()),
             entry(QStringLiteral("←  PgUp"), S::Previous()),
+            entry(QStringLiteral("Tab  Space  Esc"), S::keys_picture()),
             entry(QStringLiteral("Ctrl+M"), S::keys_mark()),
             entry(QStringLiteral("Ctrl+R"), S::keys_reveal()),
             entry(QStringLiteral("Ctrl+L"), S::all_questions()),

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "session/DraggableInfo.h"
+#include "session/PictureQuestionState.h"
+
+#include <QList>
+
+/// @brief A drag-and-drop question: its labels and targets as rows, and the drop rules.
+///
+/// Labels are the coordinates at even positions of `selectedCoordinates`, targets those
+/// at even positions of `placedCoordinates` with a size; the row is the item's running id
+/// (labels first). The answer lives in the coordinates (`targetId`, `receiveLabel`), so a
+/// resumed attempt is drawn from them. Besides dragging, a label can be picked (a click,
+/// or Space/Return) and then placed on a target the same way.
+class DraggableWidgetState : public PictureQuestionState
+{
+    Q_OBJECT
+    Q_PROPERTY(int pickedId READ pickedId NOTIFY pickedChanged)
+    Q_PROPERTY(QString pickedText READ pickedText NOTIFY pickedChanged)
+    Q_PROPERTY(int labelCount READ labelCount NOTIFY boundChanged)
+
+public:
+    enum Role {
+        ItemIdRole = Qt::UserRole + 1,
+        IsLabelRole,
+        LeftRole,
+        TopRole,
+        ItemWidthRole,
+        ItemHeightRole,
+        ColorRole,    ///< "#aarrggbb"
+        ImageRole,    ///< URL of the picture shown, or empty
+        TextRole,     ///< a label's text; for a target, the text of the label dropped on it
+        IsDragRole,
+        DraggedRole,
+        PickedRole,
+        NameRole,     ///< accessible name
+    };
+    Q_ENUM(Role)
+
+    explicit DraggableWidgetState(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<DraggableInfo> &items() const { return m_items; }
+    int labelCount() const { return m_labels; }
+    int pickedId() const { return m_picked; }
+    QString pickedText() const;
+
+    /// @brief A label starts to be dragged; false for a placed label (nothing to drag).
+    Q_INVOKABLE bool startDrag(int labelId);
+    /// @brief The dragged label is let go at (x, y) of the drawn picture: dropped on the
+    /// target there, or home again when there is none. True when it was dropped.
+    Q_INVOKABLE bool release(int labelId, qreal x, qreal y);
+    /// @brief The target under (x, y) of the drawn picture, or -1.
+    Q_INVOKABLE int targetAt(qreal x, qreal y) const;
+    /// @brief A label dropped on a target (`dragtarget`); false when ignored.
+    Q_INVOKABLE bool drop(int labelId, int targetId);
+    /// @brief A click, Space or Return on an item: picks a label (again: drops the pick),
+    /// or places the picked label on a target.
+    Q_INVOKABLE bool activate(int itemId);
+    /// @brief Escape: drops the pick; false when nothing was picked.
+    Q_INVOKABLE bool clearPick();
+    /// @brief "Reset": every label home, every target empty, nothing stored.
+    Q_INVOKABLE void resetDrag();
+
+Q_SIGNALS:
+    void pickedChanged();
+
+protected:
+    void rebuild() override;
+    void rescale() override;
+    void recolor() override;
+
+private:
+    bool isLabel(int id) const { return id >= 0 && id < m_labels; }
+    bool isTarget(int id) const { return id >= m_labels && id < m_items.size(); }
+    const Coordinate *coordinate(int id) const;
+    quint32 targetColor(int id) const;
+    void paint();
+    void changedRows(const QList<int> &roles);
+    void setPicked(int id);
+
+    QList<DraggableInfo> m_items;
+    int m_labels = 0;
+    int m_picked = -1;
+    bool m_dropped = false; ///< a drop was recorded during the current drag
+};

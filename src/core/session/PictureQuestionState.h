@@ -1,0 +1,96 @@
+#pragma once
+
+#include "exam/Exam.h"
+#include "session/ExamRun.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QVariantList>
+
+/// @brief What the drag-and-drop and hot-area presenters share: the question they are
+/// bound to, its markup around the interactive picture, and the picture's geometry.
+///
+/// The picture is scaled to the width the question is drawn in (`availableWidth`, set
+/// by the view and again on every resize): factor = available ÷ picture width, at most 1.
+/// The rows (labels and targets, or areas) are made by the subclass in `rebuild`.
+class PictureQuestionState : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(ExamRun *run READ run WRITE setRun NOTIFY boundChanged)
+    Q_PROPERTY(int position READ position WRITE setPosition NOTIFY boundChanged)
+    Q_PROPERTY(bool answerable READ answerable NOTIFY boundChanged)
+    Q_PROPERTY(QVariantList linesBefore READ linesBefore NOTIFY boundChanged)
+    Q_PROPERTY(QVariantList linesAfter READ linesAfter NOTIFY boundChanged)
+    Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY boundChanged)
+    Q_PROPERTY(bool pictureMissing READ pictureMissing NOTIFY boundChanged)
+    Q_PROPERTY(QString pictureName READ pictureName NOTIFY boundChanged)
+    Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY geometryChanged)
+    Q_PROPERTY(qreal factor READ factor NOTIFY geometryChanged)
+    Q_PROPERTY(qreal drawnWidth READ drawnWidth NOTIFY geometryChanged)
+    Q_PROPERTY(qreal drawnHeight READ drawnHeight NOTIFY geometryChanged)
+    Q_PROPERTY(bool answersShown READ answersShown NOTIFY answersShownChanged)
+
+public:
+    explicit PictureQuestionState(QObject *parent = nullptr);
+
+    /// @brief Scale factor of a picture `pictureWidth` wide in `available` pixels: at most 1.
+    static double scaleFactor(double available, qint64 pictureWidth);
+
+    ExamRun *run() const { return m_run; }
+    void setRun(ExamRun *run);
+    int position() const { return m_position; }
+    void setPosition(int position);
+
+    /// @brief Whether the question has an interactive picture (an image of category 2).
+    bool answerable() const { return picture() != nullptr; }
+    QVariantList linesBefore() const { return m_before; }
+    QVariantList linesAfter() const { return m_after; }
+    QString pictureSource() const { return m_source; }
+    bool pictureMissing() const { return m_missing; }
+    QString pictureName() const;
+    qreal availableWidth() const { return m_available; }
+    void setAvailableWidth(qreal width);
+    qreal factor() const { return m_factor; }
+    qreal drawnWidth() const;
+    qreal drawnHeight() const;
+    bool answersShown() const;
+
+Q_SIGNALS:
+    void boundChanged();
+    void geometryChanged();
+    void answersShownChanged();
+
+protected:
+    const Questions *question() const;
+    /// @brief The interactive picture: the last image of category 2, or null.
+    const ImagesItems *picture() const;
+    /// @brief The same picture, to write the answer into.
+    ImagesItems *editPicture();
+    /// @brief A file of the exam's image folder as a URL; empty for a name that would leave it.
+    QString imageUrl(const QString &fileName) const;
+    /// @brief The same, and empty when there is no such file (the view then shows the text).
+    QString existingImageUrl(const QString &fileName) const;
+    /// @brief The answer in the coordinates changed: the run counts and stores it.
+    void noteChanged();
+
+    /// @brief Makes the rows from the coordinates (on binding).
+    virtual void rebuild() = 0;
+    /// @brief The factor changed: rows move and resize.
+    virtual void rescale() = 0;
+    /// @brief Answers were shown or hidden: rows change colour.
+    virtual void recolor() = 0;
+
+private:
+    void bind();
+    void splitLines();
+
+    QPointer<ExamRun> m_run;
+    int m_position = -1;
+    bool m_bound = false;
+    qreal m_available = 0;
+    double m_factor = 1;
+    QVariantList m_before;
+    QVariantList m_after;
+    QString m_source;
+    bool m_missing = false;
+};
