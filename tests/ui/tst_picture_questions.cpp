@@ -4,9 +4,10 @@
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
+#include "QmlGuard.h"
+
 #include "LibraryFixture.h"
 #include "PictureFixtures.h"
-#include "QmlWarnings.h"
 #include "QuickItems.h"
 #include "session/QuestionJudge.h"
 #include "session/UlkSetting.h"
@@ -196,7 +197,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        QmlWarnings::install();
     }
 
     void init()
@@ -211,10 +211,11 @@ private Q_SLOTS:
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QmlWarnings::take();
+        QmlGuard::take();
     }
     void cleanup()
     {
+        QmlGuard::verifyClean();
         m_engine.reset();
         m_window = nullptr;
         DbHelper::resetForTests();
@@ -279,7 +280,7 @@ private Q_SLOTS:
         for (const Coordinate &c : *picture(0).placedCoordinates)
             QVERIFY(c.receiveLabel.isEmpty() && c.targetId.isEmpty());
         QCOMPARE(run()->property("answeredCount").toInt(), 0);
-        QVERIFY2(QmlWarnings::take().isEmpty(), "QML warnings");
+        QmlGuard::verifyClean();
     }
 
     void geometryFollowsTheWindow()
@@ -303,7 +304,7 @@ private Q_SLOTS:
         QTRY_COMPARE(dnd->property("factor").toReal(), 1.0);
         QTRY_COMPARE(onPage(QStringLiteral("dragTarget4"))->x(), 560.0);
         QVERIFY(onPage(QStringLiteral("dragTarget4"))->property("isDrag").toBool());
-        QVERIFY2(QmlWarnings::take().isEmpty(), "QML warnings");
+        QmlGuard::verifyClean();
     }
 
     void hotAreasByMouseAndKeyboard()
@@ -340,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(!QuestionJudge::isCorrect(Global::initExam().exam.questions->at(1)));
         click(QStringLiteral("hotArea3"));
         QTRY_VERIFY(QuestionJudge::isCorrect(Global::initExam().exam.questions->at(1)));
-        QVERIFY2(QmlWarnings::take().isEmpty(), "QML warnings");
+        QmlGuard::verifyClean();
     }
 
     void resumedAttemptShowsItsAnswers()
@@ -376,9 +377,9 @@ private Q_SLOTS:
         // And in the answer colours once answers are shown.
         key(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(color(QStringLiteral("dragTarget3")), QStringLiteral("#ff90caf9"));
-        QVERIFY2(QmlWarnings::take().isEmpty(), "QML warnings");
+        QmlGuard::verifyClean();
     }
 };
 
-QTEST_MAIN(TstPictureQuestions)
+VELMORA_UI_TEST_MAIN(TstPictureQuestions)
 #include "tst_picture_questions.moc"

@@ -53,7 +53,7 @@ ColumnLayout {
             Row {
                 anchors.centerIn: parent
                 spacing: 8
-                ExamIcon { name: "brokenImage"; color: "#9E9E9E" }
+                ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
                 Label {
                     text: frame.pictureState.pictureName
                     color: "#757575"
