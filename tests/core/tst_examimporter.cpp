@@ -247,8 +247,8 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         DbHelper::setBusyTimeout(200);
         QVERIFY(await(DbHelper::instance().start()).usable());
-        const auto importOne = [this](const QString &spec) {
-            const QString code = spec.section(QLatin1Char(':'), 0, 0), name = spec.section(QLatin1Char(':'), 1);
+        const auto importOne = [this](const QString &codeAndName) {
+            const QString code = codeAndName.section(QLatin1Char(':'), 0, 0), name = codeAndName.section(QLatin1Char(':'), 1);
             const QString path = m_sources.filePath(QStringLiteral("%1/%2").arg(QDir(m_sources.path()).count()).arg(name.isEmpty() ? QStringLiteral("x") : name));
             QDir().mkpath(QFileInfo(path).absolutePath());
             writeFile(path, container(examJson(code, {QStringLiteral("p")})));
