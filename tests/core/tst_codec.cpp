@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <malloc.h>
+#include <thread>
+
 class TstCodec : public QObject
 {
     Q_OBJECT
@@ -226,6 +229,43 @@ private Q_SLOTS:
         QCOMPARE(failed.code(), int(EncryptUtils::BadPadding));
         const qint64 grown = rssKb() - before;
         QVERIFY2(grown < 10 * 1024, qPrintable(QStringLiteral("%1 kB kept").arg(grown)));
+    }
+
+    // Opening an attempt decodes a text nobody else needs and then holds the tree: the thread keeps
+    // no decode scratch of a big exam on top of it, and decodes again as before.
+    void aDecodeThatFreesItsSourceKeepsNoScratch()
+    {
+        const QByteArray key = key32.toLatin1();
+        const QByteArray json = ExamFixtures::generatedExamJson(2000); // about 5 MB of JSON
+        const QByteArray container = EncryptUtils::encrypt(key, json).value();
+        const QByteArray expected = Exam::fromJson(json).value().toJson();
+        QList<qint64> keptKb;
+        QList<bool> same;
+        // A thread of its own, so no earlier decode has left scratch behind.
+        std::thread([&] {
+            for (int round = 0; round < 2; ++round) {
+                QByteArray text = container;
+                text.detach();
+                malloc_trim(0);
+                const qint64 before = procStatusKb("VmRSS:");
+                {
+                    const auto exam = UlkHandle::decodeExam(key, std::move(text));
+                    same << (text.isEmpty() && exam && exam.value().toJson() == expected);
+                }
+                malloc_trim(0);
+                keptKb << procStatusKb("VmRSS:") - before;
+                // The ordinary decode keeps its scratch; the next round starts from that.
+                same << (UlkHandle::decodeExam(key, container).value().toJson() == expected);
+            }
+        }).join();
+        QCOMPARE(same, QList<bool>(4, true));
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizer's allocator keeps freed memory: no measure of the process's memory here");
+#endif
+        if (procStatusKb("VmRSS:") < 0)
+            QSKIP("no /proc here");
+        for (qint64 kb : keptKb)
+            QVERIFY2(kb < 2 * 1024, qPrintable(QStringLiteral("%1 kB kept").arg(kb)));
     }
 
     void writeFileIsWholeOrNothing()

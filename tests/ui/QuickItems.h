@@ -86,7 +86,8 @@ inline QObject *shownPopup(QQuickWindow *window, const QString &name)
 inline QObject *openedPopup(QQuickWindow *window, const QString &name)
 {
     QObject *popup = nullptr;
-    QTest::qWaitFor([&]() { return (popup = shownPopup(window, name)) != nullptr; });
+    // The caller checks the result: null when it never opened.
+    (void)QTest::qWaitFor([&]() { return (popup = shownPopup(window, name)) != nullptr; });
     return popup;
 }
 

@@ -57,7 +57,7 @@ class TstLibraryControls : public QObject
     QQuickItem *confirmation()
     {
         QQuickItem *dialog = nullptr;
-        QTest::qWaitFor([&]() { return (dialog = find(QStringLiteral("deleteConfirmDelete"))) && dialog->isVisible(); });
+        (void)QTest::qWaitFor([&]() { return (dialog = find(QStringLiteral("deleteConfirmDelete"))) && dialog->isVisible(); });
         return dialog;
     }
 

@@ -417,6 +417,13 @@ Result<Exam> Exam::fromPaddedJson(const char *data, size_t size)
     return parseWith<Exam>(data, size, true, readExam);
 }
 
+void Exam::releaseParseBuffers(size_t keepUpTo)
+{
+    auto &parser = threadParser();
+    if (parser.capacity() > keepUpTo)
+        parser = simdjson::dom::parser();
+}
+
 QByteArray Exam::toJson() const
 {
     // Reserve what the last exam needed per question, so a big exam is written

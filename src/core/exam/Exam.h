@@ -131,6 +131,9 @@ public:
     /// @brief As fromJson, for a buffer that has at least jsonPadding() readable bytes after its end.
     static Result<Exam> fromPaddedJson(const char *data, size_t size);
     static constexpr size_t jsonPadding() { return 64; }
+    /// @brief Frees the calling thread's parse buffers when they were grown for a document
+    /// bigger than `keepUpTo` bytes (they are otherwise kept for the next document).
+    static void releaseParseBuffers(size_t keepUpTo);
 
     /// @brief Compact UTF-8 JSON text, keys in the file order.
     QByteArray toJson() const;

@@ -24,6 +24,9 @@ void repairUtf8(QByteArray &bytes, qsizetype padding)
     bytes = std::move(fixed);
 }
 
+// The decode scratch (JSON buffer, parse buffers) a thread keeps after a decode that frees its source.
+constexpr qsizetype kScratchKeptWhenReleasing = 2 * 1024 * 1024;
+
 } // namespace
 
 Result<QByteArray> UlkHandle::decodeToJson(const QByteArray &key, QByteArrayView container)
@@ -52,10 +55,14 @@ Result<Exam> UlkHandle::decodeExamReleasing(const QByteArray &key, QByteArrayVie
     // buffer per thread rather than fault in a fresh one for every big exam.
     thread_local QByteArray buffer;
     // Whatever the outcome: a failed decode gives its buffer back, and so does an unusually large exam.
+    // A decode that frees its source is one whose tree will be held for a while (an attempt being
+    // opened): it keeps no scratch beyond a small exam's, so the tree is not held on top of it.
     bool keep = false;
-    const auto giveBack = qScopeGuard([&keep]() {
-        if (!keep || buffer.size() > 64 * 1024 * 1024)
+    const qsizetype keepUpTo = source ? kScratchKeptWhenReleasing : 64 * 1024 * 1024;
+    const auto giveBack = qScopeGuard([&keep, keepUpTo]() {
+        if (!keep || buffer.capacity() > keepUpTo)
             buffer = QByteArray();
+        Exam::releaseParseBuffers(size_t(keepUpTo));
     });
     const qsizetype padding = qsizetype(Exam::jsonPadding());
     const auto n = EncryptUtils::decryptInto(key, container, buffer, padding);

@@ -34,7 +34,8 @@ public:
     static Result<QByteArray> decodeToJson(const QByteArray &key, QByteArrayView container);
     static Result<Exam> decodeExam(const QByteArray &key, QByteArrayView container);
     /// @brief As decodeExam, for a container nobody else holds: its bytes are freed as soon as
-    /// they are decrypted, so a big exam's text and its tree are not in memory together.
+    /// they are decrypted, so a big exam's text and its tree are not in memory together, and the
+    /// thread keeps no more decode scratch afterwards than a small exam needs.
     static Result<Exam> decodeExam(const QByteArray &key, QByteArray &&container);
     static Result<QByteArray> encodeExam(const QByteArray &key, const Exam &exam);
 
