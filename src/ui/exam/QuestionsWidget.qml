@@ -29,6 +29,8 @@ ListView {
     delegate: QuestionPage {
         required property int index
         objectName: "questionPage" + index
+        // The neighbour the view makes at its edge stays out of sight and out of the Tab chain.
+        visible: ListView.isCurrentItem
         width: pager.width
         height: pager.height
         run: pager.run
