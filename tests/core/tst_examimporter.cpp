@@ -1,6 +1,7 @@
 #include "ExamFixtures.h"
 #include "ImportFixtures.h"
 #include "RawHttpServer.h"
+#include "RawSql.h"
 #include "TestWait.h"
 
 #include "app/Global.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
@@ -116,27 +116,6 @@ int importLoop(const QString &profile, const QString &sources)
     }
     return 0;
 }
-
-/// A second connection that holds the write lock, as another program would.
-class WriteLock
-{
-public:
-    explicit WriteLock(const QString &path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~WriteLock()
-    {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(m_db);
-    }
-    bool held() const { return m_held; }
-
-private:
-    sqlite3 *m_db = nullptr;
-    bool m_held = false;
-};
 
 } // namespace
 

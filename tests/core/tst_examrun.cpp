@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "RawSql.h"
 #include "TestWait.h"
 #include "app/Global.h"
 #include "app/UlkColors.h"
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -132,14 +132,8 @@ Exam singleChoiceExam(int n, const QString &code = QStringLiteral("EX-1"))
 
 void runSql(const QString &sql)
 {
-    sqlite3 *db = nullptr;
-    QVERIFY(sqlite3_open_v2(QFile::encodeName(Global::databasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
-                            nullptr) == SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    char *err = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    sqlite3_close_v2(db);
-    QVERIFY2(rc == SQLITE_OK, err);
+    const QString error = execRawSql(Global::databasePath(), sql);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 Status saved(QFuture<Status> f)

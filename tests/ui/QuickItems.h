@@ -5,6 +5,7 @@
 
 #include "ui/shell/Screens.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -89,6 +90,13 @@ inline QObject *openedPopup(QQuickWindow *window, const QString &name)
     // The caller checks the result: null when it never opened.
     (void)QTest::qWaitFor([&]() { return (popup = shownPopup(window, name)) != nullptr; });
     return popup;
+}
+
+/// @brief The name assistive tools read for an item.
+inline QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 /// @brief The centre of an item, in window coordinates.

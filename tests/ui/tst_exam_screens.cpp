@@ -7,6 +7,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "LibraryFixture.h"
 #include "QmlGuard.h"
 #include "QuickItems.h"
+#include "RawSql.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
 #include "text/S.h"
@@ -419,6 +420,138 @@ private Q_SLOTS:
         QTRY_COMPARE(text(QStringLiteral("readyQuestions")), QStringLiteral("Questions3"));
         QCOMPARE(Global::initExam().examList.exam_uniquecode, QStringLiteral("TWO"));
         QCOMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("TestReadyPage")}));
+        expectNoWarnings();
+    }
+
+    // Tab cycles through the controls of the screen in view (not those of the page the pager
+    // keeps beside it), each showing its focus and named for assistive tools; Space works them.
+    void everyControlByTab()
+    {
+        addRealExam(QStringLiteral("TAB"), 3);
+        quickStart();
+        const auto cycle = [this](int presses) {
+            QStringList names;
+            for (int i = 0; i < presses; ++i) {
+                key(Qt::Key_Tab);
+                QQuickItem *f = m_window->activeFocusItem();
+                if (!f || !f->isVisible() || !f->property("visualFocus").toBool() || accessibleName(f).isEmpty())
+                    return QStringList{QStringLiteral("unfit: %1 %2 visible %3 visual focus %4 name '%5'")
+                                           .arg(names.join(QLatin1Char(' ')), f ? f->objectName() : QStringLiteral("none"))
+                                           .arg(f && f->isVisible())
+                                           .arg(f && f->property("visualFocus").toBool())
+                                           .arg(accessibleName(f))};
+                names << f->objectName();
+            }
+            return names;
+        };
+        const QStringList ready{QStringLiteral("readyBack"), QStringLiteral("readyShowAnswer"), QStringLiteral("readyRangeSetting"),
+                                QStringLiteral("readyRandom"), QStringLiteral("readyStart")};
+        QCOMPARE(cycle(10), ready + ready);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("readyRandom"));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(find(QStringLiteral("readyRandom"))->property("checked").toBool());
+        key(Qt::Key_Space); // in file order again
+        QTRY_VERIFY(!find(QStringLiteral("readyRandom"))->property("checked").toBool());
+
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(pageText(QStringLiteral("questionHeader")), QStringLiteral("Question 1 of 3"));
+        const QStringList first{QStringLiteral("NextBtn"), QStringLiteral("testEnd"), QStringLiteral("testNavigatorButton"),
+                                QStringLiteral("eyeButton"), QStringLiteral("markButton"), QStringLiteral("optionA"),
+                                QStringLiteral("optionB"), QStringLiteral("optionC"), QStringLiteral("optionD")};
+        QCOMPARE(cycle(18).join(QLatin1Char(' ')), (first + first).join(QLatin1Char(' ')));
+        // The options reached are the question's own, on screen.
+        for (int i = 0; i < 7; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(m_window->activeFocusItem(), option(QStringLiteral("B")));
+        QVERIFY(accessibleName(option(QStringLiteral("B"))).startsWith(QStringLiteral("B. ")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(selected(QStringLiteral("B")));
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Backtab);
+        QCOMPARE(m_window->activeFocusItem(), onPage(QStringLiteral("markButton")));
+        key(Qt::Key_Space);
+        QCOMPARE(Toast::instance()->message(), QStringLiteral("Marked"));
+
+        // The arrows still move from a focused control, and Tab then starts on the new question.
+        key(Qt::Key_Right);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 3"));
+        key(Qt::Key_C);
+        QTRY_VERIFY(selected(QStringLiteral("C")));
+        const QStringList second{QStringLiteral("BackBtn"), QStringLiteral("NextBtn"), QStringLiteral("testEnd"),
+                                 QStringLiteral("testNavigatorButton"), QStringLiteral("eyeButton"), QStringLiteral("markButton"),
+                                 QStringLiteral("optionA"), QStringLiteral("optionB"), QStringLiteral("optionC"), QStringLiteral("optionD")};
+        const QStringList reached = cycle(10);
+        QCOMPARE(QSet<QString>(reached.begin(), reached.end()), QSet<QString>(second.begin(), second.end()));
+        expectNoWarnings();
+    }
+
+    // "End Exam" scores what was answered; a save the database refuses says why and leaves the
+    // test as it was, and the same action goes through once the database takes writes again.
+    void endExamAndARefusedSave()
+    {
+        addRealExam(QStringLiteral("END"), 6);
+        quickStart();
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        key(Qt::Key_A); // right
+        key(Qt::Key_Right);
+        key(Qt::Key_B); // half of the answer: wrong
+        QTRY_VERIFY(selected(QStringLiteral("B")));
+        const QString refuse = execRawSql(Global::databasePath(),
+                                          QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON exam_history "
+                                                         "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+        QVERIFY2(refuse.isEmpty(), qPrintable(refuse));
+
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("endExam"));
+        QTRY_VERIFY(popupOpen(QStringLiteral("alertDialog")));
+        QVERIFY2(text(QStringLiteral("alertMessage")).contains(QStringLiteral("disk is full")), qPrintable(text(QStringLiteral("alertMessage"))));
+        // The log says it too, and nothing else.
+        QCOMPARE(g_warnings, QStringList{QStringLiteral("Could not save the attempt: insert: disk is full")});
+        g_warnings.clear();
+        clickNamed(QStringLiteral("alertOk"));
+        QTRY_VERIFY(popupGone(QStringLiteral("alertDialog")));
+        QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("TestMainPage"));
+        QCOMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 6"));
+        QVERIFY(selected(QStringLiteral("B")));
+        QVERIFY(attempts(true).isEmpty() && attempts(false).isEmpty());
+        // The keys are the test's again.
+        key(Qt::Key_Left);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
+        QVERIFY(selected(QStringLiteral("A")));
+
+        // While another program holds the database the save waits, and the keys wait with it.
+        QCOMPARE(execRawSql(Global::databasePath(), QStringLiteral("DROP TRIGGER refuse")), QString());
+        auto lock = std::make_unique<WriteLock>(Global::databasePath());
+        QVERIFY(lock->held());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("endExam"));
+        QTRY_VERIFY(!popupGone(QStringLiteral("savingOverlay")));
+        QTRY_VERIFY(popupGone(QStringLiteral("interruptedDialog")));
+        key(Qt::Key_Right);
+        key(Qt::Key_B);
+        key(Qt::Key_L, Qt::ControlModifier);
+        key(Qt::Key_Escape);
+        QTest::qWait(200);
+        QCOMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
+        QVERIFY(selected(QStringLiteral("A")) && !selected(QStringLiteral("B")));
+        QVERIFY(popupGone(QStringLiteral("examListSelect")));
+        QVERIFY(popupGone(QStringLiteral("interruptedDialog")));
+        lock.reset();
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QCOMPARE(text(QStringLiteral("reportCorrect")), QStringLiteral("1/6"));
+        QCOMPARE(text(QStringLiteral("reportScore")), QStringLiteral("16.67%"));
+        const QList<ExamHistory> done = attempts(false);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().not_finish, 0);
+        QVERIFY(attempts(true).isEmpty());
         expectNoWarnings();
     }
 

@@ -231,8 +231,8 @@ private Q_SLOTS:
         QCOMPARE(dnd->property("factor").toReal(), 1.0);
         QQuickItem *targetA = shown(QStringLiteral("dragTarget3"));
         QCOMPARE(targetA->x(), 560.0);
-        QCOMPARE(targetA->property("accessibleName").toString(), QStringLiteral("Target 1 of 2"));
-        QCOMPARE(onPage(QStringLiteral("dragLabel2"))->property("accessibleName").toString(), QStringLiteral("C"));
+        QCOMPARE(accessibleName(targetA), QStringLiteral("Target 1 of 2"));
+        QCOMPARE(accessibleName(onPage(QStringLiteral("dragLabel2"))), QStringLiteral("C"));
 
         // Label B let go beside every target: home again, nothing stored.
         drag(shown(QStringLiteral("dragLabel1")), shown(QStringLiteral("dragTarget3"))->mapToScene(QPointF(-60, 10)).toPoint());
@@ -312,7 +312,7 @@ private Q_SLOTS:
         openTest(QSize(1280, 800));
         key(Qt::Key_Right);
         QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
-        QCOMPARE(shown(QStringLiteral("hotArea1"))->property("accessibleName").toString(), QStringLiteral("Area 2 of 4"));
+        QCOMPARE(accessibleName(shown(QStringLiteral("hotArea1"))), QStringLiteral("Area 2 of 4"));
         QVERIFY(!onPage(QStringLiteral("hotAnswer0"))->isVisible());
 
         // A click flips an area, a second click flips it back.
