@@ -424,21 +424,26 @@ private Q_SLOTS:
     }
 
     // Tab cycles through the controls of the screen in view (not those of the page the pager
-    // keeps beside it), each showing its focus and named for assistive tools; Space works them.
+    // keeps beside it), each showing its focus and named for assistive tools; Space and Return
+    // work them, and Ctrl+Return on a focused option is still "Submit".
     void everyControlByTab()
     {
-        addRealExam(QStringLiteral("TAB"), 3);
+        addRealExam(QStringLiteral("TAB"), 5); // the last one a single choice
         quickStart();
         const auto cycle = [this](int presses) {
             QStringList names;
             for (int i = 0; i < presses; ++i) {
                 key(Qt::Key_Tab);
                 QQuickItem *f = m_window->activeFocusItem();
-                if (!f || !f->isVisible() || !f->property("visualFocus").toBool() || accessibleName(f).isEmpty())
-                    return QStringList{QStringLiteral("unfit: %1 %2 visible %3 visual focus %4 name '%5'")
+                // A ring shows the focus, except on an option row and on "Start", whose edges do.
+                QQuickItem *ring = f ? findItem(f, QStringLiteral("focusRing")) : nullptr;
+                const bool ownEdge = f && (f->objectName().startsWith(QLatin1String("option")) || f->objectName() == QLatin1String("readyStart"));
+                const bool shown = f && f->property("visualFocus").toBool() && (ownEdge || (ring && ring->isVisible()));
+                if (!f || !f->isVisible() || !shown || accessibleName(f).isEmpty())
+                    return QStringList{QStringLiteral("unfit: %1 %2 visible %3 focus shown %4 name '%5'")
                                            .arg(names.join(QLatin1Char(' ')), f ? f->objectName() : QStringLiteral("none"))
                                            .arg(f && f->isVisible())
-                                           .arg(f && f->property("visualFocus").toBool())
+                                           .arg(shown)
                                            .arg(accessibleName(f))};
                 names << f->objectName();
             }
@@ -446,7 +451,7 @@ private Q_SLOTS:
         };
         const QStringList ready{QStringLiteral("readyBack"), QStringLiteral("readyShowAnswer"), QStringLiteral("readyRangeSetting"),
                                 QStringLiteral("readyRandom"), QStringLiteral("readyStart")};
-        QCOMPARE(cycle(10), ready + ready);
+        QCOMPARE(cycle(10).join(QLatin1Char(' ')), (ready + ready).join(QLatin1Char(' ')));
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
@@ -454,12 +459,18 @@ private Q_SLOTS:
         QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("readyRandom"));
         key(Qt::Key_Space);
         QTRY_VERIFY(find(QStringLiteral("readyRandom"))->property("checked").toBool());
-        key(Qt::Key_Space); // in file order again
+        key(Qt::Key_Return); // in file order again
         QTRY_VERIFY(!find(QStringLiteral("readyRandom"))->property("checked").toBool());
+        key(Qt::Key_Backtab);
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("readyRangeSetting"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(popupOpen(QStringLiteral("rangeDialog")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupGone(QStringLiteral("rangeDialog")));
 
         clickNamed(QStringLiteral("readyStart"));
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
-        QTRY_COMPARE(pageText(QStringLiteral("questionHeader")), QStringLiteral("Question 1 of 3"));
+        QTRY_COMPARE(pageText(QStringLiteral("questionHeader")), QStringLiteral("Question 1 of 5"));
         const QStringList first{QStringLiteral("NextBtn"), QStringLiteral("testEnd"), QStringLiteral("testNavigatorButton"),
                                 QStringLiteral("eyeButton"), QStringLiteral("markButton"), QStringLiteral("optionA"),
                                 QStringLiteral("optionB"), QStringLiteral("optionC"), QStringLiteral("optionD")};
@@ -471,15 +482,19 @@ private Q_SLOTS:
         QVERIFY(accessibleName(option(QStringLiteral("B"))).startsWith(QStringLiteral("B. ")));
         key(Qt::Key_Space);
         QTRY_VERIFY(selected(QStringLiteral("B")));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(selected(QStringLiteral("C")) && !selected(QStringLiteral("B")));
+        key(Qt::Key_Backtab);
         key(Qt::Key_Backtab);
         key(Qt::Key_Backtab);
         QCOMPARE(m_window->activeFocusItem(), onPage(QStringLiteral("markButton")));
-        key(Qt::Key_Space);
+        key(Qt::Key_Return);
         QCOMPARE(Toast::instance()->message(), QStringLiteral("Marked"));
 
         // The arrows still move from a focused control, and Tab then starts on the new question.
         key(Qt::Key_Right);
-        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 3"));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 5"));
         key(Qt::Key_C);
         QTRY_VERIFY(selected(QStringLiteral("C")));
         const QStringList second{QStringLiteral("BackBtn"), QStringLiteral("NextBtn"), QStringLiteral("testEnd"),
@@ -487,6 +502,20 @@ private Q_SLOTS:
                                  QStringLiteral("optionA"), QStringLiteral("optionB"), QStringLiteral("optionC"), QStringLiteral("optionD")};
         const QStringList reached = cycle(10);
         QCOMPARE(QSet<QString>(reached.begin(), reached.end()), QSet<QString>(second.begin(), second.end()));
+
+        // On the last question, Ctrl+Return with an option focused submits and leaves the option as it was.
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Right);
+        QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Submit"));
+        key(Qt::Key_A);
+        for (int i = 0; i < 12 && m_window->activeFocusItem() != option(QStringLiteral("A")); ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(m_window->activeFocusItem(), option(QStringLiteral("A")));
+        key(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QTRY_COMPARE(attempts(false).size(), 1);
+        auto exam = await(attempts(false).first().full_exam());
+        QCOMPARE(exam->questions->at(4).answer(), QStringLiteral("A"));
         expectNoWarnings();
     }
 

@@ -3,6 +3,8 @@
 #include "app/Logging.h"
 #include "text/Common.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -121,4 +123,17 @@ QObject *CommonQml::showDialogs(QQuickItem *context, const QVariant &dialog, con
     if (object->metaObject()->indexOfMethod("open()") >= 0)
         QMetaObject::invokeMethod(object, "open");
     return object;
+}
+
+bool CommonQml::pressFocused(QQuickItem *context)
+{
+    QQuickWindow *window = context ? context->window() : nullptr;
+    QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+    if (!focused || focused == context)
+        return false;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QGuiApplication::sendEvent(window, &press);
+    QGuiApplication::sendEvent(window, &release);
+    return true;
 }

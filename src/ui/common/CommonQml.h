@@ -38,6 +38,11 @@ public:
     Q_INVOKABLE QObject *showDialogs(QQuickItem *context, const QVariant &dialog,
                                      const QVariantMap &properties = {});
 
+    /// @brief Return on a screen: the control with the keyboard focus in the window of `context`
+    /// gets a Space press, so Return does there what Space does. False when no control but
+    /// `context` itself has the focus.
+    Q_INVOKABLE static bool pressFocused(QQuickItem *context);
+
 private:
     explicit CommonQml(QObject *parent = nullptr);
 };

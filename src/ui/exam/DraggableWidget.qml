@@ -69,9 +69,8 @@ ColumnLayout {
                     Accessible.checkable: isLabel
                     Accessible.checked: picked
                     Accessible.onPressAction: dnd.activate(itemId)
+                    // Return comes here as Space through the screen; Ctrl+Return stays the screen's.
                     Keys.onSpacePressed: dnd.activate(itemId)
-                    Keys.onReturnPressed: dnd.activate(itemId)
-                    Keys.onEnterPressed: dnd.activate(itemId)
                     // Escape drops a pick; with nothing picked it stays the screen's key.
                     Keys.onEscapePressed: event => { event.accepted = dnd.clearPick() }
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Velmora
 
 // One option of a choice question: its mark, its label in large bold type and its text,
-// on a rounded background whose colour the rules give. A tap (or Space) chooses it.
+// on a rounded background whose colour the rules give. A tap (or Space, or Return through the
+// screen) chooses it.
 AbstractButton {
     id: row
 
@@ -21,8 +22,6 @@ AbstractButton {
     Accessible.name: label + ". " + optionText
     Accessible.checkable: true
     Accessible.checked: selected
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: 8

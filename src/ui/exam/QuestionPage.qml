@@ -43,6 +43,7 @@ Item {
                 ToolTip.text: qsTrId("keys_reveal") + " (Ctrl+R)"
                 contentItem: ExamIcon { role: pagePresenter.answersShown ? "eyeOpen" : "eyeClosed" }
                 onClicked: slot.run.toggleAnswer()
+                FocusRing { shown: parent.visualFocus }
             }
             ToolButton {
                 objectName: "markButton"
@@ -56,6 +57,7 @@ Item {
                     color: pagePresenter.marked ? "#F9A825" : "#616161"
                 }
                 onClicked: slot.run.toggleMark(slot.position)
+                FocusRing { shown: parent.visualFocus }
             }
         }
     }

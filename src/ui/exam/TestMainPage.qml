@@ -47,6 +47,8 @@ Page {
             navigator.open()
         else if (action === TestMainPageState.HelpKey)
             keyMap.open()
+        else if (action === TestMainPageState.PressKey)
+            Common.pressFocused(page)
     }
 
     header: ToolBar {
@@ -61,6 +63,7 @@ Page {
                 font.pixelSize: 16
                 Accessible.name: text
                 onClicked: state.end()
+                FocusRing { shown: parent.visualFocus; ringColor: "white" }
             }
             Label {
                 objectName: "testClock"
@@ -77,6 +80,7 @@ Page {
                 ToolTip.text: qsTrId("all_questions") + " (Ctrl+L)"
                 contentItem: ExamIcon { role: "list"; color: "white" }
                 onClicked: navigator.open()
+                FocusRing { shown: parent.visualFocus; ringColor: "white" }
             }
         }
     }
@@ -133,6 +137,7 @@ Page {
                         }
                     }
                     onClicked: page.run.previous()
+                    FocusRing { shown: parent.visualFocus }
                 }
             }
             // Pross
@@ -180,6 +185,7 @@ Page {
                     }
                     enabled: !page.run.saving && page.run.count > 0
                     onClicked: last ? state.lastAction() : page.run.next()
+                    FocusRing { shown: parent.visualFocus }
                 }
             }
         }

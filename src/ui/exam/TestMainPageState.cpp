@@ -150,6 +150,9 @@ TestMainPageState::KeyAction TestMainPageState::pressKey(int key, int modifiers,
         return EndKey;
     case Qt::Key_F1:
         return HelpKey;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return (modifiers & (Qt::AltModifier | Qt::MetaModifier)) ? NoKey : PressKey;
     default:
         break;
     }

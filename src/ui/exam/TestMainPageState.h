@@ -30,6 +30,7 @@ public:
         EndKey,       ///< Escape
         LastKey,      ///< Ctrl+Return: "Submit" or "Exit" on the last question
         HelpKey,      ///< F1: the view shows the key list
+        PressKey,     ///< Return, Enter: the view presses the focused control, as Space does
     };
     Q_ENUM(KeyAction)
 

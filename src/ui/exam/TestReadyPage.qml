@@ -23,6 +23,9 @@ Page {
 
     // Escape takes the way back of the title bar.
     Keys.onEscapePressed: state.popPage()
+    // Return on a focused control does what Space does there ("Start" takes it itself).
+    Keys.onReturnPressed: event => { event.accepted = Common.pressFocused(page) }
+    Keys.onEnterPressed: event => { event.accepted = Common.pressFocused(page) }
 
     header: TitleBar {
         title: state.title
@@ -118,6 +121,7 @@ Page {
                     checked: state.showAnswer
                     Accessible.name: qsTrId("Show_Answer")
                     onToggled: state.showAnswer = checked
+                    FocusRing { shown: parent.visualFocus }
                 }
             }
 
@@ -144,6 +148,7 @@ Page {
                     Accessible.name: qsTrId("Questions_Range")
                     enabled: state.questionCount > 0
                     onClicked: rangeDialog.open()
+                    FocusRing { shown: parent.visualFocus }
                 }
             }
 
@@ -160,6 +165,7 @@ Page {
                     checked: state.isRandom
                     Accessible.name: qsTrId("Random")
                     onToggled: state.isRandom = checked
+                    FocusRing { shown: parent.visualFocus }
                 }
             }
 
@@ -239,6 +245,9 @@ Page {
                     font.capitalization: Font.MixedCase
                     Accessible.name: text
                     onClicked: rangeDialog.reject()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    FocusRing { shown: parent.visualFocus }
                 }
                 Button {
                     objectName: "rangeAccept"
@@ -248,6 +257,9 @@ Page {
                     Material.foreground: UlkColors.primaryColor
                     Accessible.name: text
                     onClicked: rangeDialog.accept()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    FocusRing { shown: parent.visualFocus }
                 }
             }
         }
