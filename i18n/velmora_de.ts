@@ -181,7 +181,7 @@
     </message>
     <message id="no">
         <source>No</source>
-        <translation>Nein</translation>
+        <translation>Nr.</translation>
     </message>
     <message id="Partial_Exam">
         <source>Partial Exam</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message id="Accept">
         <source>Accept</source>
-        <translation>同意する</translation>
+        <translation>決定</translation>
     </message>
     <message id="all">
         <source>All</source>
@@ -181,7 +181,7 @@
     </message>
     <message id="no">
         <source>No</source>
-        <translation>いいえ</translation>
+        <translation>番号</translation>
     </message>
     <message id="Partial_Exam">
         <source>Partial Exam</source>

@@ -181,7 +181,7 @@
     </message>
     <message id="no">
         <source>No</source>
-        <translation>아니요</translation>
+        <translation>번호</translation>
     </message>
     <message id="Partial_Exam">
         <source>Partial Exam</source>

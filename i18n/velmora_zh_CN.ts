@@ -181,7 +181,7 @@
     </message>
     <message id="no">
         <source>No</source>
-        <translation>否</translation>
+        <translation>序号</translation>
     </message>
     <message id="Partial_Exam">
         <source>Partial Exam</source>
