@@ -271,6 +271,8 @@ Page {
         title: qsTrId("keys_title")
         standardButtons: Dialog.Ok
         onAboutToHide: page.forceActiveFocus()
+        // The keys' column is as wide as its widest entry, so no entry runs into its action.
+        property real keysWidth: 0
 
         contentItem: ColumnLayout {
             spacing: 6
@@ -282,9 +284,10 @@ Page {
                     Layout.fillWidth: true
                     spacing: 16
                     Label {
-                        Layout.preferredWidth: 110
+                        Layout.preferredWidth: keyMap.keysWidth
                         text: keyRow.modelData.keys
                         font.bold: true
+                        Component.onCompleted: keyMap.keysWidth = Math.max(keyMap.keysWidth, implicitWidth)
                     }
                     Label {
                         Layout.fillWidth: true
