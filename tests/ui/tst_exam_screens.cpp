@@ -154,6 +154,15 @@ class TstExamScreens : public QObject
         QTRY_VERIFY(find(QStringLiteral("readyStart"))->isEnabled());
     }
 
+    /// A new attempt on a generated exam of that many questions, on the test screen.
+    void startNewTest(const QString &code, int questions)
+    {
+        addRealExam(code, questions);
+        quickStart();
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+    }
+
     void expectNoWarnings()
     {
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
@@ -523,10 +532,7 @@ private Q_SLOTS:
     // test as it was, and the same action goes through once the database takes writes again.
     void endExamAndARefusedSave()
     {
-        addRealExam(QStringLiteral("END"), 6);
-        quickStart();
-        clickNamed(QStringLiteral("readyStart"));
-        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        startNewTest(QStringLiteral("END"), 6);
         key(Qt::Key_A); // right
         key(Qt::Key_Right);
         key(Qt::Key_B); // half of the answer: wrong
@@ -586,10 +592,7 @@ private Q_SLOTS:
 
     void closingTheWindowSuspends()
     {
-        addRealExam(QStringLiteral("CLS"), 5);
-        quickStart();
-        clickNamed(QStringLiteral("readyStart"));
-        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        startNewTest(QStringLiteral("CLS"), 5);
         key(Qt::Key_C);
         key(Qt::Key_Right);
         key(Qt::Key_Right);
