@@ -183,11 +183,8 @@ private Q_SLOTS:
         S::load(QStringLiteral("en"));
         Toast::instance()->reset();
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->load(Screens::windowUrl());
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        m_window->resize(800, 700);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window = showAppWindow(*m_engine, QSize(800, 700));
+        QVERIFY(m_window);
         g_warnings.clear();
     }
     void cleanup()

@@ -207,10 +207,8 @@ private Q_SLOTS:
         Toast::instance()->reset();
         UlkSetting::AnswerIsShowAnswer = false;
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->load(Screens::windowUrl());
-        QVERIFY(!m_engine->rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window = showAppWindow(*m_engine); // each test sizes it
+        QVERIFY(m_window);
         QmlGuard::take();
     }
     void cleanup()
