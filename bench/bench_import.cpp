@@ -7,7 +7,8 @@
 // same database with the same settings (WAL, synchronous=FULL).
 //
 // Each import needs a new unique code (a second import of one exam writes no
-// row), so every round imports its own file; the floor reads the same files.
+// row), so every round imports its own file and removes its row afterwards
+// (untimed); the floor reads the same files.
 // Process CPU time (all threads): decoding and the database run on workers.
 
 #include "BenchSupport.h"
@@ -63,7 +64,9 @@ void setUp()
     DbHelper::resetForTests();
 }
 
-void importOurs(const QString &path)
+/// Imports one file and forgets its row again (untimed by the caller's choice), so that
+/// the library can run the benchmark function more than once in one process.
+bool importOurs(const QString &path)
 {
     std::optional<bool> ok;
     QObject receiver;
@@ -71,8 +74,12 @@ void importOurs(const QString &path)
                       [&ok](const Result<ExamImporter::Outcome> &r) { ok = r.ok() && r.value().id > 0; });
     while (!ok)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (!*ok)
-        std::abort();
+    return *ok;
+}
+
+void forget(int round)
+{
+    DbHelper::instance().deleteExam(QStringLiteral("GEN-5000-%1").arg(round)).waitForFinished();
 }
 
 void importFloor(sqlite3 *db, const QString &path, int round)
@@ -98,7 +105,14 @@ void importFloor(sqlite3 *db, const QString &path, int round)
 void BM_Import(benchmark::State &state)
 {
     // The first import creates the database; the raw connection opens it afterwards.
-    importOurs(fx->files.at(0));
+    // The library calls this function again when a run was shorter than its minimum
+    // time, so every import here leaves no row behind.
+    const bool warmed = importOurs(fx->files.at(0));
+    forget(0);
+    if (!warmed) {
+        state.SkipWithError("import failed: GEN-5000-0");
+        return;
+    }
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(Global::databasePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(db, 5000);
@@ -106,18 +120,26 @@ void BM_Import(benchmark::State &state)
     importFloor(db, fx->files.at(0), 0);
 
     double oursMs = 0, floorMs = 0;
+    bool failed = false;
     for (auto _ : state) {
         oursMs = floorMs = 0;
-        for (int i = 1; i <= rounds; ++i) {
+        for (int i = 1; i <= rounds && !failed; ++i) {
             double t = cpuMs();
-            importOurs(fx->files.at(i));
+            const bool ok = importOurs(fx->files.at(i));
             oursMs += cpuMs() - t;
             // Untimed: forget the row, so that a further iteration imports anew.
-            DbHelper::instance().deleteExam(QStringLiteral("GEN-5000-%1").arg(i)).waitForFinished();
+            forget(i);
+            if (!ok) {
+                state.SkipWithError(qPrintable(QStringLiteral("import failed: GEN-5000-%1").arg(i)));
+                failed = true;
+                break;
+            }
             t = cpuMs();
             importFloor(db, fx->files.at(i), i);
             floorMs += cpuMs() - t;
         }
+        if (failed)
+            break;
     }
     state.counters["ours"] = oursMs / rounds;
     state.counters["floor"] = floorMs / rounds;

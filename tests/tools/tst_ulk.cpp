@@ -77,13 +77,41 @@ private Q_SLOTS:
         QVERIFY(errors[1].startsWith(QByteArray("ulk: " + path("missing.ulk").toUtf8() + ": ")));
     }
 
-    void decodeGivesTheDecryptedBytesExactly()
+    // Plain decode reads the text as the app does: only invalid sequences change, each into U+FFFD.
+    void decodeReplacesInvalidUtf8_data()
     {
-        const QByteArray plain = "{\"Ask\":\"caf\xC3\xA9 \xFF\xFE broken\"}";
-        write(m_ulk, EncryptUtils::encrypt(ExamFixtures::testKey(), plain).value());
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray fffd = "\xEF\xBF\xBD";
+        QTest::newRow("lead byte without its continuation") << QByteArray("a\xC3(b") << "a" + fffd + "(b";
+        QTest::newRow("bytes never valid") << QByteArray("caf\xC3\xA9 \xFF\xFE!") << "caf\xC3\xA9 " + fffd + fffd + "!";
+        // As the app reads it: a sequence cut off by the end of the text gives one per byte.
+        QTest::newRow("truncated at the end") << QByteArray("x\xE2\x82") << "x" + fffd + fffd;
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << fffd + fffd;
+        QTest::newRow("valid text untouched") << QByteArray("\xE2\x82\xAC \xF0\x9F\x98\x80 end") << QByteArray("\xE2\x82\xAC \xF0\x9F\x98\x80 end");
+    }
+    void decodeReplacesInvalidUtf8()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, expected);
+        write(m_ulk, EncryptUtils::encrypt(ExamFixtures::testKey(), text).value());
         const auto dec = run({QStringLiteral("decode"), m_ulk});
         QCOMPARE(dec.exitCode, 0);
-        QCOMPARE(dec.out, plain);
+        QCOMPARE(dec.out, expected);
+    }
+
+    void decodeAndModelAgreeOnARepairedText()
+    {
+        const QByteArray exam = ExamFixtures::generatedExamJson(1, "TOOL-2").replace("\"ExamTitle\":\"", "\"ExamTitle\":\"a\xC3(b ");
+        QVERIFY(exam.contains("a\xC3(b "));
+        write(m_ulk, EncryptUtils::encrypt(ExamFixtures::testKey(), exam).value());
+        const auto dec = run({QStringLiteral("decode"), m_ulk});
+        const auto model = run({QStringLiteral("decode"), QStringLiteral("--model"), m_ulk});
+        QCOMPARE(dec.exitCode, 0);
+        QCOMPARE(model.exitCode, 0);
+        QVERIFY(dec.out.contains("\"ExamTitle\":\"a\xEF\xBF\xBD(b "));
+        QVERIFY(model.out.contains("\"ExamTitle\":\"a\xEF\xBF\xBD(b "));
+        QVERIFY(QString::fromUtf8(dec.out).toUtf8() == dec.out);
     }
 
     // check takes a file exactly when the app's import would.

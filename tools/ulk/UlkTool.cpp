@@ -160,8 +160,8 @@ UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDi
             o.out = exam->toJson();
             return o;
         }
-        // The decrypted bytes exactly as they are, even where they are not valid UTF-8.
-        auto plain = EncryptUtils::decrypt(key, in.bytes);
+        // The decrypted text as Velmora reads it: a sequence that is not valid UTF-8 becomes U+FFFD.
+        auto plain = UlkHandle::decodeToJson(key, in.bytes);
         if (!plain) {
             o.exitCode = 1;
             o.err = line(args.first(), plain.error());

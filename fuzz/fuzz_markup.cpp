@@ -1,0 +1,82 @@
+// Fuzzes the question markup: any text split into lines, picture lines resolved
+// against the exam's picture folder. Whatever a file says, a picture line draws
+// only a file directly inside that folder (or nothing), and text lines stay as written.
+#include "FuzzSupport.h"
+#include "exam/QuestionMarkup.h"
+#include "library/SafeName.h"
+#include "session/QuestionPresenter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct Folders
+{
+    QTemporaryDir root;
+    QString images; ///< the exam's picture folder, holding "pic.jpg"
+    Folders()
+    {
+        images = QDir(root.path()).filePath(QStringLiteral("imgs/EXAM"));
+        QDir().mkpath(images);
+        QDir().mkpath(root.filePath(QStringLiteral("imgs/OTHER")));
+        for (const QString &f : QStringList{images + QStringLiteral("/pic.jpg"), root.filePath(QStringLiteral("imgs/OTHER/secret.jpg"))}) {
+            QFile file(f);
+            if (!file.open(QIODevice::WriteOnly))
+                std::abort();
+        }
+    }
+};
+
+void check(const QString &markup, const QString &folder)
+{
+    const QStringList lines = QuestionMarkup::lines(markup);
+    const QVariantList drawn = QuestionPresenter::markupLines(markup, folder);
+    if (drawn.size() != lines.size())
+        std::abort();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QVariantMap line = drawn[i].toMap();
+        const bool image = line.value(QStringLiteral("image")).toBool();
+        if (image != QuestionMarkup::isImageLine(lines[i]))
+            std::abort();
+        if (!image) {
+            if (line.value(QStringLiteral("text")).toString() != lines[i])
+                std::abort();
+            continue;
+        }
+        const QString name = QuestionMarkup::imageFileName(lines[i]);
+        if (line.value(QStringLiteral("text")).toString() != name)
+            std::abort();
+        const QString source = line.value(QStringLiteral("source")).toString();
+        if (source.isEmpty())
+            continue;
+        // A picture that is drawn lies directly in the folder and is the one the line names.
+        if (folder.isEmpty() || !SafeName::isSafe(name))
+            std::abort();
+        const QUrl url(source);
+        if (!url.isLocalFile())
+            std::abort();
+        const QFileInfo file(url.toLocalFile());
+        if (QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(folder) || file.fileName() != name)
+            std::abort();
+        if (line.value(QStringLiteral("missing")).toBool() == file.isFile())
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Folders folders;
+    const QString markup = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    check(markup, folders.images);
+    check(markup, QString());
+    return 0;
+}
