@@ -400,6 +400,46 @@ private Q_SLOTS:
         QVERIFY(!UlkSetting::AnswerIsShowAnswer);
     }
 
+    // The attempt's mode survives a suspension: resumed, it shows answers throughout only
+    // when it was started that way.
+    void resumeKeepsShowAnswer_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("answers shown") << true;
+        QTest::newRow("answers hidden") << false;
+    }
+
+    void resumeKeepsShowAnswer()
+    {
+        QFETCH(bool, shown);
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(3));
+        UlkSetting::AnswerIsShowAnswer = shown; // the ready screen's switch, before "Start"
+        ExamSetting setting;
+        setting.rangeIndexStart = 1;
+        setting.rangeIndexEnd = 3;
+        initExam.start(initExam.exam, setting);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QCOMPARE(run.answersShown(), shown);
+            QVERIFY(saved(run.suspend()));
+        }
+        const ExamHistory stored = storedAttempt(*initExam.examHistory.id);
+        resume(initExam, stored); // init() on the way clears the switch, as going home does
+        ExamRun run(initExam);
+        run.open();
+        QCOMPARE(run.answersLocked(), shown);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(run.answersShown(), shown);
+            run.toggleAnswer();
+            run.next();
+        }
+        // Submitted and stored again, the mode stays with the record.
+        QVERIFY(saved(run.submit()));
+        QCOMPARE(ExamSetting::fromMap(storedAttempt(*initExam.examHistory.id).examSetting())->isShowanswer, shown);
+    }
+
     void reviewShowsEverythingAndEndsWithExit()
     {
         InitExam initExam;

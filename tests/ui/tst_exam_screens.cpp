@@ -321,6 +321,35 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
+    // "Show Answer" on the ready screen holds for the whole attempt, across a suspension.
+    void resumedAttemptKeepsShowAnswer()
+    {
+        addRealExam(QStringLiteral("SHW"), 3);
+        quickStart();
+        clickNamed(QStringLiteral("readyShowAnswer"));
+        QTRY_VERIFY(find(QStringLiteral("readyShowAnswer"))->property("checked").toBool());
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_VERIFY(answerBoxShown());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("suspendExam"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QVERIFY(!UlkSetting::AnswerIsShowAnswer); // home forgets the switch; the attempt keeps it
+
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_VERIFY(answerBoxShown());
+        clickNamed(QStringLiteral("NextBtn"));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 3"));
+        QTRY_VERIFY(answerBoxShown());
+        key(Qt::Key_R, Qt::ControlModifier); // the eye does nothing while shown throughout
+        QVERIFY(answerBoxShown());
+        expectNoWarnings();
+    }
+
     // Escape leaves the ready screen the way its title bar's back button does.
     void escapeLeavesTheReadyScreen()
     {

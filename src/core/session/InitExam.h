@@ -43,8 +43,10 @@ public:
     void readyWithHistory(const ExamHistory &exam_history) { ready(std::nullopt, exam_history); }
 
     /// @brief Begins a new attempt on a prepared exam (its text reaches the record with the first save).
+    /// The stored setting's `isShowanswer` records whether answers are shown throughout.
     void start(const Exam &exam, const ExamSetting &setting);
-    /// @brief Resumes or reviews the stored attempt loaded by ready.
+    /// @brief Resumes or reviews the stored attempt loaded by ready; a paused attempt stored with
+    /// answers shown throughout shows them so again.
     void continueStart(const Exam &exam, const ExamSetting &setting);
     /// @brief Stamps the attempt record from the exam before a save.
     void setExamhistory(const Exam &exam);
