@@ -574,9 +574,11 @@ private Q_SLOTS:
             QCOMPARE(run.currentIndex(), 14);
             QCOMPARE(run.answeredCount(), 1);
             QCOMPARE(run.markedCount(), 1);
-            QCOMPARE(run.clockText(), QStringLiteral("00:00:00"));
+            // The clock goes on from the attempt's stored total.
+            QCOMPARE(run.clockText(), QStringLiteral("00:01:05"));
             run.jumpTo(9);
             run.tick();
+            QCOMPARE(run.elapsedSeconds(), 66);
             QVERIFY(saved(run.suspend()));
         }
         stored = storedAttempt(id);

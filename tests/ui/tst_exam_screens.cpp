@@ -10,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "RawSql.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
+#include "text/Common.h"
 #include "text/S.h"
 #include "ui/shell/RouteUtils.h"
 #include "ui/shell/Toast.h"
@@ -455,6 +456,30 @@ private Q_SLOTS:
         QTRY_COMPARE(text(QStringLiteral("readyQuestions")), QStringLiteral("Questions3"));
         QCOMPARE(Global::initExam().examList.exam_uniquecode, QStringLiteral("TWO"));
         QCOMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("TestReadyPage")}));
+        expectNoWarnings();
+    }
+
+    // A resumed attempt: the clock and the report count its whole time, not the last stretch.
+    void resumedAttemptCountsItsWholeTime()
+    {
+        addRealExam(QStringLiteral("TIM"), 3);
+        const ExamHistory paused = addAttempt(QStringLiteral("TIM"), true, 3, 0, 1, true);
+        QCOMPARE(execRawSql(Global::databasePath(),
+                            QStringLiteral("UPDATE exam_history SET elapsed_sec = 80 WHERE id = %1").arg(*paused.id)),
+                 QString());
+        openHome();
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 3"));
+        QVERIFY2(text(QStringLiteral("testClock")) >= QStringLiteral("00:01:20"), qPrintable(text(QStringLiteral("testClock"))));
+        key(Qt::Key_Return, Qt::ControlModifier); // "Submit"
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        const QList<ExamHistory> done = attempts(false);
+        QCOMPARE(done.size(), 1);
+        QVERIFY(*done.first().elapsed_sec >= 80);
+        QCOMPARE(text(QStringLiteral("reportTakes")), Common::ConstructTime(*done.first().elapsed_sec));
         expectNoWarnings();
     }
 

@@ -39,6 +39,8 @@ bool ExamRun::open()
     m_model->reload();
     m_model->setCurrent(currentIndex());
     recount();
+    // The clock shows the attempt's whole time: a resumed attempt goes on from its stored total.
+    m_elapsedBefore = std::max<qint64>(m_run.examHistory.elapsed_sec.value_or(0), 0);
     m_elapsed = 0;
     m_elapsedSaved = 0;
     m_open = true;
@@ -77,7 +79,7 @@ int ExamRun::currentIndex() const
 
 QString ExamRun::clockText() const
 {
-    return Common::ConstructTime(m_elapsed);
+    return Common::ConstructTime(elapsedSeconds());
 }
 
 QString ExamRun::progressText() const

@@ -51,7 +51,8 @@ public:
     int count() const { return m_count; }
     int answeredCount() const { return m_answered; }
     int markedCount() const { return m_marked; }
-    qint64 elapsedSeconds() const { return m_elapsed; }
+    /// @brief The attempt's whole time: the stored total it was opened with and this screen's seconds.
+    qint64 elapsedSeconds() const { return m_elapsedBefore + m_elapsed; }
     QString clockText() const;
     bool canGoBack() const { return currentIndex() >= 1; }
     bool canGoForward() const { return currentIndex() < m_count - 1; }
@@ -139,7 +140,8 @@ private:
     int m_count = 0;
     int m_answered = 0;
     int m_marked = 0;
-    qint64 m_elapsed = 0;
+    qint64 m_elapsedBefore = 0; ///< the record's total when this screen opened
+    qint64 m_elapsed = 0;       ///< seconds on this screen
     qint64 m_elapsedSaved = 0; ///< seconds already added to the record by a save of this screen
     bool m_open = false;
     bool m_saving = false;

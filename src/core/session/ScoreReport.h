@@ -13,7 +13,7 @@ class InitExam;
 class ScoreReport
 {
 public:
-    /// @brief The report of a record that a save has just filled, with the seconds spent on the test screen.
+    /// @brief The report of a record that a save has just filled, with the attempt's whole time in seconds.
     ScoreReport(const ExamHistory &record, qint64 seconds);
 
     static constexpr double passMark = 80.0;
