@@ -136,6 +136,16 @@ void runSql(const QString &sql)
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
+/// A monotonic clock that moves only when the test moves it.
+struct FakeClock
+{
+    qint64 ms = 1000000;
+    ExamRun::TimeSource source()
+    {
+        return [this] { return ms; };
+    }
+};
+
 Status saved(QFuture<Status> f)
 {
     auto r = awaitPumped(f);
@@ -342,6 +352,8 @@ private Q_SLOTS:
 
         startNew(initExam, singleChoiceExam(3));
         ExamRun run(initExam);
+        FakeClock clock;
+        run.setTimeSource(clock.source());
         QSignalSpy moved(&run, &ExamRun::currentIndexChanged);
         QVERIFY(run.open());
         QCOMPARE(run.count(), 3);
@@ -365,10 +377,42 @@ private Q_SLOTS:
         run.jumpTo(7);
         QCOMPARE(run.currentIndex(), 0);
 
-        // The clock counts this screen's seconds only.
-        for (int i = 0; i < 65; ++i)
-            run.tick();
+        clock.ms += 65000;
+        run.tick();
         QCOMPARE(run.clockText(), QStringLiteral("00:01:05"));
+    }
+
+    // The attempt's time is read from a monotonic clock; the timer only repaints, so a UI that
+    // stalls (no ticks for minutes) loses nothing, and extra ticks add nothing.
+    void clockCountsMonotonicTime()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(3));
+        ExamRun run(initExam);
+        FakeClock clock;
+        run.setTimeSource(clock.source());
+        run.open();
+        QSignalSpy repainted(&run, &ExamRun::elapsedChanged);
+        for (int i = 0; i < 20; ++i)
+            run.tick();
+        QCOMPARE(run.elapsedSeconds(), 0);
+        QCOMPARE(repainted.size(), 0);
+        clock.ms += 999;
+        run.tick();
+        QCOMPARE(run.clockText(), QStringLiteral("00:00:00"));
+
+        // 290 s with the interface frozen: one late tick shows them all.
+        clock.ms += 290000 - 999;
+        run.tick();
+        QCOMPARE(run.clockText(), QStringLiteral("00:04:50"));
+        QCOMPARE(repainted.size(), 1);
+        QVERIFY(saved(run.suspend()));
+        QCOMPARE(storedAttempt(*initExam.examHistory.id).elapsed_sec, 290);
+
+        // A closed screen counts no more.
+        run.close();
+        clock.ms += 60000;
+        QCOMPARE(run.elapsedSeconds(), 290);
     }
 
     void revealingAnswers()
@@ -545,13 +589,14 @@ private Q_SLOTS:
         qint64 id = 0;
         {
             ExamRun run(initExam);
+            FakeClock clock;
+            run.setTimeSource(clock.source());
             run.open();
             run.jumpTo(0);
             run.chooseLabel(QStringLiteral("B"));
             run.toggleMark(3);
             run.jumpTo(14); // question 15 of 20
-            for (int i = 0; i < 65; ++i)
-                run.tick();
+            clock.ms += 65000;
             const Status s = saved(run.suspend());
             QVERIFY2(s, qPrintable(s.error()));
             QVERIFY(initExam.examHistory.id);
@@ -570,6 +615,8 @@ private Q_SLOTS:
         resume(initExam, stored);
         {
             ExamRun run(initExam);
+            FakeClock clock;
+            run.setTimeSource(clock.source());
             run.open();
             QCOMPARE(run.currentIndex(), 14);
             QCOMPARE(run.answeredCount(), 1);
@@ -577,7 +624,7 @@ private Q_SLOTS:
             // The clock goes on from the attempt's stored total.
             QCOMPARE(run.clockText(), QStringLiteral("00:01:05"));
             run.jumpTo(9);
-            run.tick();
+            clock.ms += 1000;
             QCOMPARE(run.elapsedSeconds(), 66);
             QVERIFY(saved(run.suspend()));
         }
@@ -613,11 +660,12 @@ private Q_SLOTS:
                               "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
 
         ExamRun run(initExam);
+        FakeClock clock;
+        run.setTimeSource(clock.source());
         run.open();
         run.chooseLabel(QStringLiteral("B"));
         run.jumpTo(3);
-        for (int i = 0; i < 30; ++i)
-            run.tick();
+        clock.ms += 30000;
         const ExamHistory before = initExam.examHistory;
         QSignalSpy failed(&run, &ExamRun::saveFailed);
         QSignalSpy saving(&run, &ExamRun::savingChanged);

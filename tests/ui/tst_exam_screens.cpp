@@ -8,6 +8,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "QmlGuard.h"
 #include "QuickItems.h"
 #include "RawSql.h"
+#include "session/ExamRun.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
 #include "text/Common.h"
@@ -480,6 +481,27 @@ private Q_SLOTS:
         QCOMPARE(done.size(), 1);
         QVERIFY(*done.first().elapsed_sec >= 80);
         QCOMPARE(text(QStringLiteral("reportTakes")), Common::ConstructTime(*done.first().elapsed_sec));
+        expectNoWarnings();
+    }
+
+    // The time is read from a monotonic clock: minutes without a single repaint are all counted,
+    // and the report says what the clock said.
+    void stalledInterfaceLosesNoTime()
+    {
+        startNewTest(QStringLiteral("FRZ"), 3);
+        auto *run = qobject_cast<ExamRun *>(page()->property("run").value<QObject *>());
+        QVERIFY(run);
+        const auto now = std::make_shared<qint64>(0);
+        run->setTimeSource([now] { return *now; });
+        const qint64 at = run->elapsedSeconds();
+        *now += 290000; // no event is handled meanwhile
+        QTRY_COMPARE(text(QStringLiteral("testClock")), Common::ConstructTime(at + 290));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("endExam"));
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QCOMPARE(text(QStringLiteral("reportTakes")), Common::ConstructTime(at + 290));
+        QCOMPARE(attempts(false).first().elapsed_sec, at + 290);
         expectNoWarnings();
     }
 

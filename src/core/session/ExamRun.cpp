@@ -9,6 +9,7 @@
 #include "text/Common.h"
 #include "text/S.h"
 
+#include <QElapsedTimer>
 #include <QPromise>
 
 #include <memory>
@@ -16,8 +17,18 @@
 ExamRun::ExamRun(InitExam &run, QObject *parent)
     : QObject(parent), m_run(run), m_model(new QuestionListModel(run, this))
 {
-    m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &ExamRun::tick);
+    // The time is read from a monotonic clock; the timer only repaints, so a UI that stalls
+    // for a while loses no seconds. Several looks a second keep the shown second on time.
+    m_now = [] {
+        static const QElapsedTimer since = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return since.elapsed();
+    };
+    m_repaint.setInterval(250);
+    connect(&m_repaint, &QTimer::timeout, this, &ExamRun::tick);
 }
 
 ExamRun::~ExamRun() = default;
@@ -41,10 +52,12 @@ bool ExamRun::open()
     recount();
     // The clock shows the attempt's whole time: a resumed attempt goes on from its stored total.
     m_elapsedBefore = std::max<qint64>(m_run.examHistory.elapsed_sec.value_or(0), 0);
-    m_elapsed = 0;
+    m_openedAt = m_now();
+    m_closedAt = -1;
+    m_shownSeconds = 0;
     m_elapsedSaved = 0;
     m_open = true;
-    m_clock.start();
+    m_repaint.start();
     Q_EMIT countChanged();
     Q_EMIT currentIndexChanged();
     Q_EMIT answersShownChanged();
@@ -53,10 +66,28 @@ bool ExamRun::open()
     return true;
 }
 
+void ExamRun::setTimeSource(TimeSource source)
+{
+    const qint64 counted = m_open ? m_now() - m_openedAt : 0;
+    m_now = std::move(source);
+    if (m_open)
+        m_openedAt = m_now() - counted;
+}
+
 void ExamRun::close()
 {
-    m_clock.stop();
+    m_repaint.stop();
+    if (m_open)
+        m_closedAt = m_now();
     m_open = false;
+}
+
+qint64 ExamRun::sessionSeconds() const
+{
+    if (!m_open && m_closedAt < 0)
+        return 0; // never opened
+    const qint64 until = m_closedAt >= 0 ? m_closedAt : m_now();
+    return std::max<qint64>(until - m_openedAt, 0) / 1000;
 }
 
 void ExamRun::recount()
@@ -291,8 +322,8 @@ QFuture<Status> ExamRun::save(bool finished)
             h.incomplete_count = remaining;
     }
 
-    const qint64 seconds = m_elapsed - m_elapsedSaved;
-    const qint64 elapsedAt = m_elapsed;
+    const qint64 elapsedAt = sessionSeconds();
+    const qint64 seconds = elapsedAt - m_elapsedSaved;
     m_run.encodeAttempt().then(this, [this, promise, fail, incorrect, seconds, elapsedAt](Result<QString> text) {
         if (!text) {
             fail(text.error());
@@ -340,6 +371,9 @@ void ExamRun::exitReview()
 
 void ExamRun::tick()
 {
-    ++m_elapsed;
+    const qint64 now = sessionSeconds();
+    if (now == m_shownSeconds)
+        return;
+    m_shownSeconds = now;
     Q_EMIT elapsedChanged();
 }
