@@ -695,6 +695,58 @@ private Q_SLOTS:
         QCOMPARE(rows->first().not_finish, 0);
     }
 
+    // Two windows resume the same paused attempt and both end it: the second save is refused,
+    // its answers stay, and it may become an attempt of its own.
+    void oneWriterPerAttempt()
+    {
+        InitExam first, second;
+        startNew(first, singleChoiceExam(4));
+        {
+            ExamRun run(first);
+            run.open();
+            QVERIFY(saved(run.suspend()));
+        }
+        const qint64 id = *first.examHistory.id;
+        const ExamHistory paused = storedAttempt(id);
+        resume(first, paused);
+        resume(second, paused);
+        ExamRun a(first), b(second);
+        a.open();
+        b.open();
+        a.chooseLabel(QStringLiteral("B")); // one right
+        for (int i = 0; i < 4; ++i) {       // all right
+            b.jumpTo(i);
+            b.chooseLabel(QStringLiteral("B"));
+        }
+        QVERIFY(saved(a.submit()));
+        const ExamHistory ended = storedAttempt(id);
+        QCOMPARE(ended.incorrect_count, 3);
+
+        QSignalSpy failed(&b, &ExamRun::saveFailed);
+        const ExamHistory before = second.examHistory;
+        const Status s = saved(b.submit());
+        QVERIFY(!s);
+        QCOMPARE(s.code(), DbHelper::AttemptChanged);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().first().toString().contains(QStringLiteral("saved elsewhere")));
+        QCOMPARE(storedAttempt(id).toJson(), ended.toJson()); // the first result stands
+        QCOMPARE(second.examHistory.toJson(), before.toJson());
+        QCOMPARE(second.exam.questions->at(3).answer(), QStringLiteral("B"));
+        // A suspension is refused the same way.
+        QCOMPARE(saved(b.suspend()).code(), DbHelper::AttemptChanged);
+
+        // Saved as a new attempt: a row and a code of its own; the first row untouched.
+        second.becomeNewAttempt();
+        QVERIFY(saved(b.submit()));
+        QVERIFY(second.examHistory.id && *second.examHistory.id != id);
+        const ExamHistory copy = storedAttempt(*second.examHistory.id);
+        QCOMPARE(copy.incorrect_count, 0);
+        QCOMPARE(copy.not_finish, 0);
+        QVERIFY(copy.exam_test_uniquecode != ended.exam_test_uniquecode);
+        QCOMPARE(storedAttempt(id).toJson(), ended.toJson());
+        QCOMPARE(await(DbHelper::instance().queryAllExamsHistory())->size(), 2);
+    }
+
     void saveOfAVanishedRecordFails()
     {
         InitExam initExam;

@@ -300,12 +300,12 @@ QFuture<Status> ExamRun::save(bool finished)
 
     ExamHistory &h = m_run.examHistory;
     const ExamHistory before = h; // put back if the save fails, so a retry counts nothing twice
-    const auto fail = [this, promise, before](const QString &reason) {
+    const auto fail = [this, promise, before](const QString &reason, int code = 0) {
         m_run.examHistory = before;
         qCWarning(lcSession).noquote() << "Could not save the attempt:" << reason;
         setSaving(false);
         Q_EMIT saveFailed(S::save_failed(reason));
-        promise->addResult(Status::failure(reason));
+        promise->addResult(Status::failure(reason, code));
         promise->finish();
     };
 
@@ -324,7 +324,7 @@ QFuture<Status> ExamRun::save(bool finished)
 
     const qint64 elapsedAt = sessionSeconds();
     const qint64 seconds = elapsedAt - m_elapsedSaved;
-    m_run.encodeAttempt().then(this, [this, promise, fail, incorrect, seconds, elapsedAt](Result<QString> text) {
+    m_run.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt](Result<QString> text) {
         if (!text) {
             fail(text.error());
             return;
@@ -336,13 +336,9 @@ QFuture<Status> ExamRun::save(bool finished)
         h.elapsed_sec = h.elapsed_sec.value_or(0) + seconds;
         h.full_exam_is_saved = 1;
         const bool update = h.id && *h.id > 0;
-        DbHelper::instance().insertExamHistory(h).then(this, [this, promise, fail, update, elapsedAt](Result<qint64> written) {
+        const auto stored = [this, promise, fail, update, elapsedAt](Result<qint64> written) {
             if (!written) {
-                fail(written.error());
-                return;
-            }
-            if (update && written.value() == 0) {
-                fail(QStringLiteral("the attempt's record is no longer in the database"));
+                fail(written.error(), written.code());
                 return;
             }
             if (!update)
@@ -351,7 +347,16 @@ QFuture<Status> ExamRun::save(bool finished)
             setSaving(false);
             promise->addResult(Status::success());
             promise->finish();
-        });
+        };
+        if (update) {
+            // Only over the row as this run found it: another window may have saved it since.
+            DbHelper::instance().updateExamHistoryIf(h, before).then(this, [stored](Result<int> changed) {
+                stored(changed ? Result<qint64>(changed.value())
+                                : Result<qint64>::failure(changed.error(), changed.code()));
+            });
+        } else {
+            DbHelper::instance().insertExamHistory(h).then(this, stored);
+        }
     });
     return done;
 }

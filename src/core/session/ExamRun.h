@@ -107,7 +107,10 @@ public:
 
     /// @brief Scores and stores the attempt: stamps the record, judges every question, encodes
     /// the exam off this thread and waits for the database. On failure the record is as it was
-    /// before, the answers stay, and saveFailed says why.
+    /// before, the answers stay, and saveFailed says why. A stored attempt is written only over
+    /// its row as it was read (or last saved here); otherwise the save fails with
+    /// DbHelper::AttemptChanged (saveFailed says so) and InitExam::becomeNewAttempt lets the
+    /// answers be saved as an attempt of their own.
     QFuture<Status> save(bool finished);
     /// @brief "Submit" and "End Exam": answers hidden, then a finished save.
     QFuture<Status> submit();

@@ -145,6 +145,12 @@ void InitExam::continueStart(const Exam &exam_, const ExamSetting &setting)
         UlkSetting::AnswerIsShowAnswer = true;
 }
 
+void InitExam::becomeNewAttempt()
+{
+    examHistory.id.reset();
+    examHistory.exam_test_datetime = nowMs();
+}
+
 void InitExam::setExamhistory(const Exam &exam_)
 {
     ++m_generation;

@@ -50,6 +50,9 @@ public:
     void continueStart(const Exam &exam, const ExamSetting &setting);
     /// @brief Stamps the attempt record from the exam before a save.
     void setExamhistory(const Exam &exam);
+    /// @brief The answers become an attempt of their own: no row yet, and a start (hence a code)
+    /// of its own, so the attempt saved elsewhere keeps its row and its identity.
+    void becomeNewAttempt();
 
     /// @brief Encodes `exam` into the record's `full_exam` off the UI thread. The text lands in the
     /// record on this object's thread unless the record was replaced or stamped meanwhile; the
