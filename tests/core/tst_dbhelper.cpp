@@ -262,6 +262,57 @@ private Q_SLOTS:
         QCOMPARE(await(db.updateExamHistory(missing)).value(), 0);
     }
 
+    // One writer per attempt: two openers read the same paused row; the first save goes through,
+    // the second finds the row changed and writes nothing. The first writer goes on from what it wrote.
+    void attemptIsWrittenOnlyAsItWasRead()
+    {
+        DbHelper &db = DbHelper::instance();
+        ExamHistory stored = attempt(QStringLiteral("W"), 1);
+        stored.elapsed_sec = 80;
+        stored.incomplete_count = 5;
+        stored.incorrect_count.reset(); // an absent value compares too
+        stored.exam_import_date = 1000;
+        stored.id = await(db.insertExamHistory(stored)).value();
+        const auto row = [&] {
+            const auto rows = await(db.queryAllExamsHistory());
+            for (const ExamHistory &h : rows.value())
+                if (h.id == stored.id)
+                    return h;
+            return ExamHistory();
+        };
+        const ExamHistory readA = row(), readB = row();
+
+        ExamHistory a = readA;
+        a.not_finish = 0;
+        a.incomplete_count = 0;
+        a.incorrect_count = 2;
+        a.elapsed_sec = 95;
+        a.exam_import_date = 2000;
+        QCOMPARE(await(db.updateExamHistoryIf(a, readA)).value(), 1);
+
+        ExamHistory b = readB;
+        b.not_finish = 0;
+        b.incorrect_count = 7;
+        b.elapsed_sec = 90;
+        b.exam_import_date = 3000;
+        const auto refused = await(db.updateExamHistoryIf(b, readB));
+        QVERIFY(!refused);
+        QCOMPARE(refused.code(), DbHelper::AttemptChanged);
+        QCOMPARE(row().incorrect_count, 2);
+        QCOMPARE(row().elapsed_sec, 95);
+
+        ExamHistory again = a;
+        again.elapsed_sec = 100;
+        QCOMPARE(await(db.updateExamHistoryIf(again, a)).value(), 1);
+        QCOMPARE(row().elapsed_sec, 100);
+
+        await(db.deleteExamHistoryById(*stored.id));
+        const auto gone = await(db.updateExamHistoryIf(again, again));
+        QVERIFY(!gone);
+        QCOMPARE(gone.code(), DbHelper::AttemptGone);
+        QVERIFY(await(db.queryAllExamsHistory())->isEmpty());
+    }
+
     void bigTextsAreWrittenWhole()
     {
         // Megabyte texts take another conversion path than short ones; both must store exact UTF-8.

@@ -136,6 +136,16 @@ void runSql(const QString &sql)
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
+/// A monotonic clock that moves only when the test moves it.
+struct FakeClock
+{
+    qint64 ms = 1000000;
+    ExamRun::TimeSource source()
+    {
+        return [this] { return ms; };
+    }
+};
+
 Status saved(QFuture<Status> f)
 {
     auto r = awaitPumped(f);
@@ -342,6 +352,8 @@ private Q_SLOTS:
 
         startNew(initExam, singleChoiceExam(3));
         ExamRun run(initExam);
+        FakeClock clock;
+        run.setTimeSource(clock.source());
         QSignalSpy moved(&run, &ExamRun::currentIndexChanged);
         QVERIFY(run.open());
         QCOMPARE(run.count(), 3);
@@ -365,10 +377,42 @@ private Q_SLOTS:
         run.jumpTo(7);
         QCOMPARE(run.currentIndex(), 0);
 
-        // The clock counts this screen's seconds only.
-        for (int i = 0; i < 65; ++i)
-            run.tick();
+        clock.ms += 65000;
+        run.tick();
         QCOMPARE(run.clockText(), QStringLiteral("00:01:05"));
+    }
+
+    // The attempt's time is read from a monotonic clock; the timer only repaints, so a UI that
+    // stalls (no ticks for minutes) loses nothing, and extra ticks add nothing.
+    void clockCountsMonotonicTime()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(3));
+        ExamRun run(initExam);
+        FakeClock clock;
+        run.setTimeSource(clock.source());
+        run.open();
+        QSignalSpy repainted(&run, &ExamRun::elapsedChanged);
+        for (int i = 0; i < 20; ++i)
+            run.tick();
+        QCOMPARE(run.elapsedSeconds(), 0);
+        QCOMPARE(repainted.size(), 0);
+        clock.ms += 999;
+        run.tick();
+        QCOMPARE(run.clockText(), QStringLiteral("00:00:00"));
+
+        // 290 s with the interface frozen: one late tick shows them all.
+        clock.ms += 290000 - 999;
+        run.tick();
+        QCOMPARE(run.clockText(), QStringLiteral("00:04:50"));
+        QCOMPARE(repainted.size(), 1);
+        QVERIFY(saved(run.suspend()));
+        QCOMPARE(storedAttempt(*initExam.examHistory.id).elapsed_sec, 290);
+
+        // A closed screen counts no more.
+        run.close();
+        clock.ms += 60000;
+        QCOMPARE(run.elapsedSeconds(), 290);
     }
 
     void revealingAnswers()
@@ -398,6 +442,46 @@ private Q_SLOTS:
         // Going home forgets it, so an attempt resumed later starts with answers hidden.
         initExam.init();
         QVERIFY(!UlkSetting::AnswerIsShowAnswer);
+    }
+
+    // The attempt's mode survives a suspension: resumed, it shows answers throughout only
+    // when it was started that way.
+    void resumeKeepsShowAnswer_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("answers shown") << true;
+        QTest::newRow("answers hidden") << false;
+    }
+
+    void resumeKeepsShowAnswer()
+    {
+        QFETCH(bool, shown);
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(3));
+        UlkSetting::AnswerIsShowAnswer = shown; // the ready screen's switch, before "Start"
+        ExamSetting setting;
+        setting.rangeIndexStart = 1;
+        setting.rangeIndexEnd = 3;
+        initExam.start(initExam.exam, setting);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QCOMPARE(run.answersShown(), shown);
+            QVERIFY(saved(run.suspend()));
+        }
+        const ExamHistory stored = storedAttempt(*initExam.examHistory.id);
+        resume(initExam, stored); // init() on the way clears the switch, as going home does
+        ExamRun run(initExam);
+        run.open();
+        QCOMPARE(run.answersLocked(), shown);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(run.answersShown(), shown);
+            run.toggleAnswer();
+            run.next();
+        }
+        // Submitted and stored again, the mode stays with the record.
+        QVERIFY(saved(run.submit()));
+        QCOMPARE(ExamSetting::fromMap(storedAttempt(*initExam.examHistory.id).examSetting())->isShowanswer, shown);
     }
 
     void reviewShowsEverythingAndEndsWithExit()
@@ -505,13 +589,14 @@ private Q_SLOTS:
         qint64 id = 0;
         {
             ExamRun run(initExam);
+            FakeClock clock;
+            run.setTimeSource(clock.source());
             run.open();
             run.jumpTo(0);
             run.chooseLabel(QStringLiteral("B"));
             run.toggleMark(3);
             run.jumpTo(14); // question 15 of 20
-            for (int i = 0; i < 65; ++i)
-                run.tick();
+            clock.ms += 65000;
             const Status s = saved(run.suspend());
             QVERIFY2(s, qPrintable(s.error()));
             QVERIFY(initExam.examHistory.id);
@@ -530,13 +615,17 @@ private Q_SLOTS:
         resume(initExam, stored);
         {
             ExamRun run(initExam);
+            FakeClock clock;
+            run.setTimeSource(clock.source());
             run.open();
             QCOMPARE(run.currentIndex(), 14);
             QCOMPARE(run.answeredCount(), 1);
             QCOMPARE(run.markedCount(), 1);
-            QCOMPARE(run.clockText(), QStringLiteral("00:00:00"));
+            // The clock goes on from the attempt's stored total.
+            QCOMPARE(run.clockText(), QStringLiteral("00:01:05"));
             run.jumpTo(9);
-            run.tick();
+            clock.ms += 1000;
+            QCOMPARE(run.elapsedSeconds(), 66);
             QVERIFY(saved(run.suspend()));
         }
         stored = storedAttempt(id);
@@ -571,11 +660,12 @@ private Q_SLOTS:
                               "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
 
         ExamRun run(initExam);
+        FakeClock clock;
+        run.setTimeSource(clock.source());
         run.open();
         run.chooseLabel(QStringLiteral("B"));
         run.jumpTo(3);
-        for (int i = 0; i < 30; ++i)
-            run.tick();
+        clock.ms += 30000;
         const ExamHistory before = initExam.examHistory;
         QSignalSpy failed(&run, &ExamRun::saveFailed);
         QSignalSpy saving(&run, &ExamRun::savingChanged);
@@ -603,6 +693,58 @@ private Q_SLOTS:
         QCOMPARE(rows->first().elapsed_sec, 30);
         QCOMPARE(rows->first().incorrect_count, 4);
         QCOMPARE(rows->first().not_finish, 0);
+    }
+
+    // Two windows resume the same paused attempt and both end it: the second save is refused,
+    // its answers stay, and it may become an attempt of its own.
+    void oneWriterPerAttempt()
+    {
+        InitExam first, second;
+        startNew(first, singleChoiceExam(4));
+        {
+            ExamRun run(first);
+            run.open();
+            QVERIFY(saved(run.suspend()));
+        }
+        const qint64 id = *first.examHistory.id;
+        const ExamHistory paused = storedAttempt(id);
+        resume(first, paused);
+        resume(second, paused);
+        ExamRun a(first), b(second);
+        a.open();
+        b.open();
+        a.chooseLabel(QStringLiteral("B")); // one right
+        for (int i = 0; i < 4; ++i) {       // all right
+            b.jumpTo(i);
+            b.chooseLabel(QStringLiteral("B"));
+        }
+        QVERIFY(saved(a.submit()));
+        const ExamHistory ended = storedAttempt(id);
+        QCOMPARE(ended.incorrect_count, 3);
+
+        QSignalSpy failed(&b, &ExamRun::saveFailed);
+        const ExamHistory before = second.examHistory;
+        const Status s = saved(b.submit());
+        QVERIFY(!s);
+        QCOMPARE(s.code(), DbHelper::AttemptChanged);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().first().toString().contains(QStringLiteral("saved elsewhere")));
+        QCOMPARE(storedAttempt(id).toJson(), ended.toJson()); // the first result stands
+        QCOMPARE(second.examHistory.toJson(), before.toJson());
+        QCOMPARE(second.exam.questions->at(3).answer(), QStringLiteral("B"));
+        // A suspension is refused the same way.
+        QCOMPARE(saved(b.suspend()).code(), DbHelper::AttemptChanged);
+
+        // Saved as a new attempt: a row and a code of its own; the first row untouched.
+        second.becomeNewAttempt();
+        QVERIFY(saved(b.submit()));
+        QVERIFY(second.examHistory.id && *second.examHistory.id != id);
+        const ExamHistory copy = storedAttempt(*second.examHistory.id);
+        QCOMPARE(copy.incorrect_count, 0);
+        QCOMPARE(copy.not_finish, 0);
+        QVERIFY(copy.exam_test_uniquecode != ended.exam_test_uniquecode);
+        QCOMPARE(storedAttempt(id).toJson(), ended.toJson());
+        QCOMPARE(await(DbHelper::instance().queryAllExamsHistory())->size(), 2);
     }
 
     void saveOfAVanishedRecordFails()

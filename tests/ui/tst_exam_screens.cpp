@@ -8,8 +8,10 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "QmlGuard.h"
 #include "QuickItems.h"
 #include "RawSql.h"
+#include "session/ExamRun.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
+#include "text/Common.h"
 #include "text/S.h"
 #include "ui/shell/RouteUtils.h"
 #include "ui/shell/Toast.h"
@@ -321,6 +323,35 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
+    // "Show Answer" on the ready screen holds for the whole attempt, across a suspension.
+    void resumedAttemptKeepsShowAnswer()
+    {
+        addRealExam(QStringLiteral("SHW"), 3);
+        quickStart();
+        clickNamed(QStringLiteral("readyShowAnswer"));
+        QTRY_VERIFY(find(QStringLiteral("readyShowAnswer"))->property("checked").toBool());
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_VERIFY(answerBoxShown());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("suspendExam"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QVERIFY(!UlkSetting::AnswerIsShowAnswer); // home forgets the switch; the attempt keeps it
+
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_VERIFY(answerBoxShown());
+        clickNamed(QStringLiteral("NextBtn"));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 3"));
+        QTRY_VERIFY(answerBoxShown());
+        key(Qt::Key_R, Qt::ControlModifier); // the eye does nothing while shown throughout
+        QVERIFY(answerBoxShown());
+        expectNoWarnings();
+    }
+
     // Escape leaves the ready screen the way its title bar's back button does.
     void escapeLeavesTheReadyScreen()
     {
@@ -426,6 +457,51 @@ private Q_SLOTS:
         QTRY_COMPARE(text(QStringLiteral("readyQuestions")), QStringLiteral("Questions3"));
         QCOMPARE(Global::initExam().examList.exam_uniquecode, QStringLiteral("TWO"));
         QCOMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("TestReadyPage")}));
+        expectNoWarnings();
+    }
+
+    // A resumed attempt: the clock and the report count its whole time, not the last stretch.
+    void resumedAttemptCountsItsWholeTime()
+    {
+        addRealExam(QStringLiteral("TIM"), 3);
+        const ExamHistory paused = addAttempt(QStringLiteral("TIM"), true, 3, 0, 1, true);
+        QCOMPARE(execRawSql(Global::databasePath(),
+                            QStringLiteral("UPDATE exam_history SET elapsed_sec = 80 WHERE id = %1").arg(*paused.id)),
+                 QString());
+        openHome();
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 3"));
+        QVERIFY2(text(QStringLiteral("testClock")) >= QStringLiteral("00:01:20"), qPrintable(text(QStringLiteral("testClock"))));
+        key(Qt::Key_Return, Qt::ControlModifier); // "Submit"
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        const QList<ExamHistory> done = attempts(false);
+        QCOMPARE(done.size(), 1);
+        QVERIFY(*done.first().elapsed_sec >= 80);
+        QCOMPARE(text(QStringLiteral("reportTakes")), Common::ConstructTime(*done.first().elapsed_sec));
+        expectNoWarnings();
+    }
+
+    // The time is read from a monotonic clock: minutes without a single repaint are all counted,
+    // and the report says what the clock said.
+    void stalledInterfaceLosesNoTime()
+    {
+        startNewTest(QStringLiteral("FRZ"), 3);
+        auto *run = qobject_cast<ExamRun *>(page()->property("run").value<QObject *>());
+        QVERIFY(run);
+        const auto now = std::make_shared<qint64>(0);
+        run->setTimeSource([now] { return *now; });
+        const qint64 at = run->elapsedSeconds();
+        *now += 290000; // no event is handled meanwhile
+        QTRY_COMPARE(text(QStringLiteral("testClock")), Common::ConstructTime(at + 290));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("endExam"));
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QCOMPARE(text(QStringLiteral("reportTakes")), Common::ConstructTime(at + 290));
+        QCOMPARE(attempts(false).first().elapsed_sec, at + 290);
         expectNoWarnings();
     }
 

@@ -205,7 +205,7 @@ private Q_SLOTS:
         addExam(QStringLiteral("B"));
         addAttempt(QStringLiteral("A"), true, 20, 0, 5);
         addAttempt(QStringLiteral("B"), true, 20, 0, 5);
-        addAttempt(QStringLiteral("A"), false, 20, 3);
+        addAttempt(QStringLiteral("A"), false, 20, 4);
 
         QQmlApplicationEngine engine;
         engine.load(Screens::windowUrl());
@@ -227,10 +227,10 @@ private Q_SLOTS:
         QTRY_COMPARE(pausedList->property("count").toInt(), 1);
         QTRY_COMPARE(historyList->property("count").toInt(), 1);
 
-        // The row shows the score in its colour (85.0% is green).
+        // The row shows the score in its colour: 80.0% passes, green as on the report.
         QQuickItem *badge = nullptr;
         QTRY_VERIFY((badge = find(historyList, QStringLiteral("rowBadge"))));
-        QCOMPARE(badge->property("text").toString(), QStringLiteral("85.0%"));
+        QCOMPARE(badge->property("text").toString(), QStringLiteral("80.0%"));
         QCOMPARE(badge->property("color").value<QColor>(), QColor(0xff4caf50));
 
         // Tapping a tab switches the page (once the bar has laid its tabs out).

@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("action");
         const QColor red(0xfff44336), green(0xff4caf50), black(Qt::black);
-        QTest::newRow("80 is red") << false << 20 << 4 << 0 << QStringLiteral("80.0%") << red << QStringLiteral("View");
+        QTest::newRow("80 passes: green") << false << 20 << 4 << 0 << QStringLiteral("80.0%") << green << QStringLiteral("View");
+        QTest::newRow("79.99 is red") << false << 10000 << 2001 << 0 << QStringLiteral("79.99%") << red << QStringLiteral("View");
         QTest::newRow("85 is green") << false << 20 << 3 << 0 << QStringLiteral("85.0%") << green << QStringLiteral("View");
         QTest::newRow("two decimals") << false << 3 << 1 << 0 << QStringLiteral("66.67%") << red << QStringLiteral("View");
         QTest::newRow("full marks") << false << 20 << 0 << 0 << QStringLiteral("100.0%") << green << QStringLiteral("View");

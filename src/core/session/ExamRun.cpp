@@ -9,6 +9,7 @@
 #include "text/Common.h"
 #include "text/S.h"
 
+#include <QElapsedTimer>
 #include <QPromise>
 
 #include <memory>
@@ -16,8 +17,18 @@
 ExamRun::ExamRun(InitExam &run, QObject *parent)
     : QObject(parent), m_run(run), m_model(new QuestionListModel(run, this))
 {
-    m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &ExamRun::tick);
+    // The time is read from a monotonic clock; the timer only repaints, so a UI that stalls
+    // for a while loses no seconds. Several looks a second keep the shown second on time.
+    m_now = [] {
+        static const QElapsedTimer since = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return since.elapsed();
+    };
+    m_repaint.setInterval(250);
+    connect(&m_repaint, &QTimer::timeout, this, &ExamRun::tick);
 }
 
 ExamRun::~ExamRun() = default;
@@ -39,10 +50,14 @@ bool ExamRun::open()
     m_model->reload();
     m_model->setCurrent(currentIndex());
     recount();
-    m_elapsed = 0;
+    // The clock shows the attempt's whole time: a resumed attempt goes on from its stored total.
+    m_elapsedBefore = std::max<qint64>(m_run.examHistory.elapsed_sec.value_or(0), 0);
+    m_openedAt = m_now();
+    m_closedAt = -1;
+    m_shownSeconds = 0;
     m_elapsedSaved = 0;
     m_open = true;
-    m_clock.start();
+    m_repaint.start();
     Q_EMIT countChanged();
     Q_EMIT currentIndexChanged();
     Q_EMIT answersShownChanged();
@@ -51,10 +66,28 @@ bool ExamRun::open()
     return true;
 }
 
+void ExamRun::setTimeSource(TimeSource source)
+{
+    const qint64 counted = m_open ? m_now() - m_openedAt : 0;
+    m_now = std::move(source);
+    if (m_open)
+        m_openedAt = m_now() - counted;
+}
+
 void ExamRun::close()
 {
-    m_clock.stop();
+    m_repaint.stop();
+    if (m_open)
+        m_closedAt = m_now();
     m_open = false;
+}
+
+qint64 ExamRun::sessionSeconds() const
+{
+    if (!m_open && m_closedAt < 0)
+        return 0; // never opened
+    const qint64 until = m_closedAt >= 0 ? m_closedAt : m_now();
+    return std::max<qint64>(until - m_openedAt, 0) / 1000;
 }
 
 void ExamRun::recount()
@@ -77,7 +110,7 @@ int ExamRun::currentIndex() const
 
 QString ExamRun::clockText() const
 {
-    return Common::ConstructTime(m_elapsed);
+    return Common::ConstructTime(elapsedSeconds());
 }
 
 QString ExamRun::progressText() const
@@ -267,12 +300,12 @@ QFuture<Status> ExamRun::save(bool finished)
 
     ExamHistory &h = m_run.examHistory;
     const ExamHistory before = h; // put back if the save fails, so a retry counts nothing twice
-    const auto fail = [this, promise, before](const QString &reason) {
+    const auto fail = [this, promise, before](const QString &reason, int code = 0) {
         m_run.examHistory = before;
         qCWarning(lcSession).noquote() << "Could not save the attempt:" << reason;
         setSaving(false);
         Q_EMIT saveFailed(S::save_failed(reason));
-        promise->addResult(Status::failure(reason));
+        promise->addResult(Status::failure(reason, code));
         promise->finish();
     };
 
@@ -289,9 +322,9 @@ QFuture<Status> ExamRun::save(bool finished)
             h.incomplete_count = remaining;
     }
 
-    const qint64 seconds = m_elapsed - m_elapsedSaved;
-    const qint64 elapsedAt = m_elapsed;
-    m_run.encodeAttempt().then(this, [this, promise, fail, incorrect, seconds, elapsedAt](Result<QString> text) {
+    const qint64 elapsedAt = sessionSeconds();
+    const qint64 seconds = elapsedAt - m_elapsedSaved;
+    m_run.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt](Result<QString> text) {
         if (!text) {
             fail(text.error());
             return;
@@ -303,13 +336,9 @@ QFuture<Status> ExamRun::save(bool finished)
         h.elapsed_sec = h.elapsed_sec.value_or(0) + seconds;
         h.full_exam_is_saved = 1;
         const bool update = h.id && *h.id > 0;
-        DbHelper::instance().insertExamHistory(h).then(this, [this, promise, fail, update, elapsedAt](Result<qint64> written) {
+        const auto stored = [this, promise, fail, update, elapsedAt](Result<qint64> written) {
             if (!written) {
-                fail(written.error());
-                return;
-            }
-            if (update && written.value() == 0) {
-                fail(QStringLiteral("the attempt's record is no longer in the database"));
+                fail(written.error(), written.code());
                 return;
             }
             if (!update)
@@ -318,7 +347,16 @@ QFuture<Status> ExamRun::save(bool finished)
             setSaving(false);
             promise->addResult(Status::success());
             promise->finish();
-        });
+        };
+        if (update) {
+            // Only over the row as this run found it: another window may have saved it since.
+            DbHelper::instance().updateExamHistoryIf(h, before).then(this, [stored](Result<int> changed) {
+                stored(changed ? Result<qint64>(changed.value())
+                                : Result<qint64>::failure(changed.error(), changed.code()));
+            });
+        } else {
+            DbHelper::instance().insertExamHistory(h).then(this, stored);
+        }
     });
     return done;
 }
@@ -338,6 +376,9 @@ void ExamRun::exitReview()
 
 void ExamRun::tick()
 {
-    ++m_elapsed;
+    const qint64 now = sessionSeconds();
+    if (now == m_shownSeconds)
+        return;
+    m_shownSeconds = now;
     Q_EMIT elapsedChanged();
 }

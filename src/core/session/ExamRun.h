@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class InitExam;
 
 /// @brief The exam run on the test screen, as views see it: the question on screen,
@@ -39,8 +41,14 @@ class ExamRun : public QObject
     Q_PROPERTY(QuestionListModel *questions READ questions CONSTANT)
 
 public:
+    /// @brief A monotonic clock in milliseconds (any origin): the time the attempt counts.
+    using TimeSource = std::function<qint64()>;
+
     explicit ExamRun(InitExam &run, QObject *parent = nullptr);
     ~ExamRun() override;
+
+    /// @brief Replaces the monotonic clock (tests); an open screen keeps the time it has counted.
+    void setTimeSource(TimeSource source);
 
     /// @brief Takes up the started attempt and starts the clock; false when no attempt was started.
     bool open();
@@ -51,7 +59,8 @@ public:
     int count() const { return m_count; }
     int answeredCount() const { return m_answered; }
     int markedCount() const { return m_marked; }
-    qint64 elapsedSeconds() const { return m_elapsed; }
+    /// @brief The attempt's whole time: the stored total it was opened with and this screen's seconds.
+    qint64 elapsedSeconds() const { return m_elapsedBefore + sessionSeconds(); }
     QString clockText() const;
     bool canGoBack() const { return currentIndex() >= 1; }
     bool canGoForward() const { return currentIndex() < m_count - 1; }
@@ -98,7 +107,10 @@ public:
 
     /// @brief Scores and stores the attempt: stamps the record, judges every question, encodes
     /// the exam off this thread and waits for the database. On failure the record is as it was
-    /// before, the answers stay, and saveFailed says why.
+    /// before, the answers stay, and saveFailed says why. A stored attempt is written only over
+    /// its row as it was read (or last saved here); otherwise the save fails with
+    /// DbHelper::AttemptChanged (saveFailed says so) and InitExam::becomeNewAttempt lets the
+    /// answers be saved as an attempt of their own.
     QFuture<Status> save(bool finished);
     /// @brief "Submit" and "End Exam": answers hidden, then a finished save.
     QFuture<Status> submit();
@@ -109,7 +121,7 @@ public:
     /// @brief "Exit" at the end of a review: answers no longer shown.
     void exitReview();
 
-    /// @brief One second of the clock (its timer calls it).
+    /// @brief Repaints the clock when its second has changed (its timer calls it; it counts nothing).
     void tick();
 
 Q_SIGNALS:
@@ -132,14 +144,19 @@ private:
     void setSaving(bool saving);
     void recount();
     void afterEdit(int position, bool answeredBefore);
+    qint64 sessionSeconds() const;
 
     InitExam &m_run;
     QuestionListModel *m_model;
-    QTimer m_clock;
     int m_count = 0;
     int m_answered = 0;
     int m_marked = 0;
-    qint64 m_elapsed = 0;
+    TimeSource m_now;
+    QTimer m_repaint;
+    qint64 m_elapsedBefore = 0; ///< the record's total when this screen opened
+    qint64 m_openedAt = 0;      ///< m_now() at opening
+    qint64 m_closedAt = -1;     ///< m_now() at closing; -1 while open
+    qint64 m_shownSeconds = 0;  ///< the second the clock shows
     qint64 m_elapsedSaved = 0; ///< seconds already added to the record by a save of this screen
     bool m_open = false;
     bool m_saving = false;

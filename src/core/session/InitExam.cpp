@@ -95,7 +95,10 @@ void InitExam::start(const Exam &exam_, const ExamSetting &setting)
     ++m_generation; // an encoding of an earlier attempt still under way must not land in this record
     // The record gets the attempt's text from its first save, which encodes the exam anyway:
     // encoding it here as well would hold a big exam in memory twice, for nothing.
-    examHistory.exam_setting_str = QString::fromUtf8(setting.toJson());
+    // The stored setting keeps the attempt's mode: answers shown throughout come back on resume.
+    ExamSetting stored = setting;
+    stored.isShowanswer = setting.isShowanswer || UlkSetting::AnswerIsShowAnswer;
+    examHistory.exam_setting_str = QString::fromUtf8(stored.toJson());
     examHistory.test_mode = (examList.exam_length && count == *examList.exam_length) ? 1 : 0;
     examHistory.test_range = QStringLiteral("%1-%2").arg(setting.rangeIndexStart).arg(setting.rangeIndexEnd);
 }
@@ -137,6 +140,15 @@ void InitExam::continueStart(const Exam &exam_, const ExamSetting &setting)
     examSetting = setting;
     exam = exam_;
     isStarted = true;
+    // A paused attempt started with answers shown throughout goes on that way.
+    if (inProgress && setting.isShowanswer)
+        UlkSetting::AnswerIsShowAnswer = true;
+}
+
+void InitExam::becomeNewAttempt()
+{
+    examHistory.id.reset();
+    examHistory.exam_test_datetime = nowMs();
 }
 
 void InitExam::setExamhistory(const Exam &exam_)

@@ -43,11 +43,16 @@ public:
     void readyWithHistory(const ExamHistory &exam_history) { ready(std::nullopt, exam_history); }
 
     /// @brief Begins a new attempt on a prepared exam (its text reaches the record with the first save).
+    /// The stored setting's `isShowanswer` records whether answers are shown throughout.
     void start(const Exam &exam, const ExamSetting &setting);
-    /// @brief Resumes or reviews the stored attempt loaded by ready.
+    /// @brief Resumes or reviews the stored attempt loaded by ready; a paused attempt stored with
+    /// answers shown throughout shows them so again.
     void continueStart(const Exam &exam, const ExamSetting &setting);
     /// @brief Stamps the attempt record from the exam before a save.
     void setExamhistory(const Exam &exam);
+    /// @brief The answers become an attempt of their own: no row yet, and a start (hence a code)
+    /// of its own, so the attempt saved elsewhere keeps its row and its identity.
+    void becomeNewAttempt();
 
     /// @brief Encodes `exam` into the record's `full_exam` off the UI thread. The text lands in the
     /// record on this object's thread unless the record was replaced or stamped meanwhile; the

@@ -1,23 +1,19 @@
 #include "session/ScoreReport.h"
 #include "app/Ulk_Messages.h"
 #include "session/InitExam.h"
+#include "session/PassRule.h"
 #include "store/DbHelper.h"
 #include "text/Common.h"
 #include "text/S.h"
 
 #include <QLocale>
 
-namespace {
-constexpr quint32 green = 0xFF4CAF50;
-constexpr quint32 red = 0xFFF44336;
-} // namespace
-
 ScoreReport::ScoreReport(const ExamHistory &record, qint64 seconds)
 {
     score = record.score();
-    passed = score >= passMark;
+    passed = PassRule::passes(score);
     picture = QLatin1String(passed ? Ulk_Messages::passed : Ulk_Messages::failed);
-    barColor = passed ? green : red;
+    barColor = PassRule::color(score);
     progress = std::clamp(score / 100.0, 0.0, 1.0);
     heading = S::ExamCode_Test(record.exam_code);
     scoreText = formatScore(score);

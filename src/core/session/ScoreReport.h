@@ -13,10 +13,9 @@ class InitExam;
 class ScoreReport
 {
 public:
-    /// @brief The report of a record that a save has just filled, with the seconds spent on the test screen.
+    /// @brief The report of a record that a save has just filled, with the attempt's whole time in seconds.
     ScoreReport(const ExamHistory &record, qint64 seconds);
 
-    static constexpr double passMark = 80.0;
     /// @brief Failure code of libraryRowOf: the exam is no longer in the library.
     static constexpr int ExamGone = 1;
 

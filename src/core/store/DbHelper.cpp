@@ -576,7 +576,7 @@ Result<QList<Record>> listRows(sqlite3 *db, const ListColumns &columns, const ch
     return rows;
 }
 
-Result<int> updateHistory(sqlite3 *db, const ExamHistory &h)
+Result<int> updateHistory(sqlite3 *db, const ExamHistory &h, const ExamHistory *asRead = nullptr)
 {
     // A record listed without its exam text keeps the stored text.
     const bool keepText = h.full_exam_str.isNull() && h.full_exam_ref.has_value();
@@ -593,7 +593,30 @@ Result<int> updateHistory(sqlite3 *db, const ExamHistory &h)
     }
     sql += " WHERE id = ?";
     values.append(RowValue::of(h.id));
-    return changeRows(db, sql, values);
+    if (!asRead)
+        return changeRows(db, sql, values);
+
+    // Every save stamps exam_import_date and adds its seconds; with the state columns they
+    // show whether someone else saved the row after it was read.
+    sql += " AND not_finish IS ? AND elapsed_sec IS ? AND incomplete_count IS ? AND incorrect_count IS ?"
+           " AND exam_import_date IS ?";
+    values << RowValue::of(asRead->not_finish) << RowValue::of(asRead->elapsed_sec)
+           << RowValue::of(asRead->incomplete_count) << RowValue::of(asRead->incorrect_count)
+           << RowValue::of(asRead->exam_import_date);
+    auto changed = changeRows(db, sql, values);
+    if (!changed || changed.value() > 0)
+        return changed;
+    Statement st(db, "SELECT 1 FROM exam_history WHERE id = ?");
+    if (!st.prepared() || !st.bind(1, RowValue::of(h.id)))
+        return dbFail<int>(db, "query");
+    const int rc = st.step();
+    if (rc == SQLITE_ROW)
+        return Result<int>::failure(QStringLiteral("the attempt was saved elsewhere after it was opened"),
+                                    DbHelper::AttemptChanged);
+    if (rc != SQLITE_DONE)
+        return dbFail<int>(db, "query");
+    return Result<int>::failure(QStringLiteral("the attempt's record is no longer in the database"),
+                                DbHelper::AttemptGone);
 }
 
 // A write that changed rows is announced once it has completed, for the open lists.
@@ -843,6 +866,13 @@ QFuture<Result<int>> DbHelper::updateExamHistory(const ExamHistory &history)
 {
     return d->run<int>(
         [history](sqlite3 *db) { return announceAttempts(updateHistory(db, history), history.exam_uniquecode); });
+}
+
+QFuture<Result<int>> DbHelper::updateExamHistoryIf(const ExamHistory &history, const ExamHistory &asRead)
+{
+    return d->run<int>([history, asRead](sqlite3 *db) {
+        return announceAttempts(updateHistory(db, history, &asRead), history.exam_uniquecode);
+    });
 }
 
 QFuture<Result<QList<ExamHistory>>> DbHelper::queryDoneExamsHistory(const QString &uniqueCode)

@@ -83,6 +83,14 @@ public:
     QFuture<Result<qint64>> insertExamHistory(const ExamHistory &history);
     /// @brief Writes every column of the attempt to the row of its id; the number of rows changed.
     QFuture<Result<int>> updateExamHistory(const ExamHistory &history);
+
+    /// @brief Failure codes of updateExamHistoryIf (SQLite's codes are never negative).
+    static constexpr int AttemptChanged = -2; ///< another writer saved the row since it was read
+    static constexpr int AttemptGone = -3;    ///< the row is no longer there
+    /// @brief One writer per attempt: writes the attempt over the row of its id only while the row
+    /// still holds what `asRead` found there (the values its opening read or its last save wrote).
+    /// 1 when written; otherwise a failure with AttemptChanged or AttemptGone.
+    QFuture<Result<int>> updateExamHistoryIf(const ExamHistory &history, const ExamHistory &asRead);
     /// @brief Finished attempts, newest first; only those of `uniqueCode` unless it is null.
     QFuture<Result<QList<ExamHistory>>> queryDoneExamsHistory(const QString &uniqueCode = QString());
     /// @brief Paused attempts, newest first; only those of `uniqueCode` unless it is null.

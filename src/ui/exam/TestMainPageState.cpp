@@ -84,7 +84,9 @@ void TestMainPageState::leaveForReport()
     m_leaving = true;
     m_run->close();
     // The report takes this screen's place, so nothing of the test is left running below it.
-    pushRePage(Screen::TestReportsPage, {{QStringLiteral("seconds"), m_run->elapsedSeconds()}});
+    // It shows the attempt's whole time, as just stored.
+    const qint64 seconds = m_run->initExam().examHistory.elapsed_sec.value_or(m_run->elapsedSeconds());
+    pushRePage(Screen::TestReportsPage, {{QStringLiteral("seconds"), seconds}});
 }
 
 void TestMainPageState::lastAction()

@@ -10,7 +10,7 @@ class TestReportsPageState : public BasePage
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The seconds spent on the test screen, handed over by it.
+    /// The attempt's whole time in seconds, handed over by the test screen.
     Q_PROPERTY(int seconds READ seconds WRITE setSeconds NOTIFY reportChanged)
     Q_PROPERTY(bool passed READ passed NOTIFY reportChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY reportChanged)

@@ -1,5 +1,6 @@
 #include "ui/library/ExamHistoryModel.h"
 
+#include "session/PassRule.h"
 #include "store/DbHelper.h"
 #include "store/StoreNotices.h"
 #include "text/Common.h"
@@ -33,7 +34,7 @@ QString ExamHistoryModel::scoreText(double score)
 
 QColor ExamHistoryModel::scoreColor(double score)
 {
-    return score > 80 ? QColor(0xff4caf50) : QColor(0xfff44336);
+    return QColor::fromRgba(PassRule::color(score));
 }
 
 QString ExamHistoryModel::progressText(const ExamHistory &h)

@@ -29,7 +29,7 @@ public:
         NotFinishRole,      ///< true for a paused attempt
         ProgressTextRole,   ///< "(answered/count)"
         ScoreTextRole,      ///< "85.0%"
-        ScoreColorRole,     ///< green above 80, red otherwise
+        ScoreColorRole,     ///< green for a pass (80 or more), red otherwise
         BadgeTextRole,      ///< the progress text of a paused attempt, else the score text
         BadgeColorRole,     ///< black for a progress text, else the score colour
         QuestionsTextRole,  ///< "Questions: 20"
@@ -57,7 +57,7 @@ public:
 
     /// @brief The score as its shortest decimal form with at least one fraction digit, and "%".
     static QString scoreText(double score);
-    /// @brief Green when the score is above 80, red otherwise (80 itself is red).
+    /// @brief Green when the score passes (PassRule: 80 or more), red otherwise.
     static QColor scoreColor(double score);
     /// @brief "(answered/count)", answered being count minus the unanswered questions.
     static QString progressText(const ExamHistory &h);
