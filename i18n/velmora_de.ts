@@ -443,6 +443,18 @@
         <source>The server sent an answer that could not be read.</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
     </message>
+    <message id="api_err_too_large">
+        <source>The server's answer is larger than %1 MB, so it was not read.</source>
+        <translation>Die Antwort des Servers ist größer als %1 MB und wurde nicht gelesen.</translation>
+    </message>
+    <message id="api_err_stalled">
+        <source>The server stopped sending its answer for %1 seconds. Try again later.</source>
+        <translation>Der Server hat %1 Sekunden lang nichts mehr gesendet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="api_err_timeout">
+        <source>The server did not finish its answer within %1 seconds. Try again later.</source>
+        <translation>Der Server hat seine Antwort nicht innerhalb von %1 Sekunden abgeschlossen. Versuchen Sie es später erneut.</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>Import fehlgeschlagen</translation>

@@ -443,6 +443,18 @@
         <source>The server sent an answer that could not be read.</source>
         <translation>The server sent an answer that could not be read.</translation>
     </message>
+    <message id="api_err_too_large">
+        <source>The server's answer is larger than %1 MB, so it was not read.</source>
+        <translation>The server's answer is larger than %1 MB, so it was not read.</translation>
+    </message>
+    <message id="api_err_stalled">
+        <source>The server stopped sending its answer for %1 seconds. Try again later.</source>
+        <translation>The server stopped sending its answer for %1 seconds. Try again later.</translation>
+    </message>
+    <message id="api_err_timeout">
+        <source>The server did not finish its answer within %1 seconds. Try again later.</source>
+        <translation>The server did not finish its answer within %1 seconds. Try again later.</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>Import failed</translation>

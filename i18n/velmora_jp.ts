@@ -443,6 +443,18 @@
         <source>The server sent an answer that could not be read.</source>
         <translation>サーバーの応答を読み取れませんでした。</translation>
     </message>
+    <message id="api_err_too_large">
+        <source>The server's answer is larger than %1 MB, so it was not read.</source>
+        <translation>サーバーの応答が %1 MB を超えているため、読み込みませんでした。</translation>
+    </message>
+    <message id="api_err_stalled">
+        <source>The server stopped sending its answer for %1 seconds. Try again later.</source>
+        <translation>サーバーからの応答が %1 秒間途絶えました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="api_err_timeout">
+        <source>The server did not finish its answer within %1 seconds. Try again later.</source>
+        <translation>サーバーの応答が %1 秒以内に完了しませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>インポートに失敗しました</translation>

@@ -443,6 +443,18 @@
         <source>The server sent an answer that could not be read.</source>
         <translation>서버의 응답을 읽을 수 없습니다.</translation>
     </message>
+    <message id="api_err_too_large">
+        <source>The server's answer is larger than %1 MB, so it was not read.</source>
+        <translation>서버 응답이 %1MB보다 커서 읽지 않았습니다.</translation>
+    </message>
+    <message id="api_err_stalled">
+        <source>The server stopped sending its answer for %1 seconds. Try again later.</source>
+        <translation>서버 응답이 %1초 동안 멈췄습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message id="api_err_timeout">
+        <source>The server did not finish its answer within %1 seconds. Try again later.</source>
+        <translation>서버가 %1초 안에 응답을 마치지 않았습니다. 나중에 다시 시도하세요.</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>가져오기 실패</translation>

@@ -443,6 +443,18 @@
         <source>The server sent an answer that could not be read.</source>
         <translation>无法读取服务器的响应。</translation>
     </message>
+    <message id="api_err_too_large">
+        <source>The server's answer is larger than %1 MB, so it was not read.</source>
+        <translation>服务器的响应超过 %1 MB，未予读取。</translation>
+    </message>
+    <message id="api_err_stalled">
+        <source>The server stopped sending its answer for %1 seconds. Try again later.</source>
+        <translation>服务器已有 %1 秒未发送任何数据。请稍后再试。</translation>
+    </message>
+    <message id="api_err_timeout">
+        <source>The server did not finish its answer within %1 seconds. Try again later.</source>
+        <translation>服务器未在 %1 秒内完成响应。请稍后再试。</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>导入失败</translation>

@@ -443,6 +443,18 @@
         <source>The server sent an answer that could not be read.</source>
         <translation>無法讀取伺服器的回應。</translation>
     </message>
+    <message id="api_err_too_large">
+        <source>The server's answer is larger than %1 MB, so it was not read.</source>
+        <translation>伺服器的回應超過 %1 MB，未予讀取。</translation>
+    </message>
+    <message id="api_err_stalled">
+        <source>The server stopped sending its answer for %1 seconds. Try again later.</source>
+        <translation>伺服器已有 %1 秒未傳送任何資料。請稍後再試。</translation>
+    </message>
+    <message id="api_err_timeout">
+        <source>The server did not finish its answer within %1 seconds. Try again later.</source>
+        <translation>伺服器未在 %1 秒內完成回應。請稍後再試。</translation>
+    </message>
     <message id="import_failed">
         <source>Import failed</source>
         <translation>匯入失敗</translation>

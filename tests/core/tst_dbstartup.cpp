@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "RawSql.h"
 #include "TestWait.h"
 
 #include "app/Global.h"
@@ -161,6 +162,7 @@ private Q_SLOTS:
         QTest::newRow("truncated") << u"truncated"_s << int(DbHelper::Startup::Recovered) << true << 0;
         QTest::newRow("other tables") << u"other tables"_s << int(DbHelper::Startup::Recovered) << true << 0;
         QTest::newRow("a column missing") << u"column missing"_s << int(DbHelper::Startup::Recovered) << true << 0;
+        QTest::newRow("a damaged table page") << u"damaged page"_s << int(DbHelper::Startup::Recovered) << true << 0;
     }
 
     void damagedOrMissingDatabases()
@@ -180,6 +182,11 @@ private Q_SLOTS:
                               "PRAGMA wal_checkpoint(TRUNCATE);");
                 QVERIFY(QFile::resize(dbPath(), QFileInfo(dbPath()).size() / 2));
             }
+        } else if (fixture == u"damaged page") {
+            makeLibrary();
+            QCOMPARE(damageTable(dbPath(), u"exam_list"_s), QString());
+            // The schema still reads: only the rows are gone.
+            QVERIFY(sql(dbPath(), "SELECT count(*) FROM pragma_table_info('exam_list')").toInt() >= 10);
         } else if (fixture == u"text") {
             QFile f(dbPath());
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("these are my notes, not a database\n") > 0);
@@ -300,6 +307,42 @@ private Q_SLOTS:
     {
         QCOMPARE(await(DbHelper::instance().start()).backup, QString());
         QVERIFY(DbBackup::list(QDir(m_profile->path()).filePath(u"backups"_s)).isEmpty());
+    }
+
+    // A damaged library is never copied: the good backup stays even with room for one only.
+    void aDamagedLibraryIsNotBackedUp()
+    {
+        makeLibrary();
+        const QString backups = QDir(m_profile->path()).filePath(u"backups"_s);
+        const QString good = await(DbHelper::instance().start()).backup;
+        QCOMPARE(good, QDir(backups).filePath(u"ulksimulator-2026-03-04.db"_s));
+        DbHelper::resetForTests();
+        QCOMPARE(damageTable(dbPath(), u"exam_history"_s), QString());
+
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(dbPath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        const auto copied = DbBackup::daily(db, backups, QDate(2026, 3, 5), 1);
+        sqlite3_close_v2(db);
+        QVERIFY(!copied);
+        QCOMPARE(copied.code(), SQLITE_CORRUPT);
+        QCOMPARE(QDir(backups).entryList(QDir::Files), QStringList{u"ulksimulator-2026-03-04.db"_s});
+        QCOMPARE(sql(good, "PRAGMA integrity_check; SELECT exam_uniquecode FROM exam_list;"), u"ok\nKEEP"_s);
+    }
+
+    // The copy just made is never rotated out, even when the clock went back behind the others.
+    void theNewBackupOutlivesRotation()
+    {
+        makeLibrary();
+        const QString backups = QDir(m_profile->path()).filePath(u"backups"_s);
+        QVERIFY(QDir().mkpath(backups));
+        for (int day = 1; day <= DbBackup::kKeep; ++day)
+            QVERIFY(QFile::copy(dbPath(), QDir(backups).filePath(DbBackup::fileName(QDate(2026, 4, day)))));
+        const QString made = await(DbHelper::instance().start()).backup;
+        QCOMPARE(made, QDir(backups).filePath(u"ulksimulator-2026-03-04.db"_s));
+        const QStringList kept = DbBackup::list(backups);
+        QCOMPARE(kept.size(), DbBackup::kKeep);
+        QVERIFY(kept.contains(made));
+        QVERIFY(!kept.contains(QDir(backups).filePath(DbBackup::fileName(QDate(2026, 4, 1)))));
     }
 
     // Other files in the backups folder are the user's: the rotation leaves them.

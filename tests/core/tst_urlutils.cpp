@@ -1,5 +1,7 @@
 #include "HttpListener.h"
+#include "ProcStatus.h"
 #include "ProviderServer.h"
+#include "RawHttpServer.h"
 #include "TestWait.h"
 
 #include "app/Global.h"
@@ -391,6 +393,110 @@ private Q_SLOTS:
             QVERIFY(reset && !reset->ok);
             QCOMPARE(reset->message, message);
         }
+    }
+
+    // Hostile answers end within their limits, with what happened as the message (never
+    // a wrong-password failure), after one request and a bounded number of bytes.
+    void hostileAnswersAreBounded_data()
+    {
+        QTest::addColumn<RawHttpServer::Answer>("answer");
+        QTest::addColumn<bool>("holdRequest");
+        QTest::addColumn<int>("failure");
+        const QByteArray json = "application/json";
+        QTest::newRow("2 GiB announced") << RawHttpServer::Answer{RawHttpServer::head(2LL << 30, json), -1, true, -1}
+                                         << false << int(UrlUtils::TooLarge);
+        QTest::newRow("endless, no length") << RawHttpServer::Answer{RawHttpServer::head(-1, json), -1, true, -1}
+                                            << false << int(UrlUtils::TooLarge);
+        QTest::newRow("endless 500") << RawHttpServer::Answer{RawHttpServer::response(500, QByteArray(), false), -1, true, -1}
+                                     << false << int(UrlUtils::BadStatus);
+        QTest::newRow("headers, then silence") << RawHttpServer::Answer{RawHttpServer::head(-1, json), -1, true, 0, true}
+                                               << false << int(UrlUtils::Stalled);
+        QTest::newRow("no answer at all") << RawHttpServer::Answer{} << true << int(UrlUtils::Stalled);
+        const QByteArray whole = RawHttpServer::response(200, "{\"email\":\"a@b.test\",\"name\":\"Ann\"}", true, json);
+        QTest::newRow("body cut short") << RawHttpServer::Answer{whole, int(whole.size()) - 10}
+                                        << false << int(UrlUtils::Unreachable);
+    }
+    void hostileAnswersAreBounded()
+    {
+        QFETCH(RawHttpServer::Answer, answer);
+        QFETCH(bool, holdRequest);
+        QFETCH(int, failure);
+        RawHttpServer server([answer](const QByteArray &, const QByteArray &) { return answer; });
+        server.setHolding(holdRequest);
+        configure(server.base());
+        UrlUtils::Limits limits; // the shipped size limit, short waits
+        limits.stallMs = 400;
+        limits.deadlineMs = 5000;
+        UrlUtils::setDefaultLimits(limits);
+        const qint64 peakBefore = procStatusKb("VmHWM:");
+
+        const auto r = awaitPumped(UrlUtils().login(QStringLiteral("a@b.test"), QStringLiteral("secret12")));
+        UrlUtils::setDefaultLimits({});
+        QVERIFY2(r, "the request did not end");
+        QVERIFY(!r->ok());
+        QCOMPARE(r->code(), failure);
+        QCOMPARE(r->error(), UrlUtils::failureText(UrlUtils::Failure(failure), 500, limits));
+        QCOMPARE(UrlUtils::noAnswer(r->code()), failure != UrlUtils::BadStatus);
+        QCOMPARE(server.targets.size(), 1);
+        QVERIFY2(server.bytesSent < limits.maxBytes + 16 * 1024 * 1024, QByteArray::number(server.bytesSent));
+        QVERIFY(procStatusKb("VmHWM:") - peakBefore < 100 * 1024);
+        // The client let go of the connection.
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 3000);
+    }
+
+    // The size limit takes an answer of exactly the limit and refuses one byte more, with
+    // or without an announced length; the deadline ends an answer that keeps the stall
+    // limit alive.
+    void limitsAtTheirEdges()
+    {
+        RawHttpServer server([](const QByteArray &, const QByteArray &target) {
+            const QByteArray body(target.contains("em=exact") ? 1000 : 1001, 'x');
+            if (target.contains("chunked"))
+                return RawHttpServer::Answer{RawHttpServer::chunked(body, 100)};
+            if (target.contains("slow"))
+                return RawHttpServer::Answer{RawHttpServer::head(-1), -1, true, 0, true};
+            return RawHttpServer::Answer{RawHttpServer::response(200, body)};
+        });
+        configure(server.base());
+        UrlUtils::Limits limits;
+        limits.maxBytes = 1000;
+        limits.stallMs = 5000;
+        limits.deadlineMs = 300;
+        UrlUtils::setDefaultLimits(limits);
+        const auto exact = awaitPumped(UrlUtils().ResetPwd(QStringLiteral("exact")));
+        const auto over = awaitPumped(UrlUtils().ResetPwd(QStringLiteral("over")));
+        const auto overChunked = awaitPumped(UrlUtils().ResetPwd(QStringLiteral("over-chunked")));
+        const auto slow = awaitPumped(UrlUtils().Deleteaccount(QStringLiteral("slow"), QStringLiteral("secret12")));
+        UrlUtils::setDefaultLimits({});
+        QVERIFY(exact && over && overChunked && slow);
+        QVERIFY(exact->ok);
+        QCOMPARE(exact->message, QString(1000, QLatin1Char('x')));
+        const QString tooLarge = UrlUtils::failureText(UrlUtils::TooLarge, 0, limits);
+        QCOMPARE(tooLarge, S::api_err_too_large(QStringLiteral("1")));
+        for (const auto &o : {*over, *overChunked}) {
+            QVERIFY(!o.ok && !o.answered);
+            QCOMPARE(o.message, tooLarge);
+        }
+        QVERIFY(!slow->ok);
+        QCOMPARE(slow->message, S::api_err_timeout(QStringLiteral("1")));
+    }
+
+    // A request made for a screen ends with it: the connection closes and the answer
+    // says Canceled.
+    void requestEndsWithItsContext()
+    {
+        RawHttpServer server([](const QByteArray &, const QByteArray &) { return RawHttpServer::Answer{}; });
+        server.setHolding(true);
+        configure(server.base());
+        auto *screen = new QObject;
+        const QFuture<Result<User>> login = UrlUtils(screen).login(QStringLiteral("a@b.test"), QStringLiteral("secret12"));
+        QTRY_COMPARE(server.heldCount(), 1);
+        QCOMPARE(server.openConnections(), 1);
+        delete screen;
+        const auto r = awaitPumped(login);
+        QVERIFY(r && !r->ok());
+        QCOMPARE(r->code(), int(UrlUtils::Canceled));
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 3000);
     }
 
     // The shared client: the first "set-cookie" of a 200 answer is held in memory and sent

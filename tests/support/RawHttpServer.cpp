@@ -56,12 +56,12 @@ void RawHttpServer::answer(QTcpSocket *socket, const QByteArray &method, const Q
 {
     const Answer a = m_handler(method, target);
     if (a.cutAfter >= 0) {
-        socket->write(a.raw.left(a.cutAfter));
+        bytesSent += socket->write(a.raw.left(a.cutAfter));
         socket->waitForBytesWritten(1000);
         socket->abort();
         return;
     }
-    socket->write(a.raw);
+    bytesSent += socket->write(a.raw);
     if (a.stream != 0 || a.hold) {
         m_streams.insert(socket, {a.stream, a.hold, a.close});
         pump(socket);
@@ -80,7 +80,7 @@ void RawHttpServer::pump(QTcpSocket *socket)
     // Only as much as the client takes: the test process itself stays small.
     while (it->left != 0 && socket->bytesToWrite() < 512 * 1024) {
         const qint64 n = it->left < 0 ? filler.size() : std::min<qint64>(it->left, filler.size());
-        socket->write(filler.constData(), n);
+        bytesSent += socket->write(filler.constData(), n);
         if (it->left > 0)
             it->left -= n;
     }

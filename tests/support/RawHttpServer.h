@@ -37,6 +37,10 @@ public:
     int heldCount() const { return int(m_held.size()); }
     /// @brief Request targets in arrival order.
     QList<QByteArray> targets;
+    /// @brief Bytes written to clients so far (heads and bodies).
+    qint64 bytesSent = 0;
+    /// @brief Connections that the client has not closed yet.
+    int openConnections() const { return int(m_buffers.size()); }
 
     static QByteArray response(int status, const QByteArray &body, bool withLength = true,
                                const QByteArray &contentType = "application/octet-stream");

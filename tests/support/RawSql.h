@@ -46,3 +46,36 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_held = false;
 };
+
+/// @brief Damages one table of a database file as a failing disk would: its root page is
+/// overwritten with bytes no page holds, while the schema still reads. The log is folded
+/// into the file first (so a connection that is open meanwhile reads the damage from the
+/// disk). Returns the error, empty on success.
+inline QString damageTable(const QString &databasePath, const QString &table)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return QStringLiteral("cannot open");
+    }
+    sqlite3_busy_timeout(db, 5000);
+    qint64 pageSize = 0, root = 0;
+    sqlite3_stmt *st = nullptr;
+    const QByteArray query = "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master WHERE name = '"
+                             + table.toUtf8() + "'";
+    if (sqlite3_prepare_v2(db, query.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        pageSize = sqlite3_column_int64(st, 0);
+        root = sqlite3_column_int64(st, 1);
+    }
+    sqlite3_finalize(st);
+    // A write of its own, so that every other connection drops the pages it has cached.
+    const int rc = sqlite3_exec(db, "PRAGMA user_version = 7; PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK || pageSize <= 0 || root <= 1)
+        return QStringLiteral("no table %1").arg(table);
+    QFile file(databasePath);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek((root - 1) * pageSize)
+        || file.write(QByteArray(pageSize, '\xee')) != pageSize)
+        return QStringLiteral("cannot write");
+    return QString();
+}

@@ -17,6 +17,8 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "ui/shell/MyDrawerState.h"
 #include "ui/shell/RouteUtils.h"
 
+#include "net/UrlUtils.h"
+
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "text/S.h"
@@ -242,6 +244,47 @@ private Q_SLOTS:
         QCOMPARE(button->property("text").toString(), S::txt_login_btn());
         QVERIFY(!busy->isVisible());
         click(window, find(window, QStringLiteral("alertOk")));
+    }
+
+    // An answer that stops after its headers: the sign-in ends at the stall limit and says so
+    // (not a wrong password); leaving the screen while a sign-in runs closes its connection.
+    void signInAgainstAStalledServer()
+    {
+        RawHttpServer stalled([](const QByteArray &, const QByteArray &) {
+            return RawHttpServer::Answer{RawHttpServer::head(-1, "application/json"), -1, true, 0, true};
+        });
+        configure(stalled.base());
+        UrlUtils::Limits limits;
+        limits.stallMs = 300;
+        UrlUtils::setDefaultLimits(limits);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        QVERIFY(window);
+        QTRY_VERIFY(window->findChild<LoginpageState *>());
+        auto *state = window->findChild<LoginpageState *>();
+        auto *button = find(window, QStringLiteral("loginButton"));
+        QSignalSpy alerts(state, &AccountPage::alertRequested);
+        typeInto(window, find(window, QStringLiteral("loginEmailInput")), kEmail);
+        typeInto(window, find(window, QStringLiteral("loginPasswordInput")), kPassword);
+        QTest::keyClick(window, Qt::Key_Return);
+
+        QTRY_COMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(1).toString(), S::api_err_stalled(QStringLiteral("1")));
+        QTRY_VERIFY(find<QObject>(window, QStringLiteral("alertDialog")));
+        QCOMPARE(find(window, QStringLiteral("alertMessage"))->property("text").toString(), alerts.first().at(1).toString());
+        click(window, find(window, QStringLiteral("alertOk")));
+        QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
+        QCOMPARE(button->property("text").toString(), S::txt_login_btn());
+        QTRY_COMPARE(stalled.openConnections(), 0);
+
+        UrlUtils::setDefaultLimits({});
+        click(window, button);
+        QTRY_COMPARE(stalled.targets.size(), 2);
+        QTRY_COMPARE(stalled.openConnections(), 1);
+        click(window, find(window, QStringLiteral("loginRegister")));
+        QTRY_COMPARE(stack(), QStringList{QStringLiteral("RegisterPage")});
+        QTRY_COMPARE(stalled.openConnections(), 0);
+        QCOMPARE(alerts.count(), 1);
     }
 
     // A refused sign-in shows its dialog and changes nothing; no server says so instead.

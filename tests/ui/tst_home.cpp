@@ -5,6 +5,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "LibraryFixture.h"
 #include "QuickItems.h"
+#include "RawSql.h"
 #include "text/S.h"
 #include "ui/library/ExamListModel.h"
 #include "ui/library/MainPageState.h"
@@ -318,6 +319,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!QFile::exists(exam.exam_filename));
         QTRY_VERIFY(!QFileInfo::exists(exam.exam_imagepath));
         QVERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")));
+    }
+
+    // A library that turns out damaged while open is never shown as empty: each list says
+    // that it could not be read.
+    void damageIsNotAnEmptyLibrary()
+    {
+        addExam(QStringLiteral("A"));
+        addAttempt(QStringLiteral("A"), false, 20, 3);
+        QQmlApplicationEngine engine;
+        engine.load(Screens::windowUrl());
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"));
+        QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
+        QQuickItem *page = currentPage(engine);
+        auto *exams = find(page, QStringLiteral("examList"));
+        auto *history = find(page, QStringLiteral("examHistoryWidgetList"));
+        QVERIFY(exams && history);
+        QTRY_COMPARE(exams->property("count").toInt(), 1);
+        QTRY_COMPARE(history->property("count").toInt(), 1);
+
+        QCOMPARE(damageTable(Global::databasePath(), QStringLiteral("exam_list")), QString());
+        QCOMPARE(damageTable(Global::databasePath(), QStringLiteral("exam_history")), QString());
+        const QString message = S::db_err_damaged(QDir::toNativeSeparators(Global::databasePath()));
+        for (QQuickItem *list : {exams, history}) {
+            QMetaObject::invokeMethod(list->property("model").value<QObject *>(), "reload");
+            QTRY_COMPARE(list->property("count").toInt(), 0);
+            QQuickItem *text = find(list, QStringLiteral("listEmptyText"));
+            QVERIFY(text);
+            QTRY_VERIFY(text->isVisible());
+            QCOMPARE(text->property("text").toString(), message);
+        }
     }
 
     // Writes made straight through DbHelper, by no page, show in the open lists by themselves.

@@ -248,6 +248,62 @@ private Q_SLOTS:
         QCOMPARE(countRows("exam_list"), 0); // the rows still go
     }
 
+    // A row naming an exam file anywhere but right in the data folder, or another exam's
+    // image folder, never deletes it; the row still goes, and the exam's own files do.
+    void removeExamDeletesOnlyItsOwnFiles_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("file outside") << QStringLiteral("outside");
+        QTest::newRow("file through ..") << QStringLiteral("dotdot");
+        QTest::newRow("file deeper in the data folder") << QStringLiteral("deeper");
+        QTest::newRow("link in the data folder") << QStringLiteral("link");
+        QTest::newRow("another exam's image folder") << QStringLiteral("other images");
+    }
+    void removeExamDeletesOnlyItsOwnFiles()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString data = Global::dataDirectory();
+        const QString victim = QDir(elsewhere.path()).filePath(QStringLiteral("victim.ulk"));
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("theirs") == 6);
+        f.close();
+        const ExamList other = addExam(QStringLiteral("B"));
+        const QString otherPicture = QDir(other.exam_imagepath).filePath(QStringLiteral("q1.png"));
+        ExamList e = addExam(QStringLiteral("A"));
+        const QString ownFile = e.exam_filename;
+        const QString ownFolder = e.exam_imagepath;
+
+        QStringList kept{victim, other.exam_filename, otherPicture};
+        QStringList gone{ownFolder};
+        if (where == QLatin1String("outside")) {
+            e.exam_filename = victim;
+        } else if (where == QLatin1String("dotdot")) {
+            e.exam_filename = data + QStringLiteral("/../") + QDir(data + QStringLiteral("/..")).relativeFilePath(victim);
+            QVERIFY(QFileInfo(e.exam_filename).canonicalFilePath() == QFileInfo(victim).canonicalFilePath());
+        } else if (where == QLatin1String("deeper")) {
+            e.exam_filename = otherPicture;
+        } else if (where == QLatin1String("link")) {
+            e.exam_filename = QDir(data).filePath(QStringLiteral("link.ulk"));
+            QVERIFY(QFile::link(victim, e.exam_filename));
+            gone << e.exam_filename; // the link itself, not what it points to
+        } else {
+            e.exam_imagepath = other.exam_imagepath;
+            gone = {ownFile};
+            kept << ownFolder;
+        }
+        const auto done = await(ExamRemoval::remove(e, true));
+        QVERIFY(done.ok());
+        QCOMPARE(done->rows, 1);
+        for (const QString &path : std::as_const(kept))
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        for (const QString &path : std::as_const(gone))
+            QVERIFY2(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink(), qPrintable(path));
+        QCOMPARE(countRows("exam_list"), 1);
+        QCOMPARE(await(DbHelper::instance().queryAllExams())->first().exam_uniquecode, QStringLiteral("B"));
+    }
+
     // The downloaded-files screen removes the exam but keeps its attempts; the other exam is untouched.
     void downloadedFilesRemovalKeepsAttempts()
     {

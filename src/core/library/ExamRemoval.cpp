@@ -21,6 +21,29 @@ bool ExamRemoval::isInsideImageDirectory(const QString &path)
     return target.startsWith(base + QLatin1Char('/')) && QFileInfo(target).isDir();
 }
 
+bool ExamRemoval::isExamImageFolder(const QString &path, const QString &uniqueCode)
+{
+    if (path.isEmpty() || uniqueCode.isEmpty() || !isInsideImageDirectory(path))
+        return false;
+    const QFileInfo target(QFileInfo(path).canonicalFilePath());
+    return target.fileName() == uniqueCode
+        && target.absolutePath() == QFileInfo(Global::imageDirectory()).canonicalFilePath();
+}
+
+bool ExamRemoval::isInDataDirectory(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    const QString base = QFileInfo(Global::dataDirectory()).canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    // A link is removed itself, never what it points to; a folder is no exam file.
+    return !base.isEmpty() && folder == base && (info.isSymLink() || !info.isDir());
+}
+
 QFuture<Result<ExamRemoval::Outcome>> ExamRemoval::remove(const ExamList &exam, bool withAttempts)
 {
     DbHelper &db = DbHelper::instance();
@@ -41,17 +64,20 @@ QFuture<Result<ExamRemoval::Outcome>> ExamRemoval::remove(const ExamList &exam, 
         const QString file = exam.exam_filename;
         // A library made before copies got free names may have two rows on one file.
         const bool shared = !stillNamed || stillNamed->contains(file);
-        if (!file.isEmpty() && !shared && QFileInfo::exists(file)) {
+        const bool exists = !file.isEmpty() && (QFileInfo::exists(file) || QFileInfo(file).isSymLink());
+        if (exists && !isInDataDirectory(file)) {
+            qCWarning(lcStore).noquote() << "Exam file outside the data folder left in place:" << file;
+        } else if (exists && !shared) {
             QFile f(file);
             if (!f.remove()) {
                 out.failedPath = file;
                 out.failedReason = FileHelper::reason(f);
             }
         }
-        // The folder named by the row is only trusted inside the profile's image
-        // directory: a row pointing anywhere else must never empty that place.
+        // The folder named by the row is only trusted as this exam's own folder in the
+        // image directory: a row pointing anywhere else must never empty that place.
         const QString folder = exam.exam_imagepath;
-        if (isInsideImageDirectory(folder)) {
+        if (isExamImageFolder(folder, exam.exam_uniquecode)) {
             if (!QDir(folder).removeRecursively() && out.failedPath.isEmpty()) {
                 out.failedPath = folder;
                 out.failedReason = QStringLiteral("some pictures could not be deleted");

@@ -11,7 +11,10 @@
 /// The library row (and, when asked, every attempt of the exam) goes in one
 /// transaction; only once it is committed are the exam file and the image folder
 /// deleted, so a failure of the database changes nothing at all. A file that
-/// another row still names stays; a missing file or folder stops nothing.
+/// another row still names stays; a missing file or folder stops nothing. Only an
+/// exam file in the data folder and the exam's own image folder are ever deleted:
+/// a row naming anything else (tampered, or written by an older release) loses its
+/// row and leaves that place alone.
 class ExamRemoval
 {
 public:
@@ -32,4 +35,10 @@ public:
 
     /// @brief Whether `path` is a folder strictly inside the profile's image directory (canonical paths).
     static bool isInsideImageDirectory(const QString &path);
+    /// @brief Whether `path` is the image folder of the exam `uniqueCode`: the folder of that
+    /// name right in the image directory (canonical paths), never another exam's or a folder elsewhere.
+    static bool isExamImageFolder(const QString &path, const QString &uniqueCode);
+    /// @brief Whether `path` names a file (or link) right in the profile's data folder, where
+    /// exam files live; its folder is compared canonically, so ".." or a linked folder leads nowhere else.
+    static bool isInDataDirectory(const QString &path);
 };

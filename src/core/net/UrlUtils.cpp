@@ -10,12 +10,27 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QPromise>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
 using Query = QList<QPair<QString, QString>>;
+
+UrlUtils::Limits &limitsInForce()
+{
+    static UrlUtils::Limits limits;
+    return limits;
+}
+
+// The reply keeps at most this much unread; the rest waits in the socket.
+constexpr qint64 kReadBuffer = 64 * 1024;
+
+QString failureOf(const UrlUtils::Answer &a)
+{
+    return UrlUtils::failureText(UrlUtils::Failure(a.failure), a.status, a.limits);
+}
 
 /// The decoded JSON value of a body, read as the one element of an array so that
 /// scalars ("false", "\"text\"") decode too.
@@ -40,7 +55,7 @@ std::optional<QString> tokenOf(const QString &password)
 Result<User> userFrom(const UrlUtils::Answer &a)
 {
     if (!a.ok())
-        return Result<User>::failure(UrlUtils::failureText(UrlUtils::Failure(a.failure), a.status), a.failure);
+        return Result<User>::failure(failureOf(a), a.failure);
     const auto value = a.json ? decodeJson(a.body) : std::nullopt;
     if (a.status != 200 || !value || !value->isObject() || value->toObject().isEmpty())
         return Result<User>::failure(UrlUtils::failureText(UrlUtils::BadAnswer), UrlUtils::BadAnswer);
@@ -55,7 +70,7 @@ Result<User> userFrom(const UrlUtils::Answer &a)
 ApiOutcome outcomeOf(const UrlUtils::Answer &a)
 {
     if (!a.ok())
-        return ApiOutcome::failure(UrlUtils::failureText(UrlUtils::Failure(a.failure), a.status), a.status);
+        return ApiOutcome::failure(failureOf(a), a.failure == UrlUtils::BadStatus ? a.status : 0);
     ApiOutcome o;
     o.ok = o.answered = true;
     o.status = a.status;
@@ -90,6 +105,21 @@ bool UrlUtils::Answer::isJsonBool() const
 
 UrlUtils::UrlUtils(QString baseUrl) : m_base(baseUrl.isEmpty() ? Global::ApiBaseUrl() : std::move(baseUrl)) {}
 
+UrlUtils::UrlUtils(QObject *context, QString baseUrl) : UrlUtils(std::move(baseUrl))
+{
+    m_context = context;
+}
+
+UrlUtils::Limits UrlUtils::defaultLimits()
+{
+    return limitsInForce();
+}
+
+void UrlUtils::setDefaultLimits(const Limits &limits)
+{
+    limitsInForce() = limits;
+}
+
 QString UrlUtils::plainToken(const QString &password)
 {
     return QString::fromLatin1(password.toUtf8().toBase64());
@@ -114,13 +144,18 @@ std::optional<QUrl> UrlUtils::requestUrl(const QString &base, const QString &pat
     return url;
 }
 
-QString UrlUtils::failureText(Failure failure, int status)
+QString UrlUtils::failureText(Failure failure, int status, const Limits &limits)
 {
+    const auto seconds = [](int ms) { return QString::number(std::max(1, (ms + 999) / 1000)); };
     switch (failure) {
     case NotConfigured: return S::err_not_configured();
-    case Unreachable: return S::err_network();
+    case Unreachable:
+    case Canceled: return S::err_network();
     case BadStatus: return S::err_server_status(QString::number(status));
     case BadAnswer: return S::err_bad_answer();
+    case TooLarge: return S::api_err_too_large(QString::number(std::max<qint64>(1, limits.maxBytes / (1024 * 1024))));
+    case Stalled: return S::api_err_stalled(seconds(limits.stallMs));
+    case TimedOut: return S::api_err_timeout(seconds(limits.deadlineMs));
     }
     return S::err_network();
 }
@@ -144,21 +179,89 @@ QFuture<T> UrlUtils::post(const QString &path, const Query &query, std::function
         return future;
     }
     QNetworkReply *reply = HttpUtil::send(*url, QByteArrayLiteral("POST"));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, finish]() {
-        Answer a;
-        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (a.status == 0) {
-            a.failure = Unreachable;
-        } else if (a.status < 200 || a.status > 299) {
-            a.failure = BadStatus;
-        } else {
-            a.body = reply->readAll();
-            a.json = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(
-                QLatin1String("json"), Qt::CaseInsensitive);
-        }
+    reply->setReadBufferSize(kReadBuffer);
+
+    // The answer is read as it comes, counted against the size limit; the stall
+    // limit restarts with every arrival, the deadline runs from the start.
+    auto answer = std::make_shared<Answer>();
+    answer->limits = m_limits;
+    auto *stall = new QTimer(reply);
+    auto *deadline = new QTimer(reply);
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [reply, finish, answer, stall, deadline, ended](int failure) {
+        if (std::exchange(*ended, true))
+            return;
+        stall->stop();
+        deadline->stop();
+        // Only this request's own handlers (the manager keeps its bookkeeping).
+        QObject::disconnect(reply, nullptr, reply, nullptr);
+        answer->failure = failure;
+        if (failure != 0)
+            answer->body.clear();
+        reply->abort();
         reply->deleteLater();
-        finish(a);
+        finish(*answer);
+    };
+    const auto statusOf = [reply]() { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
+    // A redirect's own body is not the answer; an error status needs none of its body.
+    const auto wanted = [](int status) { return status >= 200 && status <= 299; };
+    const auto take = [reply, answer, end, wanted]() {
+        const QByteArray chunk = reply->readAll();
+        if (!wanted(answer->status))
+            return true;
+        if (answer->body.size() + chunk.size() > answer->limits.maxBytes) {
+            end(TooLarge);
+            return false;
+        }
+        answer->body += chunk;
+        return true;
+    };
+
+    stall->setSingleShot(true);
+    stall->setInterval(m_limits.stallMs);
+    QObject::connect(stall, &QTimer::timeout, reply, [end]() { end(Stalled); });
+    deadline->setSingleShot(true);
+    deadline->setInterval(m_limits.deadlineMs);
+    QObject::connect(deadline, &QTimer::timeout, reply, [end]() { end(TimedOut); });
+
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, answer, end, stall, statusOf]() {
+        stall->start();
+        answer->status = statusOf();
+        if (answer->status >= 300 && answer->status <= 399)
+            return;
+        if (answer->status >= 400) {
+            end(BadStatus);
+            return;
+        }
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > answer->limits.maxBytes)
+            end(TooLarge);
     });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [stall, take]() {
+        stall->start();
+        take();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, answer, end, statusOf, take, wanted]() {
+        answer->status = statusOf();
+        if (!take())
+            return;
+        const QNetworkReply::NetworkError error = reply->error();
+        // A transport error (below 100) on a 2xx answer means its body was cut short.
+        if (answer->status == 0 || (error != QNetworkReply::NoError && error < 100)) {
+            end(Unreachable);
+        } else if (!wanted(answer->status)) {
+            end(BadStatus);
+        } else {
+            answer->json = reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(
+                QLatin1String("json"), Qt::CaseInsensitive);
+            end(0);
+        }
+    });
+    if (m_context) {
+        QObject::connect(m_context, &QObject::destroyed, reply, [end]() { end(Canceled); });
+    }
+    stall->start();
+    deadline->start();
     return future;
 }
 

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -27,7 +28,22 @@ public:
         Unreachable,       ///< no HTTP answer at all (refused, DNS, TLS, ...)
         BadStatus,         ///< an answer outside 200 to 299
         BadAnswer,         ///< a 2xx answer that is not what the endpoint returns
+        TooLarge,          ///< the answer is over the size limit (announced or counted)
+        Stalled,           ///< nothing arrived for the stall limit
+        TimedOut,          ///< the whole answer did not arrive within the deadline
+        Canceled,          ///< the screen that asked went away
     };
+
+    /// @brief Bounds of every answer: an account answer is a few hundred bytes.
+    struct Limits
+    {
+        qint64 maxBytes = 4 * 1024 * 1024; ///< the largest body taken
+        int stallMs = 30000;               ///< nothing received this long ends the request
+        int deadlineMs = 60000;            ///< the whole answer must have arrived by then
+    };
+    /// @brief The limits new clients take (tests shorten them).
+    static Limits defaultLimits();
+    static void setDefaultLimits(const Limits &limits);
 
     static inline const QString login_path = QStringLiteral("/login");
     static inline const QString modifypwd_path = QStringLiteral("/modifypwd");
@@ -38,6 +54,9 @@ public:
 
     /// @brief A client for the given base address (the deployment's by default).
     explicit UrlUtils(QString baseUrl = QString());
+    /// @brief A client whose requests end (Canceled) when `context` is destroyed, so a screen
+    /// that is left takes its transfer with it.
+    explicit UrlUtils(QObject *context, QString baseUrl = QString());
 
     /// @brief Signs in. A user without `login` (answer lacking "email") is a failed sign-in as well.
     QFuture<Result<User>> login(const QString &email, const QString &password) const;
@@ -59,12 +78,15 @@ public:
     static std::optional<QUrl> requestUrl(const QString &base, const QString &path,
                                           const QList<QPair<QString, QString>> &query);
     /// @brief The translated text of a failure code (with the status for BadStatus).
-    static QString failureText(Failure failure, int status = 0);
+    static QString failureText(Failure failure, int status = 0, const Limits &limits = defaultLimits());
+    /// @brief Whether a failure means that no complete answer came (the server never said no).
+    static bool noAnswer(int failure) { return failure != 0 && failure != BadStatus && failure != BadAnswer; }
 
     /// @brief What came back from one request.
     struct Answer
     {
         int failure = 0;      ///< 0, or a Failure
+        Limits limits;        ///< the limits the request ran under, for the failure text
         int status = 0;
         QByteArray body;
         bool json = false;    ///< the content type is JSON
@@ -79,4 +101,6 @@ private:
                     std::function<T(const Answer &)> interpret) const;
 
     QString m_base;
+    QPointer<QObject> m_context;
+    Limits m_limits = defaultLimits();
 };

@@ -30,6 +30,30 @@ bool libraryIsEmpty(sqlite3 *db)
 
 } // namespace
 
+int DbBackup::quickCheck(sqlite3 *db, QString *why)
+{
+    const auto damage = [](int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; };
+    sqlite3_stmt *st = nullptr;
+    int result = SQLITE_OK;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) {
+        if (damage(sqlite3_extended_errcode(db))) {
+            *why = QStringLiteral("quick_check: ") + QString::fromUtf8(sqlite3_errmsg(db));
+            result = SQLITE_CORRUPT;
+        }
+    } else if (sqlite3_step(st) == SQLITE_ROW) {
+        const QString finding = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        if (finding != QLatin1String("ok")) {
+            *why = QStringLiteral("quick_check: ") + finding;
+            result = SQLITE_CORRUPT;
+        }
+    } else if (damage(sqlite3_extended_errcode(db))) {
+        *why = QStringLiteral("quick_check: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        result = SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(st);
+    return result;
+}
+
 QString DbBackup::fileName(const QDate &day)
 {
     return QStringLiteral("ulksimulator-%1.db").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
@@ -50,6 +74,11 @@ Result<QString> DbBackup::daily(sqlite3 *db, const QString &dir, const QDate &to
     const QString target = QDir(dir).filePath(fileName(today));
     if (QFile::exists(target) || libraryIsEmpty(db))
         return QString();
+    // A damaged library is never copied: its copy would push good backups out.
+    QString why;
+    if (quickCheck(db, &why) != SQLITE_OK)
+        return Result<QString>::failure(QStringLiteral("library not backed up, it is damaged (%1)").arg(why),
+                                        SQLITE_CORRUPT);
     if (!QDir().mkpath(dir))
         return Result<QString>::failure(QStringLiteral("cannot create %1").arg(dir));
 
@@ -70,15 +99,19 @@ Result<QString> DbBackup::daily(sqlite3 *db, const QString &dir, const QDate &to
             rc = sqlite3_errcode(dest);
         }
     }
-    const QString error = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString();
+    QString error = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString();
+    if (rc == SQLITE_OK && quickCheck(dest, &error) != SQLITE_OK)
+        rc = SQLITE_CORRUPT;
     sqlite3_close_v2(dest);
     if (rc != SQLITE_OK || !QFile::rename(part, target)) {
         QFile::remove(part);
         return Result<QString>::failure(QStringLiteral("backup into %1 failed: %2").arg(target, error), rc);
     }
 
+    // Oldest first by name; the copy just made stays even when the clock went back.
     QStringList all = list(dir);
-    while (all.size() > keep)
+    all.removeAll(target);
+    while (all.size() >= keep && !all.isEmpty())
         QFile::remove(all.takeFirst());
     return target;
 }

@@ -426,6 +426,9 @@ struct DbHelper::Impl
 
         QString why;
         rc = checkSchema(handle, &why);
+        // A damaged page under a sound schema would read as an empty library: look at every page.
+        if (rc == SQLITE_OK)
+            rc = DbBackup::quickCheck(handle, &why);
         if (rc != SQLITE_OK && isDamage(rc) && recover) {
             sqlite3_close_v2(handle);
             qCWarning(lcStore).noquote() << "library database damaged:" << why;

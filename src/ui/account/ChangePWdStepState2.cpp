@@ -18,7 +18,7 @@ void ChangePWdStepState2::change()
     Q_EMIT formChanged();
     if (!m_passwordError.isEmpty())
         return;
-    UrlUtils().ModifyPwd(Global::user.login, m_password).then(this, [this](const ApiOutcome &outcome) {
+    UrlUtils(this).ModifyPwd(Global::user.login, m_password).then(this, [this](const ApiOutcome &outcome) {
         // The server's own answer when it is not "true"; a failed request says why.
         const bool changed = outcome.answered && outcome.message == QLatin1String("true");
         Q_EMIT alertRequested(QString(), changed ? S::txt_modify_pwd_done() : outcome.message);

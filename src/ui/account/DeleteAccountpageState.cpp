@@ -32,7 +32,7 @@ void DeleteAccountpageState::deleteAccount()
 
 void DeleteAccountpageState::confirmDelete()
 {
-    UrlUtils().Deleteaccount(m_email, m_password).then(this, [this](const ApiOutcome &outcome) {
+    UrlUtils(this).Deleteaccount(m_email, m_password).then(this, [this](const ApiOutcome &outcome) {
         if (!outcome.ok) {
             // Rejected or not sent: the account may well exist, so the user stays signed in.
             QString text = S::delete_account_failed();

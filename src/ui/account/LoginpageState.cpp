@@ -53,12 +53,12 @@ void LoginpageState::login()
     setBusy(true);
     // The e-mail only: never the password or its token.
     qCInfo(lcUi).noquote() << QStringLiteral("Login: username=") + m_email;
-    UrlUtils().login(m_email, m_password).then(this, [this](const Result<User> &result) {
+    UrlUtils(this).login(m_email, m_password).then(this, [this](const Result<User> &result) {
         setBusy(false);
         if (!result || !result->isSignedIn()) {
             // A wrong address or password, or any answer that is no account, reads as such;
-            // no connection or no configuration says what it is.
-            const bool noAnswer = !result && (result.code() == UrlUtils::Unreachable || result.code() == UrlUtils::NotConfigured);
+            // no connection, no configuration or an answer ended by a limit says what it is.
+            const bool noAnswer = !result && UrlUtils::noAnswer(result.code());
             Q_EMIT alertRequested(S::txt_login_failed_title(), noAnswer ? result.error() : S::txt_login_failed_msg());
             return;
         }

@@ -20,7 +20,7 @@ public:
     QString password() const { return m_password; }
     QString emailError() const { return m_emailError; }
     QString passwordError() const { return m_passwordError; }
-    /// @brief A sign-in request is under way (it may take as long as the account API allows).
+    /// @brief A sign-in request is under way (until an answer, or a limit of UrlUtils::Limits).
     bool busy() const { return m_busy; }
     /// @brief A change by the user: the field is checked from now on.
     void setEmail(const QString &email);

@@ -28,10 +28,10 @@ void RegisterComfirmPageState::next()
     if (!m_emailError.isEmpty() || !m_passwordError.isEmpty() || m_busy)
         return;
     setBusy(true);
-    UrlUtils().Register(m_email, m_password, m_name).then(this, [this](const Result<User> &result) {
+    UrlUtils(this).Register(m_email, m_password, m_name).then(this, [this](const Result<User> &result) {
         setBusy(false);
         if (!result || !result->isSignedIn()) {
-            const bool noAnswer = !result && (result.code() == UrlUtils::Unreachable || result.code() == UrlUtils::NotConfigured);
+            const bool noAnswer = !result && UrlUtils::noAnswer(result.code());
             Q_EMIT alertRequested(S::register_failed(), noAnswer ? result.error() : S::reregistration_please());
             return;
         }

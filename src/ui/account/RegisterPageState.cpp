@@ -18,7 +18,7 @@ void RegisterPageState::next()
     m_busy = true;
     Q_EMIT busyChanged();
     const QString email = m_email, password = m_password;
-    UrlUtils().CkExistEmail(email).then(this, [this, email, password](bool exists) {
+    UrlUtils(this).CkExistEmail(email).then(this, [this, email, password](bool exists) {
         m_busy = false;
         Q_EMIT busyChanged();
         if (exists) {

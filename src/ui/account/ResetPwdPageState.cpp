@@ -23,7 +23,7 @@ void ResetPwdPageState::reset()
 
 void ResetPwdPageState::confirmReset()
 {
-    UrlUtils().ResetPwd(m_email).then(this, [this](const ApiOutcome &outcome) {
+    UrlUtils(this).ResetPwd(m_email).then(this, [this](const ApiOutcome &outcome) {
         if (!outcome.ok) {
             Q_EMIT alertRequested(S::txt_resetpwd_btn(), S::reset_failed() + QLatin1Char('\n') + outcome.message);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Result.h"
+#include "store/DbHelper.h"
 
 #include <QAbstractListModel>
 #include <QFuture>
@@ -17,6 +18,7 @@ class AsyncListModel : public QAbstractListModel
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY loadingChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadingChanged)
 
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -25,6 +27,9 @@ public:
     bool loading() const { return m_loading; }
     /// @brief Whether a read has completed, so that an empty list is known to be empty.
     bool ready() const { return m_ready; }
+    /// @brief Why the last read failed (translated), empty after a good read: a list that
+    /// could not be read must not look like an empty one.
+    QString error() const { return m_error; }
     /// @brief Starts a new read; an older read still running is dropped.
     Q_INVOKABLE virtual void reload() = 0;
 
@@ -66,6 +71,7 @@ protected:
                 [this, generation, &rows, result = std::move(result)]() mutable {
                     if (generation != m_generation)
                         return;
+                    m_error = result ? QString() : DbHelper::message(result.code(), result.error());
                     replaceRows(rows, result ? std::move(result).value() : QList<Row>());
                     m_ready = true;
                     setLoading(false);
@@ -105,6 +111,7 @@ private:
 
     bool m_loading = false;
     bool m_ready = false;
+    QString m_error;
     bool m_reloadQueued = false;
     quint64 m_generation = 0;
 };

@@ -17,6 +17,8 @@ ListView {
     property bool ready: false
     /// What an empty list says, once it is known to be empty.
     property string emptyText
+    /// Why the list could not be read; shown in place of emptyText.
+    property string errorText
     /// The height of every row.
     property real rowHeight: 70
     /// Empty space after the last row, so that a button floating over the list's
@@ -95,10 +97,10 @@ ListView {
         anchors.centerIn: parent
         width: Math.min(list.width - 48, 360)
         spacing: 12
-        visible: list.ready && !list.loading && list.count === 0 && list.emptyText.length > 0
+        visible: list.ready && !list.loading && list.count === 0 && (list.emptyText.length > 0 || list.errorText.length > 0)
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            name: "inbox"
+            name: list.errorText.length > 0 ? "error_outline" : "inbox"
             size: 48
             color: "#9E9E9E"
         }
@@ -107,8 +109,9 @@ ListView {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: list.emptyText
-            color: "#616161"
+            text: list.errorText.length > 0 ? list.errorText : list.emptyText
+            textFormat: Text.PlainText
+            color: list.errorText.length > 0 ? "#C62828" : "#616161"
             font.pixelSize: 15
         }
     }

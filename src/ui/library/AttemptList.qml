@@ -35,6 +35,7 @@ Item {
         model: widget.controller.model
         loading: widget.controller.model.loading
         ready: widget.controller.model.ready
+        errorText: widget.controller.model.error
         onRemoveRequested: index => widget.askRemoval(index)
         onActivated: index => widget.controller.openAttempt(index)
 

@@ -48,6 +48,7 @@ Page {
         model: state.model
         loading: state.model.loading
         ready: state.model.ready
+        errorText: state.model.error
         emptyText: qsTrId("empty_downloads")
         onRemoveRequested: index => page.askRemoval(index)
 

@@ -35,6 +35,7 @@ Item {
         model: listState.model
         loading: listState.model.loading
         ready: listState.model.ready
+        errorText: listState.model.error
         emptyText: qsTrId("empty_exams")
         onRemoveRequested: index => widget.askRemoval(index)
 
