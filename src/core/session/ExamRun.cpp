@@ -41,6 +41,7 @@ bool ExamRun::open()
     recount();
     m_elapsed = 0;
     m_elapsedSaved = 0;
+    m_changed = false;
     m_open = true;
     m_clock.start();
     Q_EMIT countChanged();
@@ -175,6 +176,7 @@ void ExamRun::afterEdit(int position, bool answeredBefore)
         m_answered += answeredNow ? 1 : -1;
         Q_EMIT countsChanged();
     }
+    m_changed = true;
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
 }
@@ -186,6 +188,7 @@ bool ExamRun::toggleMark(int position)
         return false;
     q->marked = !q->marked;
     m_marked += q->marked ? 1 : -1;
+    m_changed = true;
     Q_EMIT countsChanged();
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
@@ -195,6 +198,9 @@ bool ExamRun::toggleMark(int position)
 
 bool ExamRun::choose(int position, int choiceIndex)
 {
+    // A review shows a finished attempt as it was stored; nothing of it is saved again.
+    if (!m_run.inProgress)
+        return false;
     Questions *q = editQuestion(position);
     if (!q)
         return false;
@@ -227,6 +233,7 @@ void ExamRun::noteQuestionChanged(int position)
         return;
     // The presenter changed the question already: count afresh for this one.
     recount();
+    m_changed = true;
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
 }
