@@ -19,6 +19,10 @@
         <source>Answer:</source>
         <translation>Antwort:</translation>
     </message>
+    <message id="answered">
+        <source>Answered</source>
+        <translation>Beantwortet</translation>
+    </message>
     <message id="appTitle">
         <source>Velmora</source>
         <translation>Velmora</translation>
@@ -26,6 +30,10 @@
     <message id="Cancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message id="cancel_confirm">
+        <source>The answers and marks given since this test was opened will not be kept. Discard them?</source>
+        <translation>Die Antworten und Markierungen seit dem Öffnen dieses Tests werden nicht behalten. Verwerfen?</translation>
     </message>
     <message id="cancle_exam">
         <source>Cancle Exam</source>
@@ -155,6 +163,10 @@
         <source>Incomplete</source>
         <translation>Unvollständig</translation>
     </message>
+    <message id="keys_scroll">
+        <source>Scroll the question</source>
+        <translation>Frage scrollen</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Sprache</translation>
@@ -283,6 +295,14 @@
         <source>Submit</source>
         <translation>Absenden</translation>
     </message>
+    <message id="submit_confirm">
+        <source>Unanswered: %1
+Marked: %2
+Submit the test now?</source>
+        <translation>Unbeantwortet: %1
+Markiert: %2
+Test jetzt abgeben?</translation>
+    </message>
     <message id="suspend_exam">
         <source>Suspend Exam</source>
         <translation>Prüfung pausieren</translation>
@@ -386,6 +406,10 @@
     <message id="txt_resetpwd_ok">
         <source>The password has been sent to the registration email</source>
         <translation>Das Passwort wurde an Ihre registrierte E-Mail-Adresse gesendet</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Unbeantwortet</translation>
     </message>
     <message id="Version">
         <source>Version</source>

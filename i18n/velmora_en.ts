@@ -19,6 +19,10 @@
         <source>Answer:</source>
         <translation>Answer:</translation>
     </message>
+    <message id="answered">
+        <source>Answered</source>
+        <translation>Answered</translation>
+    </message>
     <message id="appTitle">
         <source>Velmora</source>
         <translation>Velmora</translation>
@@ -26,6 +30,10 @@
     <message id="Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="cancel_confirm">
+        <source>The answers and marks given since this test was opened will not be kept. Discard them?</source>
+        <translation>The answers and marks given since this test was opened will not be kept. Discard them?</translation>
     </message>
     <message id="cancle_exam">
         <source>Cancle Exam</source>
@@ -155,6 +163,10 @@
         <source>Incomplete</source>
         <translation>Incomplete</translation>
     </message>
+    <message id="keys_scroll">
+        <source>Scroll the question</source>
+        <translation>Scroll the question</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Language</translation>
@@ -283,6 +295,14 @@
         <source>Submit</source>
         <translation>Submit</translation>
     </message>
+    <message id="submit_confirm">
+        <source>Unanswered: %1
+Marked: %2
+Submit the test now?</source>
+        <translation>Unanswered: %1
+Marked: %2
+Submit the test now?</translation>
+    </message>
     <message id="suspend_exam">
         <source>Suspend Exam</source>
         <translation>Suspend Exam</translation>
@@ -386,6 +406,10 @@
     <message id="txt_resetpwd_ok">
         <source>The password has been sent to the registration email</source>
         <translation>The password has been sent to the registration email</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>Unanswered</translation>
     </message>
     <message id="Version">
         <source>Version</source>

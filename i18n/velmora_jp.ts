@@ -19,6 +19,10 @@
         <source>Answer:</source>
         <translation>解答:</translation>
     </message>
+    <message id="answered">
+        <source>Answered</source>
+        <translation>回答済み</translation>
+    </message>
     <message id="appTitle">
         <source>Velmora</source>
         <translation>Velmora</translation>
@@ -26,6 +30,10 @@
     <message id="Cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message id="cancel_confirm">
+        <source>The answers and marks given since this test was opened will not be kept. Discard them?</source>
+        <translation>このテストを開いてからの回答とマークは保存されません。破棄しますか？</translation>
     </message>
     <message id="cancle_exam">
         <source>Cancle Exam</source>
@@ -155,6 +163,10 @@
         <source>Incomplete</source>
         <translation>未完了</translation>
     </message>
+    <message id="keys_scroll">
+        <source>Scroll the question</source>
+        <translation>問題をスクロール</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>言語</translation>
@@ -283,6 +295,14 @@
         <source>Submit</source>
         <translation>提出</translation>
     </message>
+    <message id="submit_confirm">
+        <source>Unanswered: %1
+Marked: %2
+Submit the test now?</source>
+        <translation>未回答: %1
+マーク済み: %2
+今すぐ提出しますか？</translation>
+    </message>
     <message id="suspend_exam">
         <source>Suspend Exam</source>
         <translation>試験を一時停止</translation>
@@ -386,6 +406,10 @@
     <message id="txt_resetpwd_ok">
         <source>The password has been sent to the registration email</source>
         <translation>登録済みのメールアドレスにパスワードを送信しました</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>未回答</translation>
     </message>
     <message id="Version">
         <source>Version</source>

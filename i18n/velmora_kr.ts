@@ -19,6 +19,10 @@
         <source>Answer:</source>
         <translation>정답:</translation>
     </message>
+    <message id="answered">
+        <source>Answered</source>
+        <translation>답변함</translation>
+    </message>
     <message id="appTitle">
         <source>Velmora</source>
         <translation>Velmora</translation>
@@ -26,6 +30,10 @@
     <message id="Cancel">
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message id="cancel_confirm">
+        <source>The answers and marks given since this test was opened will not be kept. Discard them?</source>
+        <translation>이 시험을 연 후의 답변과 표시는 저장되지 않습니다. 버리시겠습니까?</translation>
     </message>
     <message id="cancle_exam">
         <source>Cancle Exam</source>
@@ -155,6 +163,10 @@
         <source>Incomplete</source>
         <translation>미완료</translation>
     </message>
+    <message id="keys_scroll">
+        <source>Scroll the question</source>
+        <translation>문제 스크롤</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>언어</translation>
@@ -283,6 +295,14 @@
         <source>Submit</source>
         <translation>제출</translation>
     </message>
+    <message id="submit_confirm">
+        <source>Unanswered: %1
+Marked: %2
+Submit the test now?</source>
+        <translation>미답변: %1
+표시됨: %2
+지금 제출하시겠습니까?</translation>
+    </message>
     <message id="suspend_exam">
         <source>Suspend Exam</source>
         <translation>시험 일시 중지</translation>
@@ -386,6 +406,10 @@
     <message id="txt_resetpwd_ok">
         <source>The password has been sent to the registration email</source>
         <translation>가입한 이메일로 비밀번호를 보냈습니다</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>미답변</translation>
     </message>
     <message id="Version">
         <source>Version</source>

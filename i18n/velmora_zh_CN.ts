@@ -19,6 +19,10 @@
         <source>Answer:</source>
         <translation>答案:</translation>
     </message>
+    <message id="answered">
+        <source>Answered</source>
+        <translation>已作答</translation>
+    </message>
     <message id="appTitle">
         <source>Velmora</source>
         <translation>Velmora</translation>
@@ -26,6 +30,10 @@
     <message id="Cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="cancel_confirm">
+        <source>The answers and marks given since this test was opened will not be kept. Discard them?</source>
+        <translation>打开此测试后所作的答案和标记将不会保留。要放弃吗？</translation>
     </message>
     <message id="cancle_exam">
         <source>Cancle Exam</source>
@@ -155,6 +163,10 @@
         <source>Incomplete</source>
         <translation>未完成</translation>
     </message>
+    <message id="keys_scroll">
+        <source>Scroll the question</source>
+        <translation>滚动题目</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>语言</translation>
@@ -283,6 +295,14 @@
         <source>Submit</source>
         <translation>提交</translation>
     </message>
+    <message id="submit_confirm">
+        <source>Unanswered: %1
+Marked: %2
+Submit the test now?</source>
+        <translation>未作答：%1
+已标记：%2
+现在提交吗？</translation>
+    </message>
     <message id="suspend_exam">
         <source>Suspend Exam</source>
         <translation>暂停考试</translation>
@@ -386,6 +406,10 @@
     <message id="txt_resetpwd_ok">
         <source>The password has been sent to the registration email</source>
         <translation>密码已发送至您的注册邮箱</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>未作答</translation>
     </message>
     <message id="Version">
         <source>Version</source>

@@ -19,6 +19,10 @@
         <source>Answer:</source>
         <translation>答案:</translation>
     </message>
+    <message id="answered">
+        <source>Answered</source>
+        <translation>已作答</translation>
+    </message>
     <message id="appTitle">
         <source>Velmora</source>
         <translation>Velmora</translation>
@@ -26,6 +30,10 @@
     <message id="Cancel">
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message id="cancel_confirm">
+        <source>The answers and marks given since this test was opened will not be kept. Discard them?</source>
+        <translation>開啟此測驗後所作的答案和標記將不會保留。要放棄嗎？</translation>
     </message>
     <message id="cancle_exam">
         <source>Cancle Exam</source>
@@ -155,6 +163,10 @@
         <source>Incomplete</source>
         <translation>未完成</translation>
     </message>
+    <message id="keys_scroll">
+        <source>Scroll the question</source>
+        <translation>捲動題目</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>語言</translation>
@@ -283,6 +295,14 @@
         <source>Submit</source>
         <translation>提交</translation>
     </message>
+    <message id="submit_confirm">
+        <source>Unanswered: %1
+Marked: %2
+Submit the test now?</source>
+        <translation>未作答：%1
+已標記：%2
+現在提交嗎？</translation>
+    </message>
     <message id="suspend_exam">
         <source>Suspend Exam</source>
         <translation>暫停考試</translation>
@@ -386,6 +406,10 @@
     <message id="txt_resetpwd_ok">
         <source>The password has been sent to the registration email</source>
         <translation>密碼已傳送至您註冊的電子郵件</translation>
+    </message>
+    <message id="unanswered">
+        <source>Unanswered</source>
+        <translation>未作答</translation>
     </message>
     <message id="Version">
         <source>Version</source>

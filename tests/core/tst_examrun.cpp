@@ -496,6 +496,11 @@ private Q_SLOTS:
         QCOMPARE(run.lastButtonText(), QStringLiteral("Exit"));
         QVERIFY(!run.endAsks());
         QVERIFY(!run.needsSuspendOnClose());
+        // Read-only: an option cannot be chosen, by tap or by letter.
+        QVERIFY(!run.choose(0, 0));
+        QVERIFY(!run.chooseLabel(QStringLiteral("B")));
+        QVERIFY(!QuestionJudge::isAnswered(*run.question(0)));
+        QVERIFY(!run.hasUnsavedWork());
         run.exitReview();
         QVERIFY(!run.answersShown() && !UlkSetting::AnswerIsShowAnswer);
     }
@@ -578,6 +583,46 @@ private Q_SLOTS:
         run.toggleMark(7);
         QCOMPARE(nav.count(), 0);
         QCOMPARE(nav.positionAt(0), -1);
+    }
+
+    // "Unanswered" lists the questions without an answer, whatever their type, and follows
+    // answers given later; a picture question's answer text stays "-" while its row says answered.
+    void unansweredFilter()
+    {
+        InitExam initExam;
+        Exam exam = examOf({picked(choiceQuestion(SingleChoice, QStringLiteral("B"), 1), QStringLiteral("B")),
+                            choiceQuestion(SingleChoice, QStringLiteral("B"), 2), hotQuestion({40}), hotQuestion({}),
+                            choiceQuestion(MultipleChoice, QStringLiteral("AB"), 5)});
+        startNew(initExam, exam);
+        ExamRun run(initExam);
+        run.open();
+        QCOMPARE(run.unansweredCount(), 3);
+
+        QuestionFilterModel nav(run.questions());
+        nav.setFilter(QuestionFilterModel::Unanswered);
+        const auto positions = [&nav] {
+            QList<int> out;
+            for (int r = 0; r < nav.rowCount(); ++r)
+                out << nav.positionAt(r);
+            return out;
+        };
+        QCOMPARE(positions(), (QList<int>{1, 3, 4}));
+        QCOMPARE(nav.data(nav.index(0), QuestionListModel::AnsweredRole).toBool(), false);
+
+        QuestionListModel *all = run.questions();
+        QCOMPARE(all->data(all->index(2), QuestionListModel::AnsweredRole).toBool(), true);
+        QCOMPARE(all->data(all->index(2), QuestionListModel::AnswerTextRole).toString(), QStringLiteral("-"));
+
+        QSignalSpy resets(&nav, &QAbstractItemModel::modelReset);
+        QVERIFY(run.choose(1, 0));
+        QCOMPARE(positions(), (QList<int>{3, 4}));
+        QuestionJudge::interactiveImage(*run.editQuestion(3))->selectedCoordinates->first().clicked = true;
+        run.noteQuestionChanged(3);
+        QCOMPARE(positions(), QList<int>{4});
+        QCOMPARE(resets.size(), 2);
+        QCOMPARE(run.unansweredCount(), 1);
+        nav.setFilter(QuestionFilterModel::All);
+        QCOMPARE(nav.rowCount(), 5);
     }
 
     // ---- saving

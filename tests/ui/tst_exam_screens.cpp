@@ -253,10 +253,18 @@ private Q_SLOTS:
         clickNamed(QStringLiteral("segment2"));
         QQuickItem *list = find(QStringLiteral("navigatorList"));
         QTRY_COMPARE(list->property("count").toInt(), 2);
+        // "Unanswered": questions 3 to 6; every row says whether its question is answered.
+        clickNamed(QStringLiteral("segment3"));
+        QTRY_COMPARE(list->property("count").toInt(), 4);
+        QTRY_VERIFY(find(QStringLiteral("navigatorRow0")));
+        QCOMPARE(find(QStringLiteral("navigatorRow0"))->property("number").toString(), QStringLiteral("3"));
         clickNamed(QStringLiteral("segment0"));
         QTRY_COMPARE(list->property("count").toInt(), 6);
         QTRY_VERIFY(find(QStringLiteral("navigatorRow1")));
         QCOMPARE(find(QStringLiteral("navigatorRow1"))->property("answerText").toString(), QStringLiteral("B C "));
+        QCOMPARE(findItem(find(QStringLiteral("navigatorRow1")), QStringLiteral("answeredMark"))->property("role").toString(), QStringLiteral("answered"));
+        QCOMPARE(findItem(find(QStringLiteral("navigatorRow2")), QStringLiteral("answeredMark"))->property("role").toString(), QStringLiteral("unanswered"));
+        QVERIFY(accessibleName(find(QStringLiteral("navigatorRow2"))).endsWith(QStringLiteral(", Unanswered")));
         clickNamed(QStringLiteral("navigatorRow4"));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("5 / 6"));
         QTRY_VERIFY(popupGone(QStringLiteral("examListSelect")));
@@ -295,6 +303,10 @@ private Q_SLOTS:
         key(Qt::Key_C);
         QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Submit"));
         clickNamed(QStringLiteral("NextBtn"));
+        // Two picture questions are left and two marked: "Submit" asks first.
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        QCOMPARE(text(QStringLiteral("confirmMessage")), QStringLiteral("Unanswered: 2\nMarked: 2\nSubmit the test now?"));
+        clickNamed(QStringLiteral("confirmAccept"));
 
         // The report: drag and drop and hot area unanswered, the rest right: 4 of 6.
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
@@ -307,19 +319,206 @@ private Q_SLOTS:
         QTRY_COMPARE(attempts(false).size(), 1);
         QVERIFY(attempts(true).isEmpty());
 
-        // "Exam Details": a review from the first question, answers shown, ending with "Exit".
+        // "Exam Details": a review from the first question, answers shown, read-only, ending
+        // with "Exit", which returns to the report.
         clickNamed(QStringLiteral("reportDetails"));
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
         QTRY_VERIFY(answerBoxShown());
+        click(option(QStringLiteral("B")));
+        key(Qt::Key_C);
+        QTest::qWait(50);
+        QVERIFY(selected(QStringLiteral("A")) && !selected(QStringLiteral("B")) && !selected(QStringLiteral("C")));
+        QCOMPARE(pageText(QStringLiteral("yourAnswer")), QStringLiteral("A"));
         for (int i = 0; i < 5; ++i)
             key(Qt::Key_Right);
         QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Exit"));
         clickNamed(QStringLiteral("NextBtn"));
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QCOMPARE(RouteUtils::instance()->stack(), (QStringList{QStringLiteral("MainPage"), QStringLiteral("TestReportsPage")}));
+        QVERIFY(!UlkSetting::AnswerIsShowAnswer);
+        QCOMPARE(text(QStringLiteral("reportCorrect")), QStringLiteral("4/6"));
+        // Again, left by "End" this time: the report once more; its home icon goes home.
+        clickNamed(QStringLiteral("reportDetails"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        key(Qt::Key_Escape);
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QVERIFY(!UlkSetting::AnswerIsShowAnswer);
+        clickNamed(QStringLiteral("reportHome"));
         QVERIFY(onScreen(QStringLiteral("mainpage")));
         QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
-        QVERIFY(!UlkSetting::AnswerIsShowAnswer);
         QCOMPARE(attempts(false).size(), 1); // a review saves nothing
+        auto stored = await(attempts(false).first().full_exam());
+        QCOMPARE(stored->questions->first().answer(), QStringLiteral("A"));
+        expectNoWarnings();
+    }
+
+    // "Submit" asks while questions are unanswered or marked, and says how many of each;
+    // "Cancle Exam" asks once answers or marks would be lost. Nothing asks when nothing is lost.
+    void askBeforeThrowingWorkAway()
+    {
+        startNewTest(QStringLiteral("ASK"), 2); // a single and a multiple choice
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("cancleExam")); // nothing given yet: gone at once
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QVERIFY(popupGone(QStringLiteral("confirmDialog")));
+
+        quickStart();
+        clickNamed(QStringLiteral("readyStart"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        key(Qt::Key_M, Qt::ControlModifier);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("cancleExam"));
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        QCOMPARE(text(QStringLiteral("confirmAccept")), QStringLiteral("Cancle Exam"));
+        QCOMPARE(text(QStringLiteral("confirmMessage")), S::cancel_confirm());
+        clickNamed(QStringLiteral("confirmCancel"));
+        QTRY_VERIFY(popupGone(QStringLiteral("confirmDialog")));
+        QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("TestMainPage"));
+
+        // "Submit" with one unanswered and one marked; its "Cancel" keeps the test going.
+        key(Qt::Key_A);
+        key(Qt::Key_Right);
+        QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Submit"));
+        clickNamed(QStringLiteral("NextBtn"));
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        QCOMPARE(text(QStringLiteral("confirmMessage")), QStringLiteral("Unanswered: 1\nMarked: 1\nSubmit the test now?"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupGone(QStringLiteral("confirmDialog")));
+        QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("TestMainPage"));
+        QVERIFY(attempts(false).isEmpty());
+
+        // All answered, the mark taken off: "Submit" goes straight to the report.
+        key(Qt::Key_B);
+        key(Qt::Key_C);
+        key(Qt::Key_Left);
+        key(Qt::Key_M, Qt::ControlModifier);
+        key(Qt::Key_Right);
+        QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Submit"));
+        clickNamed(QStringLiteral("NextBtn"));
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QVERIFY(popupGone(QStringLiteral("confirmDialog")));
+        QCOMPARE(text(QStringLiteral("reportCorrect")), QStringLiteral("2/2"));
+        expectNoWarnings();
+    }
+
+    // After answers were given, "Cancle Exam" goes home only once confirmed, and leaves no record.
+    void cancelAfterAnswersAsks()
+    {
+        startNewTest(QStringLiteral("CNL"), 3);
+        key(Qt::Key_A);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+        clickNamed(QStringLiteral("cancleExam"));
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        clickNamed(QStringLiteral("confirmAccept"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QVERIFY(attempts(true).isEmpty() && attempts(false).isEmpty());
+        expectNoWarnings();
+    }
+
+    // A finished attempt opened from the history tab is a review: its options do not change,
+    // and "Exit" returns to the history tab.
+    void reviewFromHistoryReturnsThere()
+    {
+        addRealExam(QStringLiteral("HIS"), 2);
+        addAttempt(QStringLiteral("HIS"), false, 2, 2, 0, true);
+        openHome();
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
+        QTRY_VERIFY(find(QStringLiteral("examHistoryWidgetOpen0")));
+        clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_VERIFY(option(QStringLiteral("B")));
+        click(option(QStringLiteral("B")));
+        QTest::qWait(50);
+        QVERIFY(!selected(QStringLiteral("B")));
+        key(Qt::Key_Right);
+        QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Exit"));
+        clickNamed(QStringLiteral("NextBtn"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(find(QStringLiteral("mainSwipe"))->property("currentIndex").toInt(), 2);
+        QVERIFY(!UlkSetting::AnswerIsShowAnswer);
+        expectNoWarnings();
+    }
+
+    // A question taller than the window scrolls with Up, Down, Home and End (PageDown is still
+    // "Next"); Ctrl+R shows the answer and brings it into view.
+    void questionScrollsByKeys()
+    {
+        startNewTest(QStringLiteral("SCR"), 2);
+        m_window->resize(420, 420);
+        QQuickItem *scroll = nullptr;
+        QTRY_VERIFY((scroll = onPage(QStringLiteral("questionScroll"))));
+        const auto y = [&] { return scroll->property("contentY").toReal(); };
+        QTRY_VERIFY(scroll->property("contentHeight").toReal() > scroll->height() + 100);
+        key(Qt::Key_Down);
+        QVERIFY(y() > 0);
+        key(Qt::Key_Up);
+        QCOMPARE(y(), 0.0);
+        key(Qt::Key_Up);
+        QCOMPARE(y(), 0.0);
+        key(Qt::Key_End);
+        QVERIFY(scroll->property("atYEnd").toBool());
+        key(Qt::Key_Home);
+        QCOMPARE(y(), 0.0);
+
+        key(Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(answerBoxShown());
+        QQuickItem *box = onPage(QStringLiteral("answerBox"));
+        const auto boxInView = [&] {
+            const QRectF r = box->mapRectToItem(scroll, QRectF(0, 0, box->width(), box->height()));
+            return r.top() >= -0.5 && (r.bottom() <= scroll->height() + 0.5 || r.height() > scroll->height());
+        };
+        QTRY_VERIFY(y() > 0 && boxInView());
+        key(Qt::Key_PageDown);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 2"));
+        QTRY_VERIFY(onPage(QStringLiteral("questionScroll")));
+        QCOMPARE(onPage(QStringLiteral("questionScroll"))->property("contentY").toReal(), 0.0);
+        expectNoWarnings();
+    }
+
+    // One ring shows the keyboard's place on the navigator's rows and on the report's controls;
+    // the key list closes with Return.
+    void focusRingsAndKeyListReturn()
+    {
+        startNewTest(QStringLiteral("FOC"), 2);
+        const auto ring = [](QQuickItem *item) {
+            QQuickItem *r = item ? findItem(item, QStringLiteral("focusRing")) : nullptr;
+            return r && r->isVisible();
+        };
+        key(Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(popupOpen(QStringLiteral("examListSelect")));
+        QTRY_VERIFY(ring(find(QStringLiteral("navigatorRow0"))));
+        key(Qt::Key_Down);
+        QVERIFY(ring(find(QStringLiteral("navigatorRow1"))));
+        QVERIFY(!ring(find(QStringLiteral("navigatorRow0"))));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 2"));
+        QTRY_VERIFY(popupGone(QStringLiteral("examListSelect")));
+
+        key(Qt::Key_F1);
+        QTRY_VERIFY(popupOpen(QStringLiteral("keyMapDialog")));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(popupGone(QStringLiteral("keyMapDialog")));
+
+        key(Qt::Key_B);
+        key(Qt::Key_C);
+        key(Qt::Key_Left);
+        key(Qt::Key_A);
+        key(Qt::Key_Right);
+        key(Qt::Key_Return, Qt::ControlModifier); // all answered, nothing marked: no question asked
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QSet<QString> reached;
+        for (int i = 0; i < 3; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem *f = m_window->activeFocusItem();
+            QVERIFY2(ring(f), qPrintable(f ? f->objectName() : QStringLiteral("nothing")));
+            reached << f->objectName();
+        }
+        QVERIFY(reached.contains(QStringLiteral("reportDetails")) && reached.contains(QStringLiteral("reportRetake")));
         expectNoWarnings();
     }
 
@@ -437,7 +636,9 @@ private Q_SLOTS:
         clickNamed(QStringLiteral("examPausedWidgetOpen0"));
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 3"));
-        key(Qt::Key_Return, Qt::ControlModifier); // "Submit" on the last question
+        key(Qt::Key_Return, Qt::ControlModifier); // "Submit" on the last question, which asks first
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        key(Qt::Key_Return);
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
         QCOMPARE(Global::initExam().examList.exam_uniquecode, QStringLiteral("ONE"));
 
@@ -594,6 +795,8 @@ private Q_SLOTS:
             key(Qt::Key_Tab);
         QCOMPARE(m_window->activeFocusItem(), option(QStringLiteral("A")));
         key(Qt::Key_Return, Qt::ControlModifier);
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        clickNamed(QStringLiteral("confirmAccept"));
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
         QTRY_COMPARE(attempts(false).size(), 1);
         auto exam = await(attempts(false).first().full_exam());
@@ -661,6 +864,61 @@ private Q_SLOTS:
         QCOMPARE(done.first().not_finish, 0);
         QVERIFY(attempts(true).isEmpty());
         expectNoWarnings();
+    }
+
+    // The test screen, its navigator and the report in English, German and Japanese, small
+    // and large, for looking at (set VELMORA_SCREENSHOTS to a folder).
+    void screenshots()
+    {
+        const QString out = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (out.isEmpty())
+            QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
+        QDir().mkpath(out);
+        const auto save = [&](const QString &name) {
+            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2)); // no tooltip
+            QTest::qWait(500);
+            QVERIFY(m_window->grabWindow().save(QDir(out).filePath(name + QStringLiteral(".png"))));
+        };
+        addRealExam(QStringLiteral("SHT"), 12);
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("jp")}) {
+            m_engine.reset();
+            S::load(language);
+            m_engine = std::make_unique<QQmlApplicationEngine>();
+            m_window = showAppWindow(*m_engine, QSize(420, 700));
+            QVERIFY(m_window);
+            for (const QSize size : {QSize(420, 700), QSize(1280, 800)}) {
+                m_window->resize(size);
+                const QString prefix = QStringLiteral("%1-%2-").arg(size.width()).arg(language);
+                quickStart();
+                clickNamed(QStringLiteral("readyStart"));
+                QVERIFY(onScreen(QStringLiteral("testMainPage")));
+                for (int i = 0; i < 7; ++i)
+                    key(Qt::Key_Right);
+                key(Qt::Key_L, Qt::ControlModifier);
+                QTRY_VERIFY(popupOpen(QStringLiteral("examListSelect")));
+                save(prefix + QStringLiteral("navigator"));
+                key(Qt::Key_Escape);
+                QTRY_VERIFY(popupGone(QStringLiteral("examListSelect")));
+                for (int i = 0; i < 4; ++i)
+                    key(Qt::Key_Right);
+                save(prefix + QStringLiteral("last"));
+                clickNamed(QStringLiteral("NextBtn"));
+                QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+                save(prefix + QStringLiteral("confirm"));
+                clickNamed(QStringLiteral("confirmAccept"));
+                QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+                key(Qt::Key_Tab);
+                save(prefix + QStringLiteral("report"));
+                clickNamed(QStringLiteral("reportDetails"));
+                QVERIFY(onScreen(QStringLiteral("testMainPage")));
+                for (int i = 0; i < 11; ++i)
+                    key(Qt::Key_Right);
+                save(prefix + QStringLiteral("review-last"));
+                clickNamed(QStringLiteral("NextBtn"));
+                QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+            }
+        }
+        g_warnings.clear();
     }
 
     void closingTheWindowSuspends()

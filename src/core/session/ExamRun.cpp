@@ -56,6 +56,7 @@ bool ExamRun::open()
     m_closedAt = -1;
     m_shownSeconds = 0;
     m_elapsedSaved = 0;
+    m_changed = false;
     m_open = true;
     m_repaint.start();
     Q_EMIT countChanged();
@@ -208,6 +209,7 @@ void ExamRun::afterEdit(int position, bool answeredBefore)
         m_answered += answeredNow ? 1 : -1;
         Q_EMIT countsChanged();
     }
+    m_changed = true;
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
 }
@@ -219,6 +221,7 @@ bool ExamRun::toggleMark(int position)
         return false;
     q->marked = !q->marked;
     m_marked += q->marked ? 1 : -1;
+    m_changed = true;
     Q_EMIT countsChanged();
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
@@ -228,6 +231,9 @@ bool ExamRun::toggleMark(int position)
 
 bool ExamRun::choose(int position, int choiceIndex)
 {
+    // A review shows a finished attempt as it was stored; nothing of it is saved again.
+    if (!m_run.inProgress)
+        return false;
     Questions *q = editQuestion(position);
     if (!q)
         return false;
@@ -260,6 +266,7 @@ void ExamRun::noteQuestionChanged(int position)
         return;
     // The presenter changed the question already: count afresh for this one.
     recount();
+    m_changed = true;
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
 }

@@ -59,6 +59,9 @@ public:
     int count() const { return m_count; }
     int answeredCount() const { return m_answered; }
     int markedCount() const { return m_marked; }
+    int unansweredCount() const { return m_count - m_answered; }
+    /// @brief Whether an answer or a mark changed since the screen opened (what "Cancle Exam" throws away).
+    bool hasUnsavedWork() const { return m_changed; }
     /// @brief The attempt's whole time: the stored total it was opened with and this screen's seconds.
     qint64 elapsedSeconds() const { return m_elapsedBefore + sessionSeconds(); }
     QString clockText() const;
@@ -89,7 +92,7 @@ public:
     Q_INVOKABLE void toggleAnswer();
     /// @brief The bookmark of a question; says "Marked" or "Mark removed" through toast.
     Q_INVOKABLE bool toggleMark(int position);
-    /// @brief A tap on an option of a choice question.
+    /// @brief A tap on an option of a choice question; refused in a review, which changes nothing.
     Q_INVOKABLE bool choose(int position, int choiceIndex);
     /// @brief The option of the question on screen whose label is typed (a letter key).
     Q_INVOKABLE bool chooseLabel(const QString &label);
@@ -160,4 +163,5 @@ private:
     qint64 m_elapsedSaved = 0; ///< seconds already added to the record by a save of this screen
     bool m_open = false;
     bool m_saving = false;
+    bool m_changed = false;
 };

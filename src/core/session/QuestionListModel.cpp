@@ -89,7 +89,7 @@ QuestionFilterModel::QuestionFilterModel(QuestionListModel *source, QObject *par
 
 void QuestionFilterModel::setFilter(int filter)
 {
-    if (filter < All || filter > Marked || filter == m_filter)
+    if (filter < All || filter > Unanswered || filter == m_filter)
         return;
     beginResetModel();
     m_filter = filter;
@@ -101,16 +101,18 @@ void QuestionFilterModel::setFilter(int filter)
 
 void QuestionFilterModel::rebuild()
 {
-    m_marked.clear();
+    m_listed.clear();
     m_offset = 0;
     if (m_filter == Incomplete) {
         m_offset = m_source->current();
-    } else if (m_filter == Marked) {
-        // Only this filter looks at every question, and only when it is chosen.
+    } else if (m_filter == Marked || m_filter == Unanswered) {
+        // Only these filters look at every question, and only when one is chosen.
+        const int role = m_filter == Marked ? QuestionListModel::MarkedRole : QuestionListModel::AnsweredRole;
+        const bool wanted = m_filter == Marked;
         const int n = m_source->rowCount();
         for (int p = 0; p < n; ++p)
-            if (m_source->data(m_source->index(p), QuestionListModel::MarkedRole).toBool())
-                m_marked.append(p);
+            if (m_source->data(m_source->index(p), role).toBool() == wanted)
+                m_listed.append(p);
     }
 }
 
@@ -122,7 +124,8 @@ int QuestionFilterModel::rowCount(const QModelIndex &parent) const
     case Incomplete:
         return std::max(m_source->rowCount() - m_offset, 0);
     case Marked:
-        return int(m_marked.size());
+    case Unanswered:
+        return int(m_listed.size());
     default:
         return m_source->rowCount();
     }
@@ -136,7 +139,8 @@ int QuestionFilterModel::positionAt(int row) const
     case Incomplete:
         return m_offset + row;
     case Marked:
-        return m_marked[row];
+    case Unanswered:
+        return m_listed[row];
     default:
         return row;
     }
@@ -148,7 +152,8 @@ int QuestionFilterModel::rowOf(int position) const
     case Incomplete:
         return position >= m_offset ? position - m_offset : -1;
     case Marked:
-        return int(m_marked.indexOf(position));
+    case Unanswered:
+        return int(m_listed.indexOf(position));
     default:
         return position;
     }
@@ -168,8 +173,9 @@ QVariant QuestionFilterModel::data(const QModelIndex &index, int role) const
 void QuestionFilterModel::sourceChanged(const QModelIndex &from, const QModelIndex &to, const QList<int> &roles)
 {
     const bool marks = roles.isEmpty() || roles.contains(QuestionListModel::MarkedRole);
+    const bool answers = roles.isEmpty() || roles.contains(QuestionListModel::AnsweredRole);
     const bool moved = m_filter == Incomplete && m_offset != m_source->current();
-    if ((m_filter == Marked && marks) || moved) {
+    if ((m_filter == Marked && marks) || (m_filter == Unanswered && answers) || moved) {
         beginResetModel();
         rebuild();
         endResetModel();

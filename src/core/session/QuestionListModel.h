@@ -46,7 +46,8 @@ private:
     int m_count = 0;
 };
 
-/// @brief The navigator's rows: all questions, those from the current one on, or the marked ones.
+/// @brief The navigator's rows: all questions, those from the current one on, the marked ones,
+/// or the unanswered ones.
 class QuestionFilterModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -54,7 +55,7 @@ class QuestionFilterModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Filter { All = 0, Incomplete = 1, Marked = 2 };
+    enum Filter { All = 0, Incomplete = 1, Marked = 2, Unanswered = 3 };
     Q_ENUM(Filter)
 
     explicit QuestionFilterModel(QuestionListModel *source, QObject *parent = nullptr);
@@ -82,5 +83,5 @@ private:
     QuestionListModel *m_source;
     int m_filter = All;
     int m_offset = 0;         ///< Incomplete: the first position listed
-    QList<int> m_marked;      ///< Marked: the positions listed
+    QList<int> m_listed;      ///< Marked, Unanswered: the positions listed
 };

@@ -20,6 +20,7 @@ constexpr std::array kIcons{
     std::pair{"broken_image", 0xe3ad},
     std::pair{"check_box", 0xe834},
     std::pair{"check_box_outline_blank", 0xe835},
+    std::pair{"check_circle", 0xe86c},
     std::pair{"chevron_right", 0xe5cc},
     std::pair{"close", 0xe5cd},
     std::pair{"content_paste", 0xe14f},

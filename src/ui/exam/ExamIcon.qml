@@ -4,7 +4,7 @@ import Velmora
 // Every icon of the exam screens by its role there, drawn from the embedded icon font.
 Icon {
     /// One of: back, forward, list, play, home, eyeOpen, eyeClosed, bookmarked, bookmark,
-    /// radioOn, radioOff, checkOn, checkOff, arrow, brokenImage.
+    /// radioOn, radioOff, checkOn, checkOff, arrow, brokenImage, answered, unanswered.
     property string role
     readonly property var names: ({
         back: "arrow_back",
@@ -21,7 +21,9 @@ Icon {
         checkOn: "check_box",
         checkOff: "check_box_outline_blank",
         arrow: "chevron_right",
-        brokenImage: "broken_image"
+        brokenImage: "broken_image",
+        answered: "check_circle",
+        unanswered: "radio_button_unchecked"
     })
     name: names[role] ?? ""
     size: 22

@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
-// The question navigator: the attempt's questions with their answers so far, filtered
-// to all, those from the current one on, or the marked ones; a row opens its question.
+// The question navigator: the attempt's questions with their answers so far and whether
+// each is answered, filtered to all, those from the current one on, the marked ones or the
+// unanswered ones; a row opens its question.
 Popup {
     id: navigator
     objectName: "examListSelect"
@@ -59,6 +60,7 @@ Popup {
                     Accessible.name: qsTrId("Cancel")
                     contentItem: ExamIcon { role: "back"; color: "white" }
                     onClicked: navigator.close()
+                    FocusRing { shown: parent.visualFocus; ringColor: "white" }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -87,7 +89,7 @@ Popup {
             id: segments
             Layout.fillWidth: true
             Layout.margins: 10
-            labels: [qsTrId("all"), qsTrId("incomplete"), qsTrId("marked")]
+            labels: [qsTrId("all"), qsTrId("incomplete"), qsTrId("marked"), qsTrId("unanswered")]
             onSelected: index => navigator.model.filter = index
         }
 
@@ -136,15 +138,18 @@ Popup {
                 required property string number
                 required property string answerText
                 required property bool current
+                required property bool answered
                 objectName: "navigatorRow" + index
                 width: ListView.view.width
                 height: 40
                 padding: 0
                 focusPolicy: Qt.NoFocus
-                Accessible.name: number + " " + answerText
+                Accessible.name: number + " " + answerText + ", " + (answered ? qsTrId("answered") : qsTrId("unanswered"))
+                // The row the keys act on carries the ring; the question on screen stays grey.
+                readonly property bool keyCurrent: ListView.isCurrentItem && ListView.view !== null && ListView.view.activeFocus
                 background: Rectangle {
-                    color: rowItem.current ? "#E0E0E0"
-                         : rowItem.ListView.isCurrentItem && rowItem.ListView.view.activeFocus ? "#F1F8E9" : "transparent"
+                    color: rowItem.current ? "#E0E0E0" : "transparent"
+                    FocusRing { shown: rowItem.keyCurrent }
                 }
                 contentItem: RowLayout {
                     spacing: 0
@@ -153,6 +158,14 @@ Popup {
                         Layout.preferredWidth: 80
                         text: rowItem.number
                         font.pixelSize: 15
+                    }
+                    // Answered or not, for every type (a picture question's answer text stays "-").
+                    ExamIcon {
+                        objectName: "answeredMark"
+                        Layout.rightMargin: 8
+                        role: rowItem.answered ? "answered" : "unanswered"
+                        size: 18
+                        color: rowItem.answered ? UlkColors.primarySwatch : "#9E9E9E"
                     }
                     Label {
                         Layout.fillWidth: true

@@ -12,6 +12,35 @@ Item {
     required property ExamRun run
     required property int position
 
+    // The keyboard's way through a question taller than the window.
+    function clampY(y) {
+        return Math.max(scroller.originY, Math.min(y, scroller.originY + scroller.contentHeight - scroller.height))
+    }
+    function scrollTo(y) {
+        revealPending = false
+        scroller.contentY = clampY(y)
+    }
+    function scrollBy(dy) {
+        scrollTo(scroller.contentY + dy)
+    }
+    function scrollToEdge(bottom) {
+        scrollTo(bottom ? scroller.originY + scroller.contentHeight : scroller.originY)
+    }
+    /// The answer and its explanation in view: all of it when it fits, else its top. Placed again
+    /// while the shown answer is still being laid out (the content grows after the reveal).
+    property bool revealPending: false
+    function revealAnswer() {
+        revealPending = true
+        placeAnswer()
+    }
+    function placeAnswer() {
+        if (!revealPending || !pagePresenter.answersShown)
+            return
+        const top = answerArea.mapToItem(scroller.contentItem, 0, 0).y
+        const bottom = top + answerArea.height + 16
+        scroller.contentY = clampY(Math.min(top, Math.max(scroller.contentY, bottom - scroller.height)))
+    }
+
     QuestionPresenter {
         id: pagePresenter
         run: slot.run
@@ -73,6 +102,8 @@ Item {
         contentHeight: content.height + 32
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        onContentHeightChanged: slot.placeAnswer()
+        onMovementStarted: slot.revealPending = false
 
         ColumnLayout {
             id: content
@@ -120,7 +151,10 @@ Item {
 
             // The answer: the comparison box of choice questions, the file's answer text otherwise.
             Loader {
+                id: answerArea
                 objectName: "answerPresenter"
+                onHeightChanged: slot.placeAnswer()
+                onYChanged: slot.placeAnswer()
                 Layout.fillWidth: true
                 Component.onCompleted: {
                     const choice = pagePresenter.kind === "single" || pagePresenter.kind === "multiple"

@@ -26,6 +26,25 @@ ListView {
     onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Beginning)
     onWidthChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Beginning)
 
+    /// How far Up and Down scroll the question on screen.
+    readonly property real scrollStep: 48
+
+    function scrollBy(dy) {
+        const page = currentItem as QuestionPage
+        if (page)
+            page.scrollBy(dy)
+    }
+    function scrollToEdge(bottom) {
+        const page = currentItem as QuestionPage
+        if (page)
+            page.scrollToEdge(bottom)
+    }
+    function revealAnswer() {
+        const page = currentItem as QuestionPage
+        if (page)
+            page.revealAnswer()
+    }
+
     delegate: QuestionPage {
         required property int index
         objectName: "questionPage" + index

@@ -45,6 +45,9 @@ Rectangle {
                     text: segment.modelData
                     color: "black"
                     font.pixelSize: 15
+                    // Four segments in a narrow window: the label shrinks before it is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight

@@ -24,6 +24,12 @@ Page {
         objectName: "testMainState"
         onInterruptRequested: interrupted.open()
         onCloseReady: page.Window.window.close()
+        onConfirmRequested: (what, message, action) => {
+            confirmation.what = what
+            confirmation.message = message
+            confirmation.action = action
+            confirmation.open()
+        }
     }
 
     Connections {
@@ -49,6 +55,16 @@ Page {
             keyMap.open()
         else if (action === TestMainPageState.PressKey)
             Common.pressFocused(page)
+        else if (action === TestMainPageState.RevealKey && page.run.answersShown)
+            questions.revealAnswer()
+        else if (action === TestMainPageState.ScrollUpKey)
+            questions.scrollBy(-questions.scrollStep)
+        else if (action === TestMainPageState.ScrollDownKey)
+            questions.scrollBy(questions.scrollStep)
+        else if (action === TestMainPageState.ScrollTopKey)
+            questions.scrollToEdge(false)
+        else if (action === TestMainPageState.ScrollBottomKey)
+            questions.scrollToEdge(true)
     }
 
     header: ToolBar {
@@ -166,21 +182,29 @@ Page {
                     Material.accent: UlkColors.primarySwatch
                     text: last ? page.run.lastButtonText : qsTrId("Next")
                     Accessible.name: text
-                    contentItem: Row {
-                        spacing: 6
-                        Label {
-                            id: nextLabel
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: nextBtn.text
-                            font: nextBtn.font
-                            color: nextBtn.last ? "white" : Material.foreground
-                        }
-                        ExamIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: !nextBtn.last
-                            role: "forward"
-                            size: 18
-                            color: nextLabel.color
+                    // Centred in the button, also when the raised "Submit" or "Exit" is wider than its text.
+                    contentItem: Item {
+                        implicitWidth: nextContent.implicitWidth
+                        implicitHeight: nextContent.implicitHeight
+                        Row {
+                            id: nextContent
+                            objectName: "nextContent"
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Label {
+                                id: nextLabel
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: nextBtn.text
+                                font: nextBtn.font
+                                color: nextBtn.last ? "white" : Material.foreground
+                            }
+                            ExamIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: !nextBtn.last
+                                role: "forward"
+                                size: 18
+                                color: nextLabel.color
+                            }
                         }
                     }
                     enabled: !page.run.saving && page.run.count > 0
@@ -259,6 +283,61 @@ Page {
         }
     }
 
+    // Asked before work is thrown away: "Submit" with questions left, "Cancle Exam" with answers given.
+    Dialog {
+        id: confirmation
+        objectName: "confirmDialog"
+        property int what: TestMainPageState.ConfirmSubmit
+        property string message
+        property string action
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        width: Math.min(parent.width - 48, 400)
+        modal: true
+        title: qsTrId("warning")
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        onOpened: confirmAccept.forceActiveFocus(Qt.TabFocusReason)
+        onAboutToHide: page.forceActiveFocus()
+
+        contentItem: Label {
+            objectName: "confirmMessage"
+            text: confirmation.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 16
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "confirmCancel"
+                text: qsTrId("Cancel")
+                flat: true
+                font.capitalization: Font.MixedCase
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: confirmation.close()
+                FocusRing { shown: parent.visualFocus }
+            }
+            Button {
+                id: confirmAccept
+                objectName: "confirmAccept"
+                text: confirmation.action
+                flat: true
+                font.capitalization: Font.MixedCase
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: {
+                    confirmation.close()
+                    state.confirm(confirmation.what)
+                }
+                FocusRing { shown: parent.visualFocus }
+            }
+        }
+    }
+
     // F1: the keys of this screen.
     Dialog {
         id: keyMap
@@ -270,12 +349,17 @@ Page {
         modal: true
         title: qsTrId("keys_title")
         standardButtons: Dialog.Ok
+        focus: true
         onAboutToHide: page.forceActiveFocus()
         // The keys' column is as wide as its widest entry, so no entry runs into its action.
         property real keysWidth: 0
 
         contentItem: ColumnLayout {
             spacing: 6
+            // Return closes the list as its "OK" does.
+            focus: true
+            Keys.onReturnPressed: keyMap.accept()
+            Keys.onEnterPressed: keyMap.accept()
             Repeater {
                 model: state.keyMap
                 delegate: RowLayout {

@@ -3,6 +3,7 @@
 #include "app/Global.h"
 #include "session/InitExam.h"
 #include "text/S.h"
+#include "ui/shell/RouteUtils.h"
 #include "ui/shell/Toast.h"
 
 #include <QTimer>
@@ -32,6 +33,7 @@ QVariantList TestMainPageState::keyMap() const
     return {entry(QStringLiteral("A, B, C …"), S::keys_choose()),
             entry(QStringLiteral("→  PgDn"), S::Next()),
             entry(QStringLiteral("←  PgUp"), S::Previous()),
+            entry(QStringLiteral("↑  ↓  Home  End"), S::keys_scroll()),
             entry(QStringLiteral("Tab  Space  Esc"), S::keys_picture()),
             entry(QStringLiteral("Ctrl+M"), S::keys_mark()),
             entry(QStringLiteral("Ctrl+R"), S::keys_reveal()),
@@ -49,8 +51,18 @@ void TestMainPageState::end()
         Q_EMIT interruptRequested();
         return;
     }
-    m_run->close();
-    returnHome();
+    leaveReview();
+}
+
+void TestMainPageState::leaveReview()
+{
+    m_leaving = true;
+    m_run->exitReview();
+    // A review lies over the screen it was opened from (the report, a history list): back there.
+    if (RouteUtils::instance()->stack().size() > 1)
+        popPage();
+    else
+        returnHome();
 }
 
 void TestMainPageState::suspendExam()
@@ -65,6 +77,17 @@ void TestMainPageState::suspendExam()
 }
 
 void TestMainPageState::cancelExam()
+{
+    if (m_leaving || m_run->saving())
+        return;
+    if (m_run->hasUnsavedWork()) {
+        Q_EMIT confirmRequested(ConfirmCancel, S::cancel_confirm(), S::cancle_exam());
+        return;
+    }
+    discardAttempt();
+}
+
+void TestMainPageState::discardAttempt()
 {
     m_leaving = true;
     m_run->cancelAttempt();
@@ -94,12 +117,26 @@ void TestMainPageState::lastAction()
     if (!m_run->isLast() || m_run->saving() || m_leaving)
         return;
     if (m_run->inProgress()) {
+        if (m_run->unansweredCount() > 0 || m_run->markedCount() > 0) {
+            Q_EMIT confirmRequested(ConfirmSubmit,
+                                    S::submit_confirm(QString::number(m_run->unansweredCount()), QString::number(m_run->markedCount())),
+                                    S::Submit());
+            return;
+        }
         endExam();
         return;
     }
-    m_leaving = true;
-    m_run->exitReview();
-    returnHome();
+    leaveReview();
+}
+
+void TestMainPageState::confirm(Confirm what)
+{
+    if (m_leaving || m_run->saving())
+        return;
+    if (what == ConfirmSubmit && m_run->inProgress())
+        endExam();
+    else if (what == ConfirmCancel)
+        discardAttempt();
 }
 
 void TestMainPageState::openFromNavigator(int row)
@@ -147,6 +184,14 @@ TestMainPageState::KeyAction TestMainPageState::pressKey(int key, int modifiers,
     case Qt::Key_PageUp:
         m_run->previous();
         return PreviousKey;
+    case Qt::Key_Up:
+        return ScrollUpKey;
+    case Qt::Key_Down:
+        return ScrollDownKey;
+    case Qt::Key_Home:
+        return ScrollTopKey;
+    case Qt::Key_End:
+        return ScrollBottomKey;
     case Qt::Key_Escape:
         end();
         return EndKey;

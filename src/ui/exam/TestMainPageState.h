@@ -25,14 +25,25 @@ public:
         NextKey,      ///< Right, PageDown
         PreviousKey,  ///< Left, PageUp
         MarkKey,      ///< Ctrl+M
-        RevealKey,    ///< Ctrl+R
+        RevealKey,    ///< Ctrl+R: the view brings the answer and explanation into view when shown
         NavigatorKey, ///< Ctrl+L: the view opens the navigator
         EndKey,       ///< Escape
         LastKey,      ///< Ctrl+Return: "Submit" or "Exit" on the last question
         HelpKey,      ///< F1: the view shows the key list
         PressKey,     ///< Return, Enter: the view presses the focused control, as Space does
+        ScrollUpKey,     ///< Up: the view scrolls the question up a step
+        ScrollDownKey,   ///< Down
+        ScrollTopKey,    ///< Home: to the top of the question
+        ScrollBottomKey, ///< End: to its bottom
     };
     Q_ENUM(KeyAction)
+
+    /// @brief What a confirmation asks before it throws work away.
+    enum Confirm {
+        ConfirmSubmit, ///< "Submit" with questions unanswered or marked
+        ConfirmCancel, ///< "Cancle Exam" with answers or marks given on this screen
+    };
+    Q_ENUM(Confirm)
 
     /// @brief Takes up the started attempt (or goes home when none was started) and starts the clock.
     explicit TestMainPageState(QObject *parent = nullptr);
@@ -43,16 +54,20 @@ public:
     /// @brief The keys of the test screen: maps {keys, action}, for the F1 list.
     QVariantList keyMap() const;
 
-    /// @brief "End": asks what to do with an attempt that is not finished, else goes home.
+    /// @brief "End": asks what to do with an attempt that is not finished, else leaves the review.
     Q_INVOKABLE void end();
     /// @brief "Suspend Exam": stores the attempt as paused and goes home.
     Q_INVOKABLE void suspendExam();
-    /// @brief "Cancle Exam": nothing is saved; home.
+    /// @brief "Cancle Exam": nothing is saved; home. Asks first when answers or marks would be lost.
     Q_INVOKABLE void cancelExam();
     /// @brief "End Exam" and "Submit": scores and stores the attempt, then the report.
     Q_INVOKABLE void endExam();
-    /// @brief The button of the last question: "Submit", or "Exit" in a review.
+    /// @brief The button of the last question: "Submit", or "Exit" in a review (back to the
+    /// screen that opened it: the score report or a history list). "Submit" asks
+    /// first while questions are unanswered or marked.
     Q_INVOKABLE void lastAction();
+    /// @brief The user agreed to what confirmRequested asked.
+    Q_INVOKABLE void confirm(TestMainPageState::Confirm what);
     /// @brief A row of the navigator was chosen.
     Q_INVOKABLE void openFromNavigator(int row);
     /// @brief Bookmark of the question on screen.
@@ -71,10 +86,14 @@ Q_SIGNALS:
     void interruptRequested();
     /// @brief The attempt was stored on the way out; the window may close now.
     void closeReady();
+    /// @brief Ask before going on: the message, and the text of the button that goes on.
+    void confirmRequested(TestMainPageState::Confirm what, const QString &message, const QString &action);
 
 private:
     void open();
     void leaveForReport();
+    void discardAttempt();
+    void leaveReview();
 
     ExamRun *m_run;
     QuestionFilterModel *m_navigator;

@@ -36,8 +36,10 @@ Page {
         property string value
         property string valueName
         Layout.fillWidth: true
+        // Both on the first line: a label that wraps in a long language keeps its value beside it.
         Label {
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             text: reportRow.label
             font.pixelSize: 16
             color: "#616161"
@@ -45,6 +47,7 @@ Page {
         }
         Label {
             objectName: reportRow.valueName
+            Layout.alignment: Qt.AlignTop | Qt.AlignRight
             text: reportRow.value
             font.pixelSize: 16
             font.bold: true
@@ -154,8 +157,12 @@ Page {
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 background: Rectangle {
-                    color: barButton.down ? Qt.darker(UlkColors.primarySwatch, 1.2)
-                         : barButton.visualFocus ? Qt.darker(UlkColors.primarySwatch, 1.1) : "transparent"
+                    color: barButton.down ? Qt.darker(UlkColors.primarySwatch, 1.2) : "transparent"
+                    FocusRing {
+                        anchors.margins: 4
+                        shown: barButton.visualFocus
+                        ringColor: "white"
+                    }
                 }
             }
             BarButton {
