@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Velmora
 
 // A hot-area question: areas of the picture clicked on and off (a click, or Tab and Space);
-// while answers are shown, the correct areas lie below them. Rules in HotAreaWidgetState.
+// while answers are shown, the correct areas lie below them. In review they do not change.
+// Rules in HotAreaWidgetState.
 ColumnLayout {
     id: widget
     objectName: "hotAreaWidget"
@@ -52,7 +53,7 @@ ColumnLayout {
                     width: itemWidth
                     height: itemHeight
                     visible: shown
-                    activeFocusOnTab: !isAnswer
+                    activeFocusOnTab: !isAnswer && hot.editable
 
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: accessibleName
@@ -86,7 +87,7 @@ ColumnLayout {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        enabled: !area.isAnswer
+                        enabled: !area.isAnswer && hot.editable
                         onClicked: {
                             area.forceActiveFocus()
                             hot.flip(area.index)
