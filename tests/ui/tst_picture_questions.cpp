@@ -427,6 +427,18 @@ private Q_SLOTS:
         QCOMPARE(accessibleName(shown(QStringLiteral("hotArea1"))), QStringLiteral("Area 2 of 4"));
         QVERIFY(!onPage(QStringLiteral("hotAnswer0"))->isVisible());
 
+        // The area under the pointer is outlined, and only that one.
+        const auto outlined = [&](const QString &name) {
+            QQuickItem *hover = onPage(name)->findChild<QQuickItem *>(QStringLiteral("hotAreaHover"));
+            return hover && hover->isVisible();
+        };
+        QTest::mouseMove(m_window, centre(shown(QStringLiteral("hotArea2"))));
+        QTRY_VERIFY(outlined(QStringLiteral("hotArea2")));
+        QVERIFY(!outlined(QStringLiteral("hotArea1")));
+        QTest::mouseMove(m_window, centre(shown(QStringLiteral("hotArea1"))));
+        QTRY_VERIFY(outlined(QStringLiteral("hotArea1")));
+        QVERIFY(!outlined(QStringLiteral("hotArea2")));
+
         // A click flips an area, a second click flips it back.
         click(QStringLiteral("hotArea0"));
         QTRY_VERIFY(picture(1).selectedCoordinates->at(0).clicked);

@@ -67,7 +67,16 @@ ColumnLayout {
                     Rectangle {
                         anchors.fill: parent
                         color: area.itemColor
-                        opacity: 0.3
+                        opacity: pointer.containsMouse ? 0.45 : 0.3
+                    }
+                    // Under the pointer: outlined, so the area shows before it is clicked.
+                    Rectangle {
+                        objectName: "hotAreaHover"
+                        anchors.fill: parent
+                        visible: pointer.containsMouse
+                        color: "transparent"
+                        border.width: 2
+                        border.color: UlkColors.primaryColor
                     }
                     // A clicked area is outlined too: its tint alone is faint on a coloured picture.
                     Rectangle {
@@ -86,8 +95,11 @@ ColumnLayout {
                         border.color: UlkColors.primaryColor
                     }
                     MouseArea {
+                        id: pointer
                         anchors.fill: parent
                         enabled: !area.isAnswer && hot.editable
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
                         onClicked: {
                             area.forceActiveFocus()
                             hot.flip(area.index)
