@@ -263,6 +263,56 @@ private Q_SLOTS:
         QCOMPARE(QuestionJudge::incorrectCount({question, question, reread}), correct ? 0 : 3);
     }
 
+    // What a question does not have plays no part: an option it lacks is no answer, and a
+    // target without size (never drawn, so never reachable) is no target.
+    void judgingIgnoresWhatIsNotThere_data()
+    {
+        QTest::addColumn<Questions>("question");
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<bool>("answered");
+        const Questions single = choiceQuestion(SingleChoice, QStringLiteral("B"));
+        Questions foreign = single;
+        foreign.selectedOption = option(QStringLiteral("E"), true);
+        QTest::newRow("single: an option the question lacks") << foreign << false << false;
+        Questions noOptions = foreign;
+        noOptions.selectedOption = option(QStringLiteral("B"), true);
+        noOptions.choicesItems.reset();
+        QTest::newRow("single: a question without options") << noOptions << false << false;
+        QTest::newRow("single: its own correct option") << picked(single, QStringLiteral("B")) << true << true;
+        Questions multi = choiceQuestion(MultipleChoice, QStringLiteral("A"));
+        multi.selectedOptions = {option(QStringLiteral("A"), true), option(QStringLiteral("E"), true)};
+        QTest::newRow("multiple: one option the question lacks") << multi << false << true;
+
+        const auto withZeroTarget = [](const QString &received) {
+            Questions q = dragQuestion(QStringLiteral("A"), QStringLiteral("B"));
+            Coordinate dead = area(100, QStringLiteral("D"), QStringLiteral("4"));
+            dead.sizeWidth = 0;
+            dead.sizeHeight = 0;
+            dead.receiveLabel = received;
+            (*q.imagesItems)[0].placedCoordinates->append(dead);
+            return q;
+        };
+        QTest::newRow("drag: a target without size, empty") << withZeroTarget(QString()) << true << true;
+        QTest::newRow("drag: a target without size, wrong") << withZeroTarget(QStringLiteral("A")) << true << true;
+        Questions onlyDead = withZeroTarget(QStringLiteral("A"));
+        // Targets A and B empty, the one without size filled.
+        (*(*onlyDead.imagesItems)[0].placedCoordinates)[0].receiveLabel.clear();
+        (*(*onlyDead.imagesItems)[0].placedCoordinates)[1].receiveLabel.clear();
+        QTest::newRow("drag: only a target without size filled") << onlyDead << false << false;
+        Questions flat = withZeroTarget(QString());
+        (*(*flat.imagesItems)[0].placedCoordinates)[3].sizeHeight = 20; // a line is still drawn
+        QTest::newRow("drag: a target of zero width but some height counts") << flat << false << true;
+    }
+
+    void judgingIgnoresWhatIsNotThere()
+    {
+        QFETCH(Questions, question);
+        QFETCH(bool, correct);
+        QFETCH(bool, answered);
+        QCOMPARE(QuestionJudge::isCorrect(question), correct);
+        QCOMPARE(QuestionJudge::isAnswered(question), answered);
+    }
+
     // ---- option lists
 
     void choosingOptions()

@@ -1,6 +1,7 @@
 // The drag-and-drop and hot-area presenters' rules without a window: which coordinates
-// are drawn and with which ids, the drop rules, reset, the scale factor, picking and
-// placing by keyboard, hot-area colours, and answers surviving suspend and resume.
+// are drawn and with which ids, the drop rules (moving placed labels, pushing one off a
+// target), reset, the scale factor, picking and placing by keyboard, hot-area colours,
+// answers surviving suspend and resume, and a review changing nothing.
 #include "ExamFixtures.h"
 #include "PictureFixtures.h"
 #include "TestWait.h"
@@ -185,20 +186,18 @@ private Q_SLOTS:
         QCOMPARE(run.answeredCount(), 1);
         QVERIFY(!counted.isEmpty());
 
-        // A placed label cannot be dragged or dropped again.
-        QVERIFY(!dnd->startDrag(0));
-        QVERIFY(!dnd->drop(0, 5));
-        QVERIFY(image.placedCoordinates->at(4).receiveLabel.isEmpty());
-
         run.toggleAnswer();
         QCOMPARE(role(*dnd, 4, "itemColor").toString(), QStringLiteral("#ff90caf9"));
-        // B dropped on the full target A: it shows and receives B; A stays placed.
+        // B dropped on the full target A: it shows and receives B, and A goes home.
         QVERIFY(dnd->drop(1, 4));
         QCOMPARE(image.placedCoordinates->at(0).receiveLabel, QStringLiteral("B"));
         QCOMPARE(image.placedCoordinates->at(0).targetId, QStringLiteral("1"));
+        QCOMPARE(image.selectedCoordinates->at(2).targetId, QStringLiteral("4"));
         QCOMPARE(role(*dnd, 4, "itemColor").toString(), QStringLiteral("#ffef9a9a"));
         QCOMPARE(role(*dnd, 4, "itemText").toString(), QStringLiteral("B"));
-        QVERIFY(dnd->items()[0].dragged);
+        QVERIFY(!role(*dnd, 0, "isDrag").toBool());
+        QVERIFY(!role(*dnd, 0, "dragged").toBool());
+        QVERIFY(image.selectedCoordinates->at(0).targetId.isEmpty());
         QVERIFY(!QuestionJudge::isCorrect(*run.question(0)));
         // Drops only go from a label to a target.
         QVERIFY(!dnd->drop(4, 5));
@@ -326,10 +325,132 @@ private Q_SLOTS:
         QVERIFY(dnd->activate(6));
         QCOMPARE(pictureOf(run, 0).placedCoordinates->at(6).receiveLabel, QStringLiteral("C"));
         QCOMPARE(dnd->pickedId(), -1);
-        QVERIFY(!dnd->activate(2)); // placed: not picked again until reset
         QVERIFY(dnd->activate(0));
         QVERIFY(dnd->activate(0)); // the same label again drops the pick
         QCOMPARE(dnd->pickedId(), -1);
+    }
+
+    void placedLabelsMoveAgain()
+    {
+        start({dragQuestion()});
+        ExamRun run(m_initExam);
+        run.open();
+        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        const ImagesItems &image = pictureOf(run, 0);
+        const auto holds = [&](int target, const QString &label) {
+            const Coordinate &c = image.placedCoordinates->at(dnd->items()[target].index.toInt());
+            return c.receiveLabel == label && role(*dnd, target, "isDrag").toBool() == !label.isEmpty()
+                   && role(*dnd, target, "itemText").toString() == label;
+        };
+        const auto home = [&](int label) {
+            return !role(*dnd, label, "isDrag").toBool() && !role(*dnd, label, "dragged").toBool()
+                   && image.selectedCoordinates->at(dnd->items()[label].index.toInt()).targetId.isEmpty();
+        };
+
+        // Dragged from target A (4) to target B (5): A's target is empty again.
+        QVERIFY(dnd->drop(1, 4));
+        QCOMPARE(role(*dnd, 4, "heldLabel").toInt(), 1);
+        QVERIFY(dnd->startDrag(1));
+        QVERIFY(dnd->release(1, 450, 140));
+        QVERIFY(holds(4, QString()) && holds(5, QStringLiteral("B")));
+        QVERIFY(image.placedCoordinates->at(0).targetId.isEmpty());
+        QCOMPARE(image.selectedCoordinates->at(2).targetId, QStringLiteral("5"));
+        QCOMPARE(role(*dnd, 4, "heldLabel").toInt(), -1);
+        QCOMPARE(role(*dnd, 4, "itemColor").toString(), QStringLiteral("#7f1e90ff"));
+        // Let go outside every target: home, nothing left stored.
+        QVERIFY(dnd->startDrag(1));
+        QVERIFY(!dnd->release(1, 300, 60));
+        QVERIFY(home(1) && holds(5, QString()));
+        QCOMPARE(run.answeredCount(), 0);
+        // A drag taken away leaves a placed label where it was.
+        QVERIFY(dnd->drop(2, 6));
+        QVERIFY(dnd->startDrag(2));
+        dnd->cancelDrag(2);
+        QVERIFY(holds(6, QStringLiteral("C")) && role(*dnd, 2, "dragged").toBool());
+
+        // Picked from its target (nothing picked yet), placed on another one.
+        QVERIFY(dnd->activate(6));
+        QCOMPARE(dnd->pickedId(), 2);
+        QVERIFY(role(*dnd, 6, "picked").toBool()); // the target shows the pick as well
+        QVERIFY(dnd->activate(4));
+        QVERIFY(holds(4, QStringLiteral("C")) && holds(6, QString()));
+        QCOMPARE(dnd->pickedId(), -1);
+        // Picked again and chosen on its home slot: home.
+        QVERIFY(dnd->activate(4));
+        QVERIFY(dnd->activate(2));
+        QVERIFY(home(2) && holds(4, QString()));
+        QCOMPARE(dnd->pickedId(), -1);
+        QVERIFY(!dnd->activate(4)); // an empty target with nothing picked
+
+        // A picked label put on a full target sends the one there home; judging as before.
+        QVERIFY(dnd->drop(0, 5));
+        QVERIFY(dnd->activate(1));
+        QVERIFY(dnd->activate(5));
+        QVERIFY(home(0) && holds(5, QStringLiteral("B")));
+        QVERIFY(dnd->drop(0, 4));
+        QVERIFY(dnd->drop(2, 6));
+        QVERIFY(QuestionJudge::isCorrect(*run.question(0)));
+        QCOMPARE(run.answeredCount(), 1);
+    }
+
+    // An answer stored while a pushed-off label stayed "placed": it is drawn home.
+    void pushedOffLabelOfAnOlderAnswerIsHome()
+    {
+        Questions q = dragQuestion();
+        ImagesItems &image = (*q.imagesItems)[1];
+        (*image.selectedCoordinates)[0].targetId = QStringLiteral("4"); // A, pushed off by B
+        (*image.selectedCoordinates)[2].targetId = QStringLiteral("4");
+        (*image.placedCoordinates)[0].targetId = QStringLiteral("1");
+        (*image.placedCoordinates)[0].receiveLabel = QStringLiteral("B");
+        start({q});
+        ExamRun run(m_initExam);
+        run.open();
+        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        QVERIFY(!role(*dnd, 0, "isDrag").toBool());
+        QVERIFY(pictureOf(run, 0).selectedCoordinates->at(0).targetId.isEmpty());
+        QVERIFY(role(*dnd, 1, "dragged").toBool());
+        QCOMPARE(role(*dnd, 4, "itemText").toString(), QStringLiteral("B"));
+        QVERIFY(dnd->drop(0, 5)); // and it can be placed again
+    }
+
+    // In the review of a finished attempt the answers stay as they were stored.
+    void reviewChangesNothing()
+    {
+        Questions drag = dragQuestion();
+        ImagesItems &image = (*drag.imagesItems)[1];
+        (*image.selectedCoordinates)[0].targetId = QStringLiteral("4");
+        (*image.placedCoordinates)[0].targetId = QStringLiteral("0");
+        (*image.placedCoordinates)[0].receiveLabel = QStringLiteral("A");
+        Questions hotOne = hotQuestion();
+        (*(*hotOne.imagesItems)[0].selectedCoordinates)[1].clicked = true;
+        start({drag, hotOne});
+        m_initExam.inProgress = false;
+        m_initExam.examHistory.not_finish = 0;
+        ExamRun run(m_initExam);
+        run.open();
+        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto hot = stateOf<HotAreaWidgetState>(run, 1);
+        QVERIFY(!dnd->editable() && !hot->editable());
+        const QByteArray before = run.question(0)->toJson() + run.question(1)->toJson();
+        QSignalSpy changed(&run, &ExamRun::questionChanged);
+
+        QVERIFY(!dnd->startDrag(1));
+        QVERIFY(!dnd->release(1, 450, 140));
+        QVERIFY(!dnd->release(0, 300, 60)); // a placed label dragged off
+        QVERIFY(!dnd->drop(1, 5));
+        QVERIFY(!dnd->activate(1));
+        QVERIFY(!dnd->activate(4)); // taking up the label on a target
+        QCOMPARE(dnd->pickedId(), -1);
+        dnd->resetDrag();
+        QVERIFY(!hot->flip(hot->answerCount() + 1));
+        QVERIFY(!hot->flip(hot->answerCount() + 2));
+
+        QCOMPARE(run.question(0)->toJson() + run.question(1)->toJson(), before);
+        QVERIFY(changed.isEmpty());
+        QVERIFY(role(*dnd, 0, "dragged").toBool());
+        QVERIFY(!role(*dnd, 1, "isDrag").toBool());
+        QCOMPARE(role(*dnd, 4, "itemText").toString(), QStringLiteral("A"));
+        QVERIFY(role(*hot, hot->answerCount() + 1, "clicked").toBool());
     }
 
     void hotAreas()
@@ -411,7 +532,6 @@ private Q_SLOTS:
         QCOMPARE(role(*dnd, 5, "itemText").toString(), QStringLiteral("C"));
         QVERIFY(role(*dnd, 5, "imageSource").toString().endsWith(QStringLiteral("label-C.jpg")));
         QVERIFY(!role(*dnd, 6, "isDrag").toBool());
-        QVERIFY(!dnd->startDrag(0));
         QVERIFY(role(*hot, hot->answerCount() + 4, "clicked").toBool());
         QVERIFY(!role(*hot, hot->answerCount() + 3, "clicked").toBool());
         // Review: the same answers in the answer colours.

@@ -1,6 +1,7 @@
 // Drag-and-drop and hot-area questions on the real test screen: labels dragged with the
-// mouse, picked and placed by keyboard, "Reset", areas clicked and toggled by Tab and
-// Space, the answer colours, and the geometry in a wide and a narrow window.
+// mouse, picked and placed by keyboard, moved again and pushed off, "Reset", areas clicked
+// and toggled by Tab and Space, the answer colours, the geometry in a wide and a narrow
+// window, and a review in which nothing changes.
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -244,10 +245,6 @@ private Q_SLOTS:
         QCOMPARE(picture(0).selectedCoordinates->at(0).targetId, QStringLiteral("3"));
         QTRY_VERIFY(onPage(QStringLiteral("dragLabel0"))->property("dragged").toBool());
         QCOMPARE(color(QStringLiteral("dragTarget3")), QStringLiteral("#ffa5d6a7"));
-        // A placed label does not move again.
-        drag(onPage(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget4"))));
-        QTest::qWait(50);
-        QVERIFY(picture(0).placedCoordinates->at(2).receiveLabel.isEmpty());
 
         // By keyboard: Tab to label C, Space picks it, Tab to the target for B, Return places it.
         QVERIFY(tabTo(QStringLiteral("dragLabel2")));
@@ -278,6 +275,123 @@ private Q_SLOTS:
         for (const Coordinate &c : *picture(0).placedCoordinates)
             QVERIFY(c.receiveLabel.isEmpty() && c.targetId.isEmpty());
         QCOMPARE(run()->property("answeredCount").toInt(), 0);
+        QmlGuard::verifyClean();
+    }
+
+    void placedLabelsMoveAgain()
+    {
+        openTest(QSize(1280, 800));
+        const auto holds = [&](int target, const QString &label) {
+            return picture(0).placedCoordinates->at(2 * (target - 3)).receiveLabel == label
+                   && onPage(QStringLiteral("dragTarget%1").arg(target))->property("isDrag").toBool() == !label.isEmpty();
+        };
+        const auto home = [&](int label) {
+            QQuickItem *item = onPage(QStringLiteral("dragLabel%1").arg(label));
+            return !item->property("isDrag").toBool() && !item->property("dragged").toBool()
+                   && picture(0).selectedCoordinates->at(2 * label).targetId.isEmpty();
+        };
+
+        // By mouse: B dropped where A lies pushes A home.
+        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+        QTRY_VERIFY(holds(3, QStringLiteral("A")));
+        drag(shown(QStringLiteral("dragLabel1")), centre(shown(QStringLiteral("dragTarget3"))));
+        QTRY_VERIFY(holds(3, QStringLiteral("B")));
+        QTRY_VERIFY(home(0));
+        // B dragged from its target onto the other one, then off every target: home.
+        drag(shown(QStringLiteral("dragTarget3")), centre(shown(QStringLiteral("dragTarget4"))));
+        QTRY_VERIFY(holds(4, QStringLiteral("B")));
+        QVERIFY(holds(3, QString()));
+        drag(shown(QStringLiteral("dragTarget4")), shown(QStringLiteral("dragTarget4"))->mapToScene(QPointF(-60, -20)).toPoint());
+        QTRY_VERIFY(holds(4, QString()));
+        QVERIFY(home(1));
+        QCOMPARE(run()->property("answeredCount").toInt(), 0);
+
+        // By clicks: A picked and placed, picked up from its target, placed on the other,
+        // picked up again and sent home by a click on its own slot.
+        click(QStringLiteral("dragLabel0"));
+        click(QStringLiteral("dragTarget3"));
+        QTRY_VERIFY(holds(3, QStringLiteral("A")));
+        click(QStringLiteral("dragTarget3"));
+        QTRY_VERIFY(onPage(QStringLiteral("dragLabel0"))->property("picked").toBool());
+        click(QStringLiteral("dragTarget4"));
+        QTRY_VERIFY(holds(4, QStringLiteral("A")));
+        QVERIFY(holds(3, QString()));
+        click(QStringLiteral("dragTarget4"));
+        click(QStringLiteral("dragLabel0"));
+        QTRY_VERIFY(home(0));
+        QVERIFY(holds(4, QString()));
+
+        // By keyboard: C placed, taken up from its target by Space, moved on by Return; then
+        // B placed on the same target by keyboard sends C home.
+        QVERIFY(tabTo(QStringLiteral("dragLabel2")));
+        key(Qt::Key_Space);
+        QVERIFY(tabTo(QStringLiteral("dragTarget3")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(holds(3, QStringLiteral("C")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(onPage(QStringLiteral("dragLabel2"))->property("picked").toBool());
+        QVERIFY(tabTo(QStringLiteral("dragTarget4")));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(holds(4, QStringLiteral("C")));
+        QVERIFY(holds(3, QString()));
+        QVERIFY(tabTo(QStringLiteral("dragLabel1")));
+        key(Qt::Key_Space);
+        QVERIFY(tabTo(QStringLiteral("dragTarget4")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(holds(4, QStringLiteral("B")));
+        QVERIFY(home(2));
+        QCOMPARE(run()->property("answeredCount").toInt(), 1);
+        QmlGuard::verifyClean();
+    }
+
+    void reviewChangesNothing()
+    {
+        openTest(QSize(1280, 800));
+        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+        click(QStringLiteral("hotArea1"));
+        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
+        // "Submit", then "Exam Details": the finished attempt in review.
+        clickAnywhere(QStringLiteral("NextBtn"));
+        QVERIFY(settledOn(QStringLiteral("testReportsPage")));
+        clickAnywhere(QStringLiteral("reportDetails"));
+        QVERIFY(settledOn(QStringLiteral("testMainPage")));
+        QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));
+        QVERIFY(!run()->property("inProgress").toBool());
+        const auto answers = []() -> QByteArray {
+            return Global::initExam().exam.questions->at(0).toJson() + Global::initExam().exam.questions->at(1).toJson();
+        };
+        const QByteArray before = answers();
+
+        // Labels are neither dragged, nor picked and placed, nor taken up; "Reset" is off.
+        drag(shown(QStringLiteral("dragLabel1")), centre(shown(QStringLiteral("dragTarget4"))));
+        drag(shown(QStringLiteral("dragTarget3")), centre(shown(QStringLiteral("dragTarget4"))));
+        click(QStringLiteral("dragLabel2"));
+        click(QStringLiteral("dragTarget4"));
+        click(QStringLiteral("dragTarget3"));
+        QVERIFY(!onPage(QStringLiteral("dragLabel0"))->property("picked").toBool());
+        QVERIFY(!onPage(QStringLiteral("dragLabel2"))->property("picked").toBool());
+        QVERIFY(!onPage(QStringLiteral("dragReset"))->isEnabled());
+        click(QStringLiteral("dragReset"));
+        page()->forceActiveFocus();
+        QVERIFY(!tabTo(QStringLiteral("dragLabel2")));
+        QTest::qWait(50);
+        QVERIFY(onPage(QStringLiteral("dragTarget3"))->property("isDrag").toBool());
+        QVERIFY(!onPage(QStringLiteral("dragTarget4"))->property("isDrag").toBool());
+        QVERIFY(!onPage(QStringLiteral("dragLabel1"))->property("isDrag").toBool());
+
+        // Areas are not clicked on or off.
+        page()->forceActiveFocus();
+        key(Qt::Key_Right);
+        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+        click(QStringLiteral("hotArea1"));
+        click(QStringLiteral("hotArea2"));
+        QTest::qWait(50);
+        QVERIFY(shown(QStringLiteral("hotArea1"))->property("clicked").toBool());
+        QVERIFY(!onPage(QStringLiteral("hotArea2"))->property("clicked").toBool());
+        QCOMPARE(answers(), before);
         QmlGuard::verifyClean();
     }
 
@@ -312,6 +426,18 @@ private Q_SLOTS:
         QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
         QCOMPARE(accessibleName(shown(QStringLiteral("hotArea1"))), QStringLiteral("Area 2 of 4"));
         QVERIFY(!onPage(QStringLiteral("hotAnswer0"))->isVisible());
+
+        // The area under the pointer is outlined, and only that one.
+        const auto outlined = [&](const QString &name) {
+            QQuickItem *hover = onPage(name)->findChild<QQuickItem *>(QStringLiteral("hotAreaHover"));
+            return hover && hover->isVisible();
+        };
+        QTest::mouseMove(m_window, centre(shown(QStringLiteral("hotArea2"))));
+        QTRY_VERIFY(outlined(QStringLiteral("hotArea2")));
+        QVERIFY(!outlined(QStringLiteral("hotArea1")));
+        QTest::mouseMove(m_window, centre(shown(QStringLiteral("hotArea1"))));
+        QTRY_VERIFY(outlined(QStringLiteral("hotArea1")));
+        QVERIFY(!outlined(QStringLiteral("hotArea2")));
 
         // A click flips an area, a second click flips it back.
         click(QStringLiteral("hotArea0"));

@@ -3,18 +3,10 @@
 #include "session/ExamRun.h"
 #include "session/InitExam.h"
 #include "session/PictureColors.h"
+#include "session/QuestionJudge.h"
 #include "text/S.h"
 
 #include <QRectF>
-
-namespace {
-
-bool hasSize(const Coordinate &c)
-{
-    return c.sizeWidth.value_or(0) != 0 || c.sizeHeight.value_or(0) != 0;
-}
-
-} // namespace
 
 DraggableWidgetState::DraggableWidgetState(QObject *parent) : PictureQuestionState(parent) {}
 
@@ -45,7 +37,7 @@ void DraggableWidgetState::rebuild()
         QList<Coordinate> &targets = *image->placedCoordinates;
         for (qsizetype i = 0; i < targets.size(); i += 2) {
             Coordinate &c = targets[i];
-            if (!hasSize(c))
+            if (!QuestionJudge::isReachableTarget(c))
                 continue; // nothing to drop on, and no number
             c.id = QString::number(i);
             DraggableInfo item(c, factor());
@@ -57,6 +49,14 @@ void DraggableWidgetState::rebuild()
             if (item.isDrag && ok && isLabel(from))
                 item.imagePath = m_items[from].orgImagePath;
             m_items.append(item);
+        }
+    }
+    // A label is placed only where its target holds it: one pushed off a target by an
+    // earlier drop (as answers once were kept) is home again.
+    for (int id = 0; id < m_labels; ++id) {
+        if (m_items[id].dragged && placedOn(id) < 0) {
+            m_items[id].isDrag = m_items[id].dragged = false;
+            (*image->selectedCoordinates)[m_items[id].index.toInt()].targetId.clear();
         }
     }
     paint();
@@ -149,7 +149,9 @@ QVariant DraggableWidgetState::data(const QModelIndex &index, int role) const
     case DraggedRole:
         return item.dragged;
     case PickedRole:
-        return id == m_picked;
+        return id == m_picked || (m_picked >= 0 && heldBy(id) == m_picked);
+    case HeldRole:
+        return isLabel(id) ? id : heldBy(id);
     case NameRole:
         if (isLabel(id))
             return item.label;
@@ -166,7 +168,7 @@ QHash<int, QByteArray> DraggableWidgetState::roleNames() const
             {TopRole, "itemY"},           {ItemWidthRole, "itemWidth"}, {ItemHeightRole, "itemHeight"},
             {ColorRole, "itemColor"},   {ImageRole, "imageSource"},   {TextRole, "itemText"},
             {IsDragRole, "isDrag"},     {DraggedRole, "dragged"},     {PickedRole, "picked"},
-            {NameRole, "accessibleName"}};
+            {NameRole, "accessibleName"}, {HeldRole, "heldLabel"}};
 }
 
 QString DraggableWidgetState::pickedText() const
@@ -176,10 +178,9 @@ QString DraggableWidgetState::pickedText() const
 
 bool DraggableWidgetState::startDrag(int labelId)
 {
-    if (!isLabel(labelId) || m_items[labelId].dragged)
+    if (!editable() || !isLabel(labelId))
         return false;
     setPicked(-1);
-    m_dropped = false;
     m_items[labelId].isDrag = true;
     Q_EMIT dataChanged(index(labelId), index(labelId), {IsDragRole});
     return true;
@@ -187,18 +188,28 @@ bool DraggableWidgetState::startDrag(int labelId)
 
 bool DraggableWidgetState::release(int labelId, qreal x, qreal y)
 {
-    if (!isLabel(labelId) || m_items[labelId].dragged)
+    if (!editable() || !isLabel(labelId))
         return false;
     const int target = targetAt(x, y);
-    if (target >= 0 && drop(labelId, target))
-        return true;
-    if (!m_dropped) {
-        // Let go outside every target: home again, nothing stored.
-        m_items[labelId].isDrag = false;
-        Q_EMIT dataChanged(index(labelId), index(labelId), {IsDragRole});
-    }
-    m_dropped = false;
+    if (target >= 0)
+        return drop(labelId, target);
+    // Let go outside every target: home again; stored only when it came off a target.
+    ImagesItems *image = editPicture();
+    if (!image)
+        return false;
+    const bool moved = sendHome(*image, labelId);
+    changedRows({});
+    if (moved)
+        noteChanged();
     return false;
+}
+
+void DraggableWidgetState::cancelDrag(int labelId)
+{
+    if (!isLabel(labelId))
+        return;
+    m_items[labelId].isDrag = placedOn(labelId) >= 0;
+    Q_EMIT dataChanged(index(labelId), index(labelId), {IsDragRole});
 }
 
 int DraggableWidgetState::targetAt(qreal x, qreal y) const
@@ -212,20 +223,73 @@ int DraggableWidgetState::targetAt(qreal x, qreal y) const
     return -1;
 }
 
+int DraggableWidgetState::heldBy(int targetId) const
+{
+    if (!isTarget(targetId) || !m_items[targetId].isDrag)
+        return -1;
+    bool ok = false;
+    const int label = m_items[targetId].targetId.toInt(&ok);
+    return ok && isLabel(label) ? label : -1;
+}
+
+int DraggableWidgetState::placedOn(int labelId) const
+{
+    for (int id = m_labels; id < m_items.size(); ++id)
+        if (heldBy(id) == labelId)
+            return id;
+    return -1;
+}
+
+void DraggableWidgetState::clearTarget(ImagesItems &image, int targetId)
+{
+    DraggableInfo &target = m_items[targetId];
+    Coordinate &to = (*image.placedCoordinates)[target.index.toInt()];
+    to.targetId.clear();
+    to.receiveLabel.clear();
+    target.targetId.clear();
+    target.receiveLabel.clear();
+    target.isDrag = false;
+    target.imagePath = target.orgImagePath;
+    target.color = targetColor(targetId);
+}
+
+bool DraggableWidgetState::sendHome(ImagesItems &image, int labelId)
+{
+    DraggableInfo &label = m_items[labelId];
+    const int from = placedOn(labelId);
+    if (from >= 0)
+        clearTarget(image, from);
+    (*image.selectedCoordinates)[label.index.toInt()].targetId.clear();
+    label.isDrag = label.dragged = false;
+    if (m_picked == labelId)
+        setPicked(-1);
+    return from >= 0;
+}
+
 bool DraggableWidgetState::drop(int labelId, int targetId)
 {
-    if (!isLabel(labelId) || !isTarget(targetId) || m_items[labelId].dragged)
-        return false; // a placed label stays where it is
+    if (!editable() || !isLabel(labelId) || !isTarget(targetId))
+        return false;
     ImagesItems *image = editPicture();
     if (!image)
         return false;
-    m_dropped = true;
     DraggableInfo &label = m_items[labelId];
     DraggableInfo &target = m_items[targetId];
+    if (placedOn(labelId) == targetId) {
+        // Back where it was: nothing changes.
+        label.isDrag = true;
+        setPicked(-1);
+        Q_EMIT dataChanged(index(labelId), index(labelId), {IsDragRole});
+        return true;
+    }
+    // The label it pushes off goes home, and the target it left is empty again.
+    if (const int pushed = heldBy(targetId); pushed >= 0)
+        sendHome(*image, pushed);
+    if (const int from = placedOn(labelId); from >= 0)
+        clearTarget(*image, from);
     label.isDrag = true;
     label.dragged = true;
     (*image->selectedCoordinates)[label.index.toInt()].targetId = target.id;
-    // A full target takes the new label; the one it held stays placed until "Reset".
     Coordinate &to = (*image->placedCoordinates)[target.index.toInt()];
     to.targetId = label.id;
     to.receiveLabel = label.label;
@@ -234,25 +298,41 @@ bool DraggableWidgetState::drop(int labelId, int targetId)
     target.isDrag = true;
     target.imagePath = label.orgImagePath;
     target.color = targetColor(targetId);
-    if (m_picked == labelId)
-        setPicked(-1);
-    Q_EMIT dataChanged(index(labelId), index(labelId));
-    Q_EMIT dataChanged(index(targetId), index(targetId));
+    setPicked(-1);
+    changedRows({});
     noteChanged();
     return true;
 }
 
 bool DraggableWidgetState::activate(int itemId)
 {
+    if (!editable())
+        return false;
     if (isLabel(itemId)) {
-        if (m_items[itemId].dragged)
-            return false;
-        setPicked(m_picked == itemId ? -1 : itemId);
+        if (m_picked != itemId) {
+            setPicked(itemId);
+            return true;
+        }
+        // The picked label chosen again: it goes (or stays) home.
+        ImagesItems *image = editPicture();
+        const bool moved = image && sendHome(*image, itemId);
+        setPicked(-1);
+        if (moved) {
+            changedRows({});
+            noteChanged();
+        }
         return true;
     }
-    if (isTarget(itemId) && isLabel(m_picked))
+    if (!isTarget(itemId))
+        return false;
+    if (isLabel(m_picked))
         return drop(m_picked, itemId);
-    return false;
+    // Nothing picked: the label on the target is taken up.
+    const int held = heldBy(itemId);
+    if (held < 0)
+        return false;
+    setPicked(held);
+    return true;
 }
 
 bool DraggableWidgetState::clearPick()
@@ -267,17 +347,14 @@ void DraggableWidgetState::setPicked(int id)
 {
     if (id == m_picked)
         return;
-    const int before = m_picked;
     m_picked = id;
-    for (int row : {before, id})
-        if (row >= 0 && row < m_items.size())
-            Q_EMIT dataChanged(index(row), index(row), {PickedRole});
+    changedRows({PickedRole}); // the label and the target holding it
     Q_EMIT pickedChanged();
 }
 
 void DraggableWidgetState::resetDrag()
 {
-    Questions *q = run() ? run()->editQuestion(position()) : nullptr;
+    Questions *q = run() && editable() ? run()->editQuestion(position()) : nullptr;
     if (!q)
         return;
     q->questionAnswer.clear();

@@ -11,7 +11,9 @@
 /// at even positions of `placedCoordinates` with a size; the row is the item's running id
 /// (labels first). The answer lives in the coordinates (`targetId`, `receiveLabel`), so a
 /// resumed attempt is drawn from them. Besides dragging, a label can be picked (a click,
-/// or Space/Return) and then placed on a target the same way.
+/// or Space/Return) and then placed on a target the same way. A placed label can be taken
+/// up again (from its target) and moved to another target or home; a label dropped on a
+/// full target sends the one there home. In review nothing moves.
 class DraggableWidgetState : public PictureQuestionState
 {
     Q_OBJECT
@@ -32,8 +34,9 @@ public:
         TextRole,     ///< a label's text; for a target, the text of the label dropped on it
         IsDragRole,
         DraggedRole,
-        PickedRole,
+        PickedRole,   ///< a picked label, and the target holding it
         NameRole,     ///< accessible name
+        HeldRole,     ///< the label a press takes up: a label itself, a target the label on it, else -1
     };
     Q_ENUM(Role)
 
@@ -48,21 +51,24 @@ public:
     int pickedId() const { return m_picked; }
     QString pickedText() const;
 
-    /// @brief A label starts to be dragged; false for a placed label (nothing to drag).
+    /// @brief A label (at home or placed) starts to be dragged; false in review.
     Q_INVOKABLE bool startDrag(int labelId);
     /// @brief The dragged label is let go at (x, y) of the drawn picture: dropped on the
     /// target there, or home again when there is none. True when it was dropped.
     Q_INVOKABLE bool release(int labelId, qreal x, qreal y);
+    /// @brief The drag was taken away (no release): the label stays where it was.
+    Q_INVOKABLE void cancelDrag(int labelId);
     /// @brief The target under (x, y) of the drawn picture, or -1.
     Q_INVOKABLE int targetAt(qreal x, qreal y) const;
-    /// @brief A label dropped on a target (`dragtarget`); false when ignored.
+    /// @brief A label dropped on a target (`dragtarget`), from home or from another target;
+    /// a label already there goes home. False when ignored.
     Q_INVOKABLE bool drop(int labelId, int targetId);
-    /// @brief A click, Space or Return on an item: picks a label (again: drops the pick),
-    /// or places the picked label on a target.
+    /// @brief A click, Space or Return on an item: picks a label (the picked one again: home,
+    /// and no pick), places the picked label on a target, or picks the label on a target.
     Q_INVOKABLE bool activate(int itemId);
     /// @brief Escape: drops the pick; false when nothing was picked.
     Q_INVOKABLE bool clearPick();
-    /// @brief "Reset": every label home, every target empty, nothing stored.
+    /// @brief "Reset": every label home, every target empty, nothing stored (not in review).
     Q_INVOKABLE void resetDrag();
 
 Q_SIGNALS:
@@ -77,6 +83,14 @@ private:
     bool isLabel(int id) const { return id >= 0 && id < m_labels; }
     bool isTarget(int id) const { return id >= m_labels && id < m_items.size(); }
     const Coordinate *coordinate(int id) const;
+    /// @brief The label on a target, or -1.
+    int heldBy(int targetId) const;
+    /// @brief The target holding a label, or -1.
+    int placedOn(int labelId) const;
+    /// @brief Empties a target, in the coordinates and on screen.
+    void clearTarget(ImagesItems &image, int targetId);
+    /// @brief Sends a label home from wherever it is; true when it was placed.
+    bool sendHome(ImagesItems &image, int labelId);
     quint32 targetColor(int id) const;
     void paint();
     void changedRows(const QList<int> &roles);
@@ -85,5 +99,4 @@ private:
     QList<DraggableInfo> m_items;
     int m_labels = 0;
     int m_picked = -1;
-    bool m_dropped = false; ///< a drop was recorded during the current drag
 };

@@ -97,7 +97,7 @@ QHash<int, QByteArray> HotAreaWidgetState::roleNames() const
 
 bool HotAreaWidgetState::flip(int row)
 {
-    if (row < m_answers || row >= rowCount())
+    if (!editable() || row < m_answers || row >= rowCount())
         return false;
     ImagesItems *image = editPicture();
     if (!image || !image->selectedCoordinates)

@@ -38,7 +38,8 @@ public:
     /// @brief The colour of a row as ARGB.
     quint32 color(int row) const;
 
-    /// @brief A tap on a clickable area: flips its `clicked`; false for any other row.
+    /// @brief A tap on a clickable area: flips its `clicked`; false for any other row, and
+    /// in review.
     Q_INVOKABLE bool flip(int row);
 
 protected:

@@ -49,9 +49,11 @@ void PictureQuestionState::bind()
         recolor();
         Q_EMIT answersShownChanged();
     });
+    connect(m_run, &ExamRun::inProgressChanged, this, &PictureQuestionState::editableChanged);
     Q_EMIT boundChanged();
     Q_EMIT geometryChanged();
     Q_EMIT answersShownChanged();
+    Q_EMIT editableChanged();
 }
 
 void PictureQuestionState::splitLines()
@@ -120,6 +122,11 @@ qreal PictureQuestionState::drawnHeight() const
 {
     const ImagesItems *image = picture();
     return image ? double(image->height.value_or(0)) * m_factor : 0;
+}
+
+bool PictureQuestionState::editable() const
+{
+    return m_run && m_run->inProgress() && picture();
 }
 
 bool PictureQuestionState::answersShown() const

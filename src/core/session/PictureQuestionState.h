@@ -19,6 +19,7 @@ class PictureQuestionState : public QAbstractListModel
     Q_PROPERTY(ExamRun *run READ run WRITE setRun NOTIFY boundChanged)
     Q_PROPERTY(int position READ position WRITE setPosition NOTIFY boundChanged)
     Q_PROPERTY(bool answerable READ answerable NOTIFY boundChanged)
+    Q_PROPERTY(bool editable READ editable NOTIFY editableChanged)
     Q_PROPERTY(QVariantList linesBefore READ linesBefore NOTIFY boundChanged)
     Q_PROPERTY(QVariantList linesAfter READ linesAfter NOTIFY boundChanged)
     Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY boundChanged)
@@ -43,6 +44,9 @@ public:
 
     /// @brief Whether the question has an interactive picture (an image of category 2).
     bool answerable() const { return picture() != nullptr; }
+    /// @brief Whether the answer may change: only while the attempt is in progress, never in
+    /// the review of a finished one (nothing of it would be saved).
+    bool editable() const;
     QVariantList linesBefore() const { return m_before; }
     QVariantList linesAfter() const { return m_after; }
     QString pictureSource() const { return m_source; }
@@ -57,6 +61,7 @@ public:
 
 Q_SIGNALS:
     void boundChanged();
+    void editableChanged();
     void geometryChanged();
     void answersShownChanged();
 

@@ -39,12 +39,30 @@ bool exactChoices(const Questions &q)
     return true;
 }
 
+// The option of the question that a stored single choice names, or null: a selection
+// naming an option the question does not have is no answer.
+const ChoicesItems *chosenOption(const Questions &q)
+{
+    if (!q.selectedOption || !q.choicesItems)
+        return nullptr;
+    for (const ChoicesItems &c : *q.choicesItems)
+        if (c.showLabel == q.selectedOption->showLabel)
+            return &c;
+    return nullptr;
+}
+
+// The targets that count: numbered when drawn (`id`), and drawn with a size.
+bool countsAsTarget(const Coordinate &c)
+{
+    return !c.id.isEmpty() && QuestionJudge::isReachableTarget(c);
+}
+
 bool dropsCorrect(const ImagesItems &image)
 {
     if (!image.placedCoordinates)
         return true;
     for (const Coordinate &target : *image.placedCoordinates)
-        if (!target.id.isEmpty() && target.receiveLabel != target.label)
+        if (countsAsTarget(target) && target.receiveLabel != target.label)
             return false;
     return true;
 }
@@ -100,11 +118,18 @@ ImagesItems *QuestionJudge::interactiveImage(Questions &question)
     return &(*question.imagesItems)[found - question.imagesItems->constData()];
 }
 
+bool QuestionJudge::isReachableTarget(const Coordinate &target)
+{
+    return target.sizeWidth.value_or(0) != 0 || target.sizeHeight.value_or(0) != 0;
+}
+
 bool QuestionJudge::isCorrect(const Questions &q)
 {
     switch (q.questionType.value_or(-1)) {
     case SingleChoice:
-        return q.selectedOption && q.selectedOption->isCorrect;
+        if (const ChoicesItems *chosen = chosenOption(q))
+            return chosen->isCorrect && q.selectedOption->isCorrect;
+        return false;
     case MultipleChoice:
         return exactChoices(q);
     case DragAndDrop:
@@ -133,13 +158,13 @@ bool QuestionJudge::isAnswered(const Questions &q)
 {
     switch (q.questionType.value_or(-1)) {
     case SingleChoice:
-        return q.selectedOption.has_value();
+        return chosenOption(q) != nullptr;
     case MultipleChoice:
         return !q.selectedOptions.isEmpty();
     case DragAndDrop:
         if (const ImagesItems *image = interactiveImage(q); image && image->placedCoordinates)
             for (const Coordinate &t : *image->placedCoordinates)
-                if (!t.receiveLabel.isEmpty())
+                if (countsAsTarget(t) && !t.receiveLabel.isEmpty())
                     return true;
         return false;
     case HotArea:

@@ -14,6 +14,9 @@ public:
     /// @brief The picture drag-and-drop and hot-area questions work on: the last image of category 2.
     static const ImagesItems *interactiveImage(const Questions &question);
     static ImagesItems *interactiveImage(Questions &question);
+    /// @brief Whether a coordinate of `placedCoordinates` can take a drop: a target without
+    /// size is not drawn, so it can never be reached and plays no part.
+    static bool isReachableTarget(const Coordinate &target);
 
     /// @brief Whether the question counts as correct; a question that cannot be answered
     /// (an unknown type, or no interactive picture) is never counted incorrect.

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Velmora
 
 // A drag-and-drop question: labels dragged (or picked and placed, by click or keyboard)
-// onto targets of the picture, and "Reset". The rules live in DraggableWidgetState.
+// onto targets of the picture, taken up from there again, and "Reset". In review nothing
+// moves. The rules live in DraggableWidgetState.
 ColumnLayout {
     id: widget
     objectName: "draggableWidget"
@@ -50,6 +51,8 @@ ColumnLayout {
                     required property bool dragged
                     required property bool picked
                     required property string accessibleName
+                    // The label a press takes up: this label, or the one on this target.
+                    required property int heldLabel
 
                     // At home a label shows its picture; away (dragged or placed) an empty white slot.
                     readonly property string shownImage: isLabel ? (isDrag ? "" : imageSource) : (isDrag ? imageSource : "")
@@ -61,7 +64,7 @@ ColumnLayout {
                     width: itemWidth
                     height: itemHeight
                     color: isLabel ? (isDrag ? "white" : "transparent") : itemColor
-                    activeFocusOnTab: !(isLabel && dragged)
+                    activeFocusOnTab: dnd.editable
 
                     Accessible.role: Accessible.Button
                     Accessible.name: accessibleName
@@ -115,14 +118,17 @@ ColumnLayout {
                     MouseArea {
                         id: mouse
                         property bool moved: false
+                        property int carried: -1
                         anchors.fill: parent
-                        enabled: !(piece.isLabel && piece.dragged)
+                        enabled: dnd.editable
+                        cursorShape: piece.heldLabel >= 0 || dnd.pickedId >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
                         preventStealing: true
-                        drag.target: piece.isLabel ? proxy : null
+                        drag.target: piece.heldLabel >= 0 ? proxy : null
                         drag.threshold: 4
                         onPressed: {
                             moved = false
-                            if (!piece.isLabel)
+                            carried = piece.heldLabel
+                            if (carried < 0)
                                 return
                             proxy.x = piece.x
                             proxy.y = piece.y
@@ -132,21 +138,21 @@ ColumnLayout {
                             proxy.text = piece.itemText
                         }
                         drag.onActiveChanged: {
-                            if (!drag.active || !piece.isLabel)
+                            if (!drag.active || carried < 0)
                                 return
                             moved = true
-                            proxy.visible = dnd.startDrag(piece.itemId)
+                            proxy.visible = dnd.startDrag(carried)
                         }
                         onReleased: mouse => {
                             if (!moved)
                                 return
                             proxy.visible = false
                             const at = mapToItem(board, mouse.x, mouse.y)
-                            dnd.release(piece.itemId, at.x, at.y)
+                            dnd.release(carried, at.x, at.y)
                         }
                         onCanceled: {
                             if (moved)
-                                dnd.release(piece.itemId, -1, -1)
+                                dnd.cancelDrag(carried)
                             moved = false
                             proxy.visible = false
                         }
@@ -192,6 +198,7 @@ ColumnLayout {
         OutlineButton {
             objectName: "dragReset"
             text: qsTrId("reset")
+            enabled: dnd.editable
             Layout.preferredWidth: 140
             onClicked: dnd.resetDrag()
         }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Velmora
 
 // A hot-area question: areas of the picture clicked on and off (a click, or Tab and Space);
-// while answers are shown, the correct areas lie below them. Rules in HotAreaWidgetState.
+// while answers are shown, the correct areas lie below them. In review they do not change.
+// Rules in HotAreaWidgetState.
 ColumnLayout {
     id: widget
     objectName: "hotAreaWidget"
@@ -52,7 +53,7 @@ ColumnLayout {
                     width: itemWidth
                     height: itemHeight
                     visible: shown
-                    activeFocusOnTab: !isAnswer
+                    activeFocusOnTab: !isAnswer && hot.editable
 
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: accessibleName
@@ -66,7 +67,16 @@ ColumnLayout {
                     Rectangle {
                         anchors.fill: parent
                         color: area.itemColor
-                        opacity: 0.3
+                        opacity: pointer.containsMouse ? 0.45 : 0.3
+                    }
+                    // Under the pointer: outlined, so the area shows before it is clicked.
+                    Rectangle {
+                        objectName: "hotAreaHover"
+                        anchors.fill: parent
+                        visible: pointer.containsMouse
+                        color: "transparent"
+                        border.width: 2
+                        border.color: UlkColors.primaryColor
                     }
                     // A clicked area is outlined too: its tint alone is faint on a coloured picture.
                     Rectangle {
@@ -85,8 +95,11 @@ ColumnLayout {
                         border.color: UlkColors.primaryColor
                     }
                     MouseArea {
+                        id: pointer
                         anchors.fill: parent
-                        enabled: !area.isAnswer
+                        enabled: !area.isAnswer && hot.editable
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
                         onClicked: {
                             area.forceActiveFocus()
                             hot.flip(area.index)
