@@ -323,8 +323,19 @@ class Walk:
         return [("page tab", T["exams"]), ("page tab", T["paused"]), ("page tab", T["history"]),
                 ("push button", T["exams_list"]), ("push button", T["import_exam_file"])]
 
+    def open_menu(self, button_name):
+        """A press that lands while the screen is still moving in is lost: pressed again."""
+        for _ in range(3):
+            self.press_named("push button", button_name, "the menu button")
+            deadline = time.monotonic() + 4
+            while time.monotonic() < deadline:
+                if self.find(MENU_ENTRY, T["txt_memberCenter"]) is not None:
+                    return
+                time.sleep(0.1)
+        self.fatal(f"the menu did not open; showing:\n{self.describe()}")
+
     def open_menu_entry(self, key):
-        self.press_named("push button", T["exams_list"], "the menu button")
+        self.open_menu(T["exams_list"])
         self.press_named(MENU_ENTRY, T[key], f"the menu's {T[key]!r}")
 
     def go_home(self):
@@ -332,12 +343,12 @@ class Walk:
         if self.find("push button", T["exams_list"]) is not None:
             self.press_named("push button", T["exams_list"])
         else:
-            self.press_named("push button", T["test_history"], "the menu button")
+            self.open_menu(T["test_history"])
             self.press_named(MENU_ENTRY, T["exams_list"])
         self.wait("the home screen", "page tab", T["exams"])
 
     def menu_screens(self):
-        self.press_named("push button", T["exams_list"], "the menu button")
+        self.open_menu(T["exams_list"])
         entries = [(MENU_ENTRY, T[k]) for k in
                    ("exams_list", "test_history", "import_exam_file", "delete_ulk_files", "language", "txt_memberCenter")]
         self.audit("MyDrawer", entries)
