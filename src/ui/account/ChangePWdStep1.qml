@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "changepwdstep1"
+    Accessible.name: qsTrId("txt_modify_pwd_btn")
 
     ChangePWdStepState {
         id: state

@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "changepwdstep2"
+    Accessible.name: qsTrId("txt_login_confim_pwd")
 
     ChangePWdStepState2 {
         id: state

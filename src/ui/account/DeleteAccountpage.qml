@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "deleteaccountpage"
+    Accessible.name: qsTrId("txt_cancellation_btn")
 
     DeleteAccountpageState {
         id: state

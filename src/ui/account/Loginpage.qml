@@ -8,6 +8,7 @@ import Velmora
 Page {
     id: page
     objectName: "loginpage"
+    Accessible.name: qsTrId("txt_login_title")
 
     LoginpageState {
         id: state

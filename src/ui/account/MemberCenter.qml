@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "membercenter"
+    Accessible.name: qsTrId("txt_memberCenter")
 
     MemberCenterState {
         id: state

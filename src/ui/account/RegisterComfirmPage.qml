@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "registercomfirmpage"
+    Accessible.name: qsTrId("confirm_account")
 
     RegisterComfirmPageState {
         id: state

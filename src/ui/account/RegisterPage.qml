@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "registerpage"
+    Accessible.name: qsTrId("register_account")
 
     RegisterPageState {
         id: state

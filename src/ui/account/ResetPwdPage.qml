@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "resetpwdpage"
+    Accessible.name: qsTrId("txt_resetpwd_btn")
 
     ResetPwdPageState {
         id: state

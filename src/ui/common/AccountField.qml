@@ -43,17 +43,47 @@ ColumnLayout {
             color: input.activeFocus ? UlkColors.primarySwatch : "#757575"
             Layout.preferredWidth: 26
         }
-        TextField {
-            id: input
-            objectName: field.objectName + "Input"
+        // A TextInput dressed as a field, not a TextField: Qt's TextField hides its
+        // accessible name from screen readers while it hides its characters, and a
+        // password field must still say what it asks for.
+        Item {
             Layout.fillWidth: true
-            placeholderText: field.hint
-            echoMode: field.password ? TextInput.Password : TextInput.Normal
-            inputMethodHints: field.inputMethodHints | (field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
-            selectByMouse: true
-            Accessible.name: field.label
-            onTextEdited: field.edited(text)
-            onAccepted: field.submitted()
+            implicitHeight: 44
+            TextInput {
+                id: input
+                objectName: field.objectName + "Input"
+                anchors.fill: parent
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.pixelSize: 16
+                color: "#212121"
+                selectionColor: UlkColors.primarySwatch
+                selectedTextColor: "white"
+                echoMode: field.password ? TextInput.Password : TextInput.Normal
+                inputMethodHints: field.inputMethodHints | (field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
+                selectByMouse: true
+                activeFocusOnTab: true
+                Accessible.name: field.label
+                Accessible.description: field.hint
+                onTextEdited: field.edited(text)
+                onAccepted: field.submitted()
+            }
+            Label {
+                anchors.fill: input
+                verticalAlignment: Text.AlignVCenter
+                visible: input.text.length === 0 && input.preeditText.length === 0
+                text: field.hint
+                font: input.font
+                color: "#9E9E9E"
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: input.activeFocus ? 2 : 1
+                color: input.activeFocus ? UlkColors.primarySwatch : "#9E9E9E"
+            }
         }
     }
 

@@ -10,6 +10,7 @@ import Velmora
 Page {
     id: page
     objectName: "testMainPage"
+    Accessible.name: page.run.title
     focus: true
 
     readonly property ExamRun run: state.run

@@ -10,6 +10,7 @@ import Velmora
 Page {
     id: page
     objectName: "testReadyPage"
+    Accessible.name: state.title
 
     TestReadyPageState {
         id: state

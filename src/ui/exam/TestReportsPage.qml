@@ -9,6 +9,7 @@ import Velmora
 Page {
     id: page
     objectName: "testReportsPage"
+    Accessible.name: qsTrId("Score_Report")
 
     /// The seconds spent on the test screen, handed over by it.
     property int seconds: 0

@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "downloadfilespage"
+    Accessible.name: qsTrId("txt_downloads")
 
     DownloadfilesPageState {
         id: state

@@ -7,6 +7,7 @@ import Velmora
 Page {
     id: page
     objectName: "examhistorypage"
+    Accessible.name: qsTrId("test_history")
 
     StackView.onDeactivated: drawer.close()
 

@@ -9,6 +9,7 @@ import Velmora
 Page {
     id: page
     objectName: "importlocalpage"
+    Accessible.name: qsTrId("please_select_a_ulk_file")
 
     ImportLocalPageState {
         id: state

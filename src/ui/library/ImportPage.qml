@@ -9,6 +9,7 @@ import Velmora
 Page {
     id: page
     objectName: "importpage"
+    Accessible.name: qsTrId("import_exam_file")
 
     ImportPageState {
         id: state

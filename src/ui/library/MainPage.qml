@@ -9,6 +9,7 @@ import Velmora
 Page {
     id: page
     objectName: "mainpage"
+    Accessible.name: qsTrId("appTitle")
     property int initialTab: 0
     property string uniquecode: ""
 

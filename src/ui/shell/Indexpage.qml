@@ -6,6 +6,7 @@ import Velmora
 Page {
     id: page
     objectName: "indexpage"
+    Accessible.name: qsTrId("appTitle")
 
     IndexpageState {
         id: state
@@ -25,6 +26,7 @@ Page {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 350
+        Accessible.role: Accessible.Graphic
         Accessible.name: qsTrId("appTitle")
     }
 

@@ -8,6 +8,7 @@ import Velmora
 Page {
     id: page
     objectName: "language"
+    Accessible.name: qsTrId("txt_memberCenter")
 
     // Not "state": inside a delegate that name is the delegate's own state property.
     LanguageState {

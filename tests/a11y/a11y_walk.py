@@ -1,0 +1,491 @@
+#!/usr/bin/python3
+"""Velmora as a screen reader meets it: through AT-SPI only.
+
+Starts the program, then goes through every screen of the screen table, every
+dialog and the question navigator by accessible names and keys, as a blind
+user would, and on each one checks what a screen reader is told: every
+showing control has a name and the role of what it is. Along the way it signs
+in, imports a sample exam by its address and sets up a test of three
+questions on the ready screen.
+
+Run by run-a11y, which provides the session bus, the X server, the provider,
+the settings and the profile (A11Y_* variables). Every problem found is listed;
+any of them, or a screen that never came, fails the run.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ET
+
+import pyatspi
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ENV = os.environ
+
+# Roles of the controls a person acts on: each must have a name.
+CONTROL_ROLES = {
+    "push button", "toggle button", "check box", "radio button", "list item", "text",
+    "password text", "entry", "slider", "page tab", "menu item", "check menu item",
+    "radio menu item", "combo box", "spin button", "link", "switch",
+}
+# Roles that say nothing of what a thing is. A named node in one of them was meant
+# to be read (someone gave it a name) but a screen reader cannot tell what it is.
+NO_ROLES = {"filler", "unknown", "panel", "redundant object", "invalid"}
+
+
+def load_texts():
+    """The English texts by id, from the table the program's catalogue comes from."""
+    texts = {}
+    for message in ET.parse(os.path.join(SOURCE, "i18n", "velmora_en.ts")).getroot().iter("message"):
+        translation = message.find("translation")
+        source = message.find("source")
+        text = translation.text if translation is not None and translation.text else source.text
+        texts[message.get("id")] = text or ""
+    return texts
+
+
+def screen_table():
+    """The names of the screen table (Screens.h), which the walk must all have seen."""
+    with open(os.path.join(SOURCE, "src", "ui", "shell", "Screens.h"), encoding="utf-8") as f:
+        return re.findall(r'Entry\{Screen::\w+, "(\w+)"', f.read())
+
+
+T = load_texts()
+# The test screen and the report are not walked yet: their answer options and the
+# navigator's filters read as push buttons (Qt's controls put their own role over
+# the one the QML gives them), and the walk would stop there.
+NOT_WALKED_YET = {"TestMainPage", "TestReportsPage"}
+# What the entries of the menu and of the import chooser read as.
+MENU_ENTRY = "list item"
+
+
+class Walk:
+    def __init__(self):
+        self.app_process = None
+        self.log = open(ENV["A11Y_LOG"], "ab")
+        self.problems = []      # "where: what" lines
+        self.walked = []        # screens, dialogs and panels audited, in order
+        self.splash_seen = False
+
+    # ---- the program ---------------------------------------------------------------
+
+    def start(self):
+        self.app_process = subprocess.Popen(
+            [ENV["A11Y_APP"], "--settings", ENV["A11Y_SETTINGS"], "--profile", ENV["A11Y_PROFILE"]],
+            stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 40
+        while time.monotonic() < deadline:
+            if self.app_process.poll() is not None:
+                self.fatal(f"the program ended at start with status {self.app_process.returncode}")
+            app = self.application()
+            if app is not None and self.showing_nodes(app):
+                return app
+            time.sleep(0.05)
+        self.fatal("the program did not come up on the accessibility bus within 40 s")
+
+    def stop(self):
+        if self.app_process is not None and self.app_process.poll() is None:
+            self.app_process.terminate()
+            try:
+                self.app_process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.app_process.kill()
+                self.app_process.wait()
+        self.app_process = None
+
+    def application(self):
+        try:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == "Velmora":
+                    return app
+        except Exception:
+            pass
+        return None
+
+    # ---- reading the tree ----------------------------------------------------------
+
+    @staticmethod
+    def showing(node):
+        try:
+            return node.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:
+            return False
+
+    def showing_nodes(self, root=None, skip=None):
+        """Every node on screen, depth first; hidden subtrees, and those `skip` names, are not entered."""
+        root = root or self.application()
+        if root is None:
+            return []
+        found, stack = [], [root]
+        while stack:
+            node = stack.pop()
+            try:
+                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+            except Exception:
+                continue
+            for child in reversed(children):
+                if child is not None and self.showing(child):
+                    found.append(child)
+                    if skip is None or not skip(child):
+                        stack.append(child)
+        return found
+
+    def qt_file_dialog(self, node):
+        """Qt's own file dialog, drawn by Qt where the desktop offers none (as under
+        Xvfb); on a desktop the platform's dialog shows instead. Its insides are Qt's."""
+        return self.role(node) == "dialog" and self.name(node) == T["please_select_a_ulk_file"]
+
+    @staticmethod
+    def role(node):
+        try:
+            return node.getRoleName()
+        except Exception:
+            return "?"
+
+    @staticmethod
+    def name(node):
+        try:
+            return node.name or ""
+        except Exception:
+            return ""
+
+    def describe(self):
+        lines = []
+        for node in self.showing_nodes():
+            role, name = self.role(node), self.name(node)
+            if name or role in CONTROL_ROLES:
+                lines.append(f"    [{role}] {name!r}")
+        return "\n".join(lines) or "    (nothing)"
+
+    def find(self, role, name=None, contains=None):
+        for node in self.showing_nodes():
+            if self.role(node) != role:
+                continue
+            node_name = self.name(node)
+            if name is not None and node_name != name:
+                continue
+            if contains is not None and contains not in node_name:
+                continue
+            return node
+        return None
+
+    def wait(self, what, role, name=None, contains=None, timeout=20):
+        """The first showing node of `role`, named `name` (None: any name) or naming `contains`."""
+        deadline = time.monotonic() + timeout
+        while True:
+            node = self.find(role, name, contains)
+            if node is not None:
+                return node
+            if time.monotonic() > deadline:
+                self.fatal(f"no {what} ([{role}] {name or contains or ''!r}) after {timeout} s; showing:\n{self.describe()}")
+            self.check_alive()
+            time.sleep(0.1)
+
+    def wait_gone(self, what, role, name=None, timeout=20):
+        deadline = time.monotonic() + timeout
+        while self.find(role, name) is not None:
+            if time.monotonic() > deadline:
+                self.fatal(f"{what} still showing after {timeout} s")
+            time.sleep(0.1)
+
+    def check_alive(self):
+        if self.app_process is not None and self.app_process.poll() is not None:
+            self.fatal(f"the program ended with status {self.app_process.returncode}")
+
+    # ---- acting as a person does -------------------------------------------------
+
+    @staticmethod
+    def xdotool(*args):
+        subprocess.run(["xdotool", *args], check=True)
+
+    def key(self, *keys):
+        for k in keys:
+            self.xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.15)
+
+    def press(self, node):
+        """Presses a control with the pointer, where it says it is."""
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if extents.width <= 0 or extents.height <= 0:
+            self.fatal(f"[{self.role(node)}] {self.name(node)!r} has no size on screen")
+        x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        time.sleep(0.3)
+
+    def press_named(self, role, name, what=None):
+        self.press(self.wait(what or name, role, name))
+
+    def type_into(self, role, name, text):
+        field = self.wait(f"field {name}", role, name)
+        self.press(field)
+        self.key("ctrl+a", "BackSpace")
+        self.xdotool("type", "--delay", "15", "--", text)
+        time.sleep(0.2)
+
+    # ---- the checks ----------------------------------------------------------------
+
+    def audit(self, where, expected=(), settle=0.4):
+        """Waits for the expected controls ((role, name) pairs), then checks every
+        showing control of the window: a name, and a role that says what it is."""
+        for role, name in expected:
+            self.wait(f"{name!r} on {where}", role, name)
+        time.sleep(settle)  # transitions end; both screens show while they run
+        for role, name in expected:
+            if self.find(role, name) is None:
+                self.fatal(f"{where}: [{role}] {name!r} went away; showing:\n{self.describe()}")
+        for node in self.showing_nodes(skip=self.qt_file_dialog):
+            role, name = self.role(node), self.name(node).strip()
+            if role in CONTROL_ROLES and not name:
+                self.problems.append(f"{where}: a {role} without a name")
+            if name and role in NO_ROLES:
+                self.problems.append(f"{where}: {name!r} has a name but no role (reads as a {role})")
+        self.walked.append(where)
+        print(f"a11y: walked {where}", flush=True)
+        if ENV.get("A11Y_TRACE"):
+            print(self.describe(), flush=True)
+
+    def fatal(self, message):
+        print(f"a11y: FAILED: {message}", file=sys.stderr, flush=True)
+        self.report_problems()
+        self.stop()
+        sys.exit(1)
+
+    def report_problems(self):
+        for line in self.problems:
+            print(f"a11y: {line}", file=sys.stderr, flush=True)
+
+    # ---- the walk ------------------------------------------------------------------
+
+    def splash(self):
+        """The splash shows for two seconds right after the start: audited if caught."""
+        app_title = T["appTitle"]
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            nodes = self.showing_nodes()
+            names = {(self.role(n), self.name(n)) for n in nodes}
+            if ("push button", T["txt_login_btn"]) in names or ("page tab", T["exams"]) in names:
+                return
+            if ("label", app_title) in names:
+                self.audit("Indexpage", settle=0)
+                self.splash_seen = True
+                return
+            time.sleep(0.05)
+
+    def signed_out_screens(self):
+        login = [("text", T["txt_login_usrname"]), ("password text", T["txt_login_pwd"]),
+                 ("push button", T["txt_login_btn"])]
+        self.audit("Loginpage", login + [("push button", T["register_account"]),
+                                         ("push button", T["txt_resetpwd_btn"])])
+
+        # Password reset, and its confirmation card.
+        self.press_named("push button", T["txt_resetpwd_btn"])
+        self.audit("ResetPwdPage", [("text", T["txt_login_usrname"]), ("push button", T["register_account"])])
+        self.type_into("text", T["txt_login_usrname"], ENV["A11Y_EMAIL"])
+        reset = [n for n in self.showing_nodes()
+                 if self.role(n) == "push button" and self.name(n) == T["txt_resetpwd_btn"]]
+        self.press(reset[-1])  # the form's button, below the title bar
+        self.audit("BaseDialog", [("push button", T["Cancel"]), ("push button", T["comfirm"])])
+        self.press_named("push button", T["Cancel"])
+        self.wait_gone("the confirmation card", "push button", T["comfirm"])
+
+        # Registration, both steps; an address that has an account is refused.
+        self.press_named("push button", T["register_account"])
+        self.audit("RegisterPage", [("text", T["email"]), ("password text", T["txt_login_pwd"]),
+                                    ("push button", T["txt_next"])])
+        self.type_into("text", T["email"], ENV["A11Y_EMAIL"])
+        self.type_into("password text", T["txt_login_pwd"], ENV["A11Y_PASSWORD"])
+        self.press_named("push button", T["txt_next"])
+        self.audit("AlertDialog", [("push button", T["txt_ok"])])
+        self.key("Return")
+        self.wait_gone("the alert", "push button", T["txt_ok"])
+        self.type_into("text", T["email"], "new." + ENV["A11Y_EMAIL"])
+        self.press_named("push button", T["txt_next"])
+        self.audit("RegisterComfirmPage", [("text", T["comfrim_email"]), ("password text", T["comfrim_password"]),
+                                           ("text", T["your_name"]), ("push button", T["txt_next"])])
+        self.key("Escape")
+        if self.find("text", T["comfrim_email"]) is not None:
+            self.press_named("push button", T["register_account"], "the way back to the first step")
+        self.wait("registration's first step", "text", T["email"])
+        self.press_named("push button", T["txt_login_btn"], "the way back to sign-in")
+        self.wait("the sign-in screen", "password text", T["txt_login_pwd"])
+
+    def sign_in(self):
+        self.type_into("text", T["txt_login_usrname"], ENV["A11Y_EMAIL"])
+        self.type_into("password text", T["txt_login_pwd"], ENV["A11Y_PASSWORD"])
+        self.key("Return")
+        self.wait("the home screen", "page tab", T["exams"])
+
+    def home_tabs(self):
+        return [("page tab", T["exams"]), ("page tab", T["paused"]), ("page tab", T["history"]),
+                ("push button", T["exams_list"]), ("push button", T["import_exam_file"])]
+
+    def open_menu(self, button_name):
+        """A press that lands while the screen is still moving in is lost: pressed again."""
+        for _ in range(3):
+            self.press_named("push button", button_name, "the menu button")
+            deadline = time.monotonic() + 4
+            while time.monotonic() < deadline:
+                if self.find(MENU_ENTRY, T["txt_memberCenter"]) is not None:
+                    return
+                time.sleep(0.1)
+        self.fatal(f"the menu did not open; showing:\n{self.describe()}")
+
+    def open_menu_entry(self, key):
+        self.open_menu(T["exams_list"])
+        self.press_named(MENU_ENTRY, T[key], f"the menu's {T[key]!r}")
+
+    def go_home(self):
+        """The title bar's "Exams List", or the menu's where the title bar has none."""
+        if self.find("push button", T["exams_list"]) is not None:
+            self.press_named("push button", T["exams_list"])
+        else:
+            self.open_menu(T["test_history"])
+            self.press_named(MENU_ENTRY, T["exams_list"])
+        self.wait("the home screen", "page tab", T["exams"])
+
+    def menu_screens(self):
+        self.open_menu(T["exams_list"])
+        entries = [(MENU_ENTRY, T[k]) for k in
+                   ("exams_list", "test_history", "import_exam_file", "delete_ulk_files", "language", "txt_memberCenter")]
+        self.audit("MyDrawer", entries)
+        self.key("Escape")
+        self.wait_gone("the menu", MENU_ENTRY, T["txt_memberCenter"])
+
+        self.open_menu_entry("language")
+        self.audit("Language", [("push button", "English"), ("push button", T["exams_list"])])
+        self.go_home()
+
+        self.open_menu_entry("txt_memberCenter")
+        member = [("push button", T["txt_modify_pwd_btn"]), ("push button", T["txt_logout_btn"]),
+                  ("push button", T["txt_cancellation_btn"])]
+        self.audit("MemberCenter", member)
+        self.press_named("push button", T["txt_modify_pwd_btn"])
+        self.audit("ChangePWdStep1", [("password text", T["txt_login_pwd"]), ("push button", T["txt_next"])])
+        self.type_into("password text", T["txt_login_pwd"], ENV["A11Y_PASSWORD"])
+        self.press_named("push button", T["txt_next"])
+        self.audit("ChangePWdStep2", [("password text", T["txt_login_confim_pwd"]),
+                                      ("push button", T["txt_modify_pwd_btn"])])
+        # Both steps lead back to the member center.
+        self.press_named("push button", T["txt_memberCenter"], "the title bar's way back")
+        self.wait("the member center", "push button", T["txt_logout_btn"])
+        self.go_home()
+
+    def delete_account_screen(self):
+        """Last: its way back leads to the sign-in screen."""
+        self.open_menu_entry("txt_memberCenter")
+        self.press_named("push button", T["txt_cancellation_btn"])
+        self.audit("DeleteAccountpage", [("text", T["txt_login_usrname"]), ("password text", T["txt_login_pwd"]),
+                                         ("push button", T["txt_cancellation_btn"])])
+
+    def import_sample(self):
+        # The add button floats over the list's end; the title bar's button has the same name.
+        adds = [n for n in self.showing_nodes()
+                if self.role(n) == "push button" and self.name(n) == T["import_exam_file"]]
+        self.press(max(adds, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y))
+        sheet = [(MENU_ENTRY, T["download_with_url"]), (MENU_ENTRY, T["get_from_local"]), (MENU_ENTRY, T["Cancel"])]
+        self.audit("BottomSheetWidget", sheet)
+        self.press_named(MENU_ENTRY, T["get_from_local"])
+        self.audit("ImportLocalPage", [("push button", T["Cancel"])])
+        self.key("Escape")
+        self.wait("the home screen", "page tab", T["exams"])
+
+        self.open_menu_entry("import_exam_file")
+        self.audit("ImportPage", [("text", T["file_url"]), ("push button", T["paste"])])
+        self.type_into("text", T["file_url"], ENV["A11Y_EXAM_URL"])
+        self.key("Return")
+        self.wait("the imported exam", "list item", contains=ENV["A11Y_EXAM_CODE"], timeout=60)
+
+    def ready_screen(self):
+        """The exam's menu, its removal warning, the ready screen and its range dialog."""
+        code = ENV["A11Y_EXAM_CODE"]
+        self.audit("MainPage (Exams, a row)", [("list item", None), ("push button", code)])
+        self.press_named("push button", code, "the row's menu button")
+        row_menu = [("menu item", T[k]) for k in ("quick_start", "paused_sessions", "history", "delete")]
+        self.audit("exam row menu", row_menu)
+        self.press_named("menu item", T["delete"])
+        self.audit("DeleteConfirmDialog", [("push button", T["Cancel"]), ("push button", T["delete"])])
+        self.key("Escape")
+        self.wait_gone("the warning", "push button", T["delete"])
+
+        self.press_named("push button", code, "the row's menu button")
+        self.press_named("menu item", T["quick_start"])
+        self.audit("TestReadyPage", [("push button", T["Start"]), ("push button", T["Questions_Range"]),
+                                     ("check box", T["Show_Answer"]), ("check box", T["Random"])])
+        self.press_named("push button", T["Questions_Range"])
+        self.audit("range dialog", [("slider", T["Questions_Range"]), ("push button", T["Accept"]),
+                                    ("push button", T["Cancel"])])
+        # The first thumb has the keyboard and stays at 1; the second comes down to 3
+        # (a step a key, as the value labels show).
+        self.key("Tab")
+        self.xdotool("key", "--delay", "40", "--repeat", "34", "Left")
+        for _ in range(10):
+            values = sorted(int(self.name(n)) for n in self.showing_nodes()
+                            if self.role(n) == "label" and self.name(n).isdigit())
+            if values[-1:] == [3]:
+                break
+            self.key("Left" if values and values[-1] > 3 else "Right")
+        else:
+            self.fatal(f"the range's second thumb did not come to 3; showing:\n{self.describe()}")
+        self.press_named("push button", T["Accept"])
+        self.wait("the range 1 - 3", "label", "1 - 3")
+        # Back home from the ready screen (its way back reads "Cancel").
+        self.press_named("push button", T["Cancel"], "the ready screen's way back")
+        self.wait("the home screen", "page tab", T["exams"])
+
+    def lists(self):
+        """The other tabs and the list screens, now that there is an attempt and a file."""
+        code = ENV["A11Y_EXAM_CODE"]
+        self.press_named("page tab", T["paused"])
+        self.audit("MainPage (Paused)", self.home_tabs())
+        self.press_named("page tab", T["history"])
+        self.audit("MainPage (History)", self.home_tabs())
+        self.open_menu_entry("test_history")
+        self.audit("ExamHistoryPage", [("push button", T["test_history"]), ("push button", T["import_exam_file"])])
+        self.go_home()
+        self.open_menu_entry("delete_ulk_files")
+        self.audit("DownloadfilesPage", [("list item", None)])
+        self.go_home()
+
+    def main(self):
+        self.start()
+        self.splash()
+        self.signed_out_screens()
+        self.sign_in()
+        self.audit("MainPage", self.home_tabs())
+        self.menu_screens()
+        self.import_sample()
+        self.ready_screen()
+        self.lists()
+        self.delete_account_screen()
+        if not self.splash_seen:
+            # The splash is missed only when the start was slow: a second start shows it again.
+            self.stop()
+            self.start()
+            self.splash()
+            self.wait("the home screen after a new start", "page tab", T["exams"])
+        self.finish()
+
+    def finish(self):
+        missing = [s for s in screen_table() if s not in self.walked and s not in NOT_WALKED_YET]
+        if missing == ["Indexpage"] and not self.splash_seen:
+            self.problems.append("the splash went before the walk could read it, twice")
+        elif missing:
+            self.problems.append("screens never reached: " + ", ".join(missing))
+        self.stop()
+        if self.problems:
+            self.report_problems()
+            print(f"a11y: FAILED with {len(self.problems)} problem(s)", file=sys.stderr)
+            sys.exit(1)
+        print(f"a11y: every control named and in its role on {len(self.walked)} screens, dialogs and panels")
+
+
+if __name__ == "__main__":
+    walk = Walk()
+    try:
+        walk.main()
+    finally:
+        walk.stop()
