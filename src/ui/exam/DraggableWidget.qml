@@ -96,6 +96,7 @@ ColumnLayout {
                         width: parent.width - 4
                         visible: piece.shownText !== "" && picture.status !== Image.Ready
                         text: piece.shownText
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         font.pixelSize: Math.max(9, Math.min(15, piece.height * 0.4))
@@ -179,6 +180,7 @@ ColumnLayout {
                 Label {
                     id: proxyText
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     visible: proxyImage.status !== Image.Ready
                 }
             }
@@ -199,6 +201,7 @@ ColumnLayout {
             objectName: "dragPicked"
             Layout.fillWidth: true
             text: dnd.pickedText
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#6D4C41"
         }

@@ -60,6 +60,7 @@ Item {
             ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
             Label {
                 text: line.entry.text
+                textFormat: Text.PlainText
                 color: "#757575"
                 elide: Text.ElideMiddle
                 width: Math.min(implicitWidth, broken.width - 60)

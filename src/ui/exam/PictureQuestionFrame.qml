@@ -56,6 +56,7 @@ ColumnLayout {
                 ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
                 Label {
                     text: frame.pictureState.pictureName
+                    textFormat: Text.PlainText
                     color: "#757575"
                     anchors.verticalCenter: parent.verticalCenter
                 }

@@ -39,6 +39,7 @@ Page {
         Label {
             Layout.fillWidth: true
             text: reportRow.label
+            textFormat: Text.PlainText
             font.pixelSize: 16
             color: "#616161"
             wrapMode: Text.Wrap
@@ -46,6 +47,7 @@ Page {
         Label {
             objectName: reportRow.valueName
             text: reportRow.value
+            textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
             horizontalAlignment: Text.AlignRight
@@ -70,6 +72,7 @@ Page {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: state.heading
+                textFormat: Text.PlainText
                 color: UlkColors.primarySwatch
                 font.pixelSize: 20
                 font.bold: true
