@@ -52,4 +52,11 @@ ColumnLayout {
             }
         }
     }
+
+    MarkupCut {
+        Layout.fillWidth: true
+        name: "answer"
+        notice: widget.presenter.answersShown ? widget.presenter.answerCut : ""
+        onShowMore: widget.presenter.showMoreAnswer()
+    }
 }
