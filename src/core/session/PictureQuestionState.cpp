@@ -96,8 +96,9 @@ void PictureQuestionState::splitLines()
         // No line names it: the area comes after the text, so the question can still be answered.
         m_before = lines;
     }
-    m_source = ownSource;
-    m_missing = m_source.isEmpty();
+    // A picture that is not there keeps its address: the view shows its place and name.
+    m_source = image ? imageUrl(image->pictureName) : QString();
+    m_missing = ownSource.isEmpty();
 }
 
 void PictureQuestionState::showMore()
