@@ -81,7 +81,8 @@ ColumnLayout {
                         anchors.margins: piece.isLabel ? 0 : 1 + Math.round(3 * dnd.factor)
                         source: piece.shownImage
                         // A label's picture is decoded at the size it is drawn, never at the file's.
-                        sourceSize: Qt.size(Math.min(Math.ceil(piece.width), 1024), Math.min(Math.ceil(piece.height), 1024))
+                        sourceSize.width: Math.min(Math.ceil(piece.width), 1024)
+                        sourceSize.height: Math.min(Math.ceil(piece.height), 1024)
                         fillMode: Image.Stretch
                         asynchronous: true
                     }
@@ -177,7 +178,8 @@ ColumnLayout {
                 Image {
                     id: proxyImage
                     anchors.fill: parent
-                    sourceSize: Qt.size(Math.min(Math.ceil(proxy.width), 1024), Math.min(Math.ceil(proxy.height), 1024))
+                    sourceSize.width: Math.min(Math.ceil(proxy.width), 1024)
+                    sourceSize.height: Math.min(Math.ceil(proxy.height), 1024)
                     fillMode: Image.Stretch
                 }
                 Label {

@@ -39,7 +39,8 @@ Item {
         objectName: "markupImage"
         visible: line.isImage && !line.placeholder
         source: visible ? line.entry.source : ""
-        sourceSize: visible ? Qt.size(line.entry.decodeWidth, line.entry.decodeHeight) : Qt.size(0, 0)
+        sourceSize.width: visible ? line.entry.decodeWidth : 0
+        sourceSize.height: visible ? line.entry.decodeHeight : 0
         asynchronous: true
         fillMode: Image.PreserveAspectFit
         width: Math.min(implicitWidth, parent.width)
