@@ -183,6 +183,18 @@
         <source>Marked</source>
         <translation>Markiert</translation>
     </message>
+    <message id="markup_picture_cut">
+        <source>Picture not shown, this page's pictures are too large: %1</source>
+        <translation>Bild nicht angezeigt, die Bilder dieser Seite sind zu groß: %1</translation>
+    </message>
+    <message id="markup_show_more">
+        <source>Show more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message id="markup_text_cut">
+        <source>%1 more characters are not shown yet.</source>
+        <translation>%1 weitere Zeichen werden noch nicht angezeigt.</translation>
+    </message>
     <message id="Mode">
         <source>Mode</source>
         <translation>Modus</translation>

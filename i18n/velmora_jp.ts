@@ -183,6 +183,18 @@
         <source>Marked</source>
         <translation>マーク済み</translation>
     </message>
+    <message id="markup_picture_cut">
+        <source>Picture not shown, this page's pictures are too large: %1</source>
+        <translation>画像は表示されません（このページの画像が大きすぎます）: %1</translation>
+    </message>
+    <message id="markup_show_more">
+        <source>Show more</source>
+        <translation>さらに表示</translation>
+    </message>
+    <message id="markup_text_cut">
+        <source>%1 more characters are not shown yet.</source>
+        <translation>まだ表示されていない文字が %1 文字あります。</translation>
+    </message>
     <message id="Mode">
         <source>Mode</source>
         <translation>モード</translation>

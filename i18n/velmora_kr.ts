@@ -183,6 +183,18 @@
         <source>Marked</source>
         <translation>표시됨</translation>
     </message>
+    <message id="markup_picture_cut">
+        <source>Picture not shown, this page's pictures are too large: %1</source>
+        <translation>이미지가 표시되지 않음(이 페이지의 이미지가 너무 큽니다): %1</translation>
+    </message>
+    <message id="markup_show_more">
+        <source>Show more</source>
+        <translation>더 보기</translation>
+    </message>
+    <message id="markup_text_cut">
+        <source>%1 more characters are not shown yet.</source>
+        <translation>아직 표시되지 않은 문자가 %1자 있습니다.</translation>
+    </message>
     <message id="Mode">
         <source>Mode</source>
         <translation>모드</translation>

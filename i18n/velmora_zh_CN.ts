@@ -183,6 +183,18 @@
         <source>Marked</source>
         <translation>已标记</translation>
     </message>
+    <message id="markup_picture_cut">
+        <source>Picture not shown, this page's pictures are too large: %1</source>
+        <translation>图片未显示（本页图片过大）：%1</translation>
+    </message>
+    <message id="markup_show_more">
+        <source>Show more</source>
+        <translation>显示更多</translation>
+    </message>
+    <message id="markup_text_cut">
+        <source>%1 more characters are not shown yet.</source>
+        <translation>还有 %1 个字符尚未显示。</translation>
+    </message>
     <message id="Mode">
         <source>Mode</source>
         <translation>模式</translation>

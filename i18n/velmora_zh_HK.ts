@@ -183,6 +183,18 @@
         <source>Marked</source>
         <translation>已標記</translation>
     </message>
+    <message id="markup_picture_cut">
+        <source>Picture not shown, this page's pictures are too large: %1</source>
+        <translation>圖片未顯示（本頁圖片過大）：%1</translation>
+    </message>
+    <message id="markup_show_more">
+        <source>Show more</source>
+        <translation>顯示更多</translation>
+    </message>
+    <message id="markup_text_cut">
+        <source>%1 more characters are not shown yet.</source>
+        <translation>還有 %1 個字元尚未顯示。</translation>
+    </message>
     <message id="Mode">
         <source>Mode</source>
         <translation>模式</translation>

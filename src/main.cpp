@@ -2,6 +2,7 @@
 #include "app/Global.h"
 #include "app/Logging.h"
 #include "text/S.h"
+#include "ui/shell/ContentGuard.h"
 #include "ui/shell/Screens.h"
 
 #include <QCommandLineParser>
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
+    ContentGuard::install(engine);
     // The module lives at qrc:/Velmora; Qt 6.4 does not look there by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
     S::setRetranslateHook([&engine]() { engine.retranslate(); });

@@ -9,6 +9,7 @@
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
 #include "session/QuestionListModel.h"
+#include "exam/QuestionMarkup.h"
 #include "session/QuestionPresenter.h"
 #include "session/ScoreReport.h"
 #include "session/UlkSetting.h"
@@ -17,6 +18,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -962,7 +964,7 @@ private Q_SLOTS:
         const QVariantList lines = QuestionPresenter::markupLines(
             QStringLiteral("Look:<br/><img src=\"[HTTPPATH]net-1.jpg\" /><br/><br/>Which?<br/>"
                            "<img src=\"[HTTPPATH]gone.jpg\" /><br/><img src=\"[HTTPPATH]../../etc/passwd\" />"),
-            images.path());
+            images.path()).lines;
         QCOMPARE(lines.size(), 6);
         const auto line = [&lines](int i) { return lines[i].toMap(); };
         QCOMPARE(line(0).value(QStringLiteral("text")).toString(), QStringLiteral("Look:"));
@@ -976,6 +978,84 @@ private Q_SLOTS:
         // A name that would leave the exam's folder draws nothing.
         QVERIFY(line(5).value(QStringLiteral("image")).toBool());
         QCOMPARE(line(5).value(QStringLiteral("source")).toString(), QString());
+    }
+
+    // Long texts are laid out a step at a time: lines and characters are cut where a step
+    // ends (never inside a surrogate pair), and the rest is counted for the notice.
+    void markupTextBounds_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("lastLength");
+        QTest::addColumn<qsizetype>("hidden");
+        const qsizetype step = QuestionMarkup::kTextStep;
+        const QString many = QStringLiteral("ab<br/>").repeated(60000);
+        QTest::newRow("60,000 short lines") << many << int(QuestionMarkup::kLineStep) << 2
+                                            << many.size() - 7 * QuestionMarkup::kLineStep;
+        QTest::newRow("a megabyte without a space") << QString(1 << 20, QLatin1Char('x')) << 1 << int(step)
+                                                    << (1 << 20) - step;
+        // A pair of surrogates (an emoji) would straddle the end of the step: it moves on whole.
+        QTest::newRow("an emoji on the edge") << QString(step - 1, QLatin1Char('x')) + QStringLiteral("🚀 tail") << 1
+                                              << int(step - 1) << qsizetype(2 + 5);
+        QTest::newRow("short text stays whole") << QStringLiteral("one<br/>two") << 2 << 3 << qsizetype(0);
+    }
+    void markupTextBounds()
+    {
+        QFETCH(QString, markup);
+        QFETCH(int, lines);
+        QFETCH(int, lastLength);
+        QFETCH(qsizetype, hidden);
+        const QuestionPresenter::MarkupPage page = QuestionPresenter::markupLines(markup, QString());
+        QCOMPARE(page.lines.size(), lines);
+        QCOMPARE(page.lines.last().toMap().value(QStringLiteral("text")).toString().size(), lastLength);
+        QCOMPARE(page.hiddenChars, hidden);
+        // Two steps show twice as much, and all of it once the steps cover it.
+        qint64 pixels = QuestionMarkup::kPagePixels;
+        const auto two = QuestionPresenter::markupLines(markup, QString(), 2, pixels);
+        QVERIFY(two.hiddenChars < qMax<qsizetype>(1, hidden));
+        pixels = QuestionMarkup::kPagePixels;
+        QCOMPARE(QuestionPresenter::markupLines(markup, QString(), 1000, pixels).hiddenChars, 0);
+    }
+
+    // Pictures are decoded at a bounded size, and a page decodes a bounded number of pixels:
+    // the size is read from the header, so a picture that claims 5500 × 5500 costs nothing
+    // until it is drawn, and then at most the limits.
+    void markupPictureBounds()
+    {
+        QTemporaryDir images;
+        QImage big(5500, 5500, QImage::Format_Mono);
+        big.fill(0);
+        QVERIFY(big.save(images.filePath(QStringLiteral("big.png"))));
+        QImage small(300, 200, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(images.filePath(QStringLiteral("small.png"))));
+
+        const QSize decode = QuestionPresenter::decodeSize(images.filePath(QStringLiteral("big.png")));
+        QVERIFY(decode.width() <= QuestionMarkup::kPictureWidth);
+        QVERIFY(qint64(decode.width()) * decode.height() <= QuestionMarkup::kPicturePixels);
+        QCOMPARE(decode.width(), decode.height());
+        QCOMPARE(QuestionPresenter::decodeSize(images.filePath(QStringLiteral("small.png"))), QSize(300, 200));
+
+        QString markup = QStringLiteral("<img src=\"[HTTPPATH]small.png\" />");
+        for (int i = 0; i < 25; ++i)
+            markup += QStringLiteral("<br/><img src=\"[HTTPPATH]big.png\" />");
+        const QVariantList lines = QuestionPresenter::markupLines(markup, images.path()).lines;
+        QCOMPARE(lines.size(), 26);
+        qint64 decoded = 0;
+        int cut = 0;
+        for (const QVariant &v : lines) {
+            const QVariantMap line = v.toMap();
+            if (line.value(QStringLiteral("cut")).toBool()) {
+                ++cut;
+                QCOMPARE(line.value(QStringLiteral("source")).toString(), QString()); // never loaded
+                QVERIFY(line.value(QStringLiteral("note")).toString().contains(QStringLiteral("big.png")));
+                continue;
+            }
+            decoded += line.value(QStringLiteral("decodeWidth")).toLongLong() * line.value(QStringLiteral("decodeHeight")).toLongLong();
+        }
+        QVERIFY(decoded <= QuestionMarkup::kPagePixels);
+        QVERIFY(cut > 0 && cut < 25);
+        QCOMPARE(lines.first().toMap().value(QStringLiteral("decodeWidth")).toInt(), 300);
     }
 
     void pagePresenter()

@@ -3,6 +3,7 @@
 // Finding items on the loaded window and driving them as a person does: a click
 // on the item, a drag across it, a turn of the mouse wheel over it.
 
+#include "ui/shell/ContentGuard.h"
 #include "ui/shell/Screens.h"
 
 #include <QAccessible>
@@ -38,9 +39,11 @@ inline QQuickItem *findItem(QQuickWindow *window, const QString &name)
     return window ? findItem(window->contentItem(), name) : nullptr;
 }
 
-/// @brief The application's window, loaded into `engine` and shown at `size`; null when it failed.
+/// @brief The application's window, loaded into `engine` (guarded as the program guards it)
+/// and shown at `size`; null when it failed.
 inline QQuickWindow *showAppWindow(QQmlApplicationEngine &engine, QSize size = QSize(800, 600))
 {
+    ContentGuard::install(engine);
     engine.load(Screens::windowUrl());
     if (engine.rootObjects().isEmpty())
         return nullptr;

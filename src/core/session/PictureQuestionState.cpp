@@ -1,5 +1,6 @@
 #include "session/PictureQuestionState.h"
 
+#include "exam/QuestionMarkup.h"
 #include "library/SafeName.h"
 #include "session/ExamRun.h"
 #include "session/InitExam.h"
@@ -62,10 +63,20 @@ void PictureQuestionState::splitLines()
     if (!q)
         return;
     const QString folder = m_run->initExam().imagePath;
-    const QVariantList lines = q->askHtml.isEmpty()
-                                   ? QVariantList{QVariantMap{{QStringLiteral("image"), false}, {QStringLiteral("text"), q->ask}}}
-                                   : QuestionPresenter::markupLines(q->askHtml, folder);
     const ImagesItems *image = picture();
+    // The interactive picture comes first out of the page's budget; the markup's pictures share the rest.
+    qint64 pixels = QuestionMarkup::kPagePixels;
+    QString ownSource = image ? existingImageUrl(image->pictureName) : QString();
+    if (!ownSource.isEmpty()) {
+        m_decodeSize = QuestionPresenter::decodeSize(QUrl(ownSource).toLocalFile());
+        pixels -= qint64(m_decodeSize.width()) * m_decodeSize.height();
+    }
+    const QuestionPresenter::MarkupPage page = q->askHtml.isEmpty() ? QuestionPresenter::plainText(q->ask, m_steps)
+                                                                   : QuestionPresenter::markupLines(q->askHtml, folder, m_steps, pixels);
+    m_textCut = QuestionPresenter::cutText(page.hiddenChars);
+    const QVariantList &lines = page.lines;
+    m_before.clear();
+    m_after.clear();
     if (!image) {
         m_before = lines; // shown as it stands, with a notice that it cannot be answered
         return;
@@ -74,22 +85,31 @@ void PictureQuestionState::splitLines()
     qsizetype at = -1;
     for (qsizetype i = 0; i < lines.size() && at < 0; ++i) {
         const QVariantMap line = lines[i].toMap();
-        if (line.value(QStringLiteral("image")).toBool() && !image->pictureName.isEmpty()
-            && line.value(QStringLiteral("source")).toString().contains(image->pictureName))
+        const bool inFolder = !line.value(QStringLiteral("source")).toString().isEmpty()
+                              || line.value(QStringLiteral("cut")).toBool();
+        if (line.value(QStringLiteral("image")).toBool() && inFolder && !image->pictureName.isEmpty()
+            && QString(folder + QLatin1Char('/') + line.value(QStringLiteral("text")).toString()).contains(image->pictureName))
             at = i;
     }
     if (at >= 0) {
-        const QVariantMap line = lines[at].toMap();
-        m_source = line.value(QStringLiteral("source")).toString();
-        m_missing = line.value(QStringLiteral("missing")).toBool();
         m_before = lines.mid(0, at);
         m_after = lines.mid(at + 1);
     } else {
         // No line names it: the area comes after the text, so the question can still be answered.
         m_before = lines;
-        m_source = imageUrl(image->pictureName);
-        m_missing = m_source.isEmpty() || !QFileInfo(QUrl(m_source).toLocalFile()).isFile();
     }
+    // A picture that is not there keeps its address: the view shows its place and name.
+    m_source = image ? imageUrl(image->pictureName) : QString();
+    m_missing = ownSource.isEmpty();
+}
+
+void PictureQuestionState::showMore()
+{
+    if (m_textCut.isEmpty() || !m_bound)
+        return;
+    ++m_steps;
+    splitLines();
+    Q_EMIT boundChanged();
 }
 
 QString PictureQuestionState::pictureName() const

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QSize>
 #include <QVariantList>
 
 /// @brief What the drag-and-drop and hot-area presenters share: the question they are
@@ -25,6 +26,8 @@ class PictureQuestionState : public QAbstractListModel
     Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY boundChanged)
     Q_PROPERTY(bool pictureMissing READ pictureMissing NOTIFY boundChanged)
     Q_PROPERTY(QString pictureName READ pictureName NOTIFY boundChanged)
+    Q_PROPERTY(QSize pictureDecodeSize READ pictureDecodeSize NOTIFY boundChanged)
+    Q_PROPERTY(QString textCut READ textCut NOTIFY boundChanged)
     Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY geometryChanged)
     Q_PROPERTY(qreal factor READ factor NOTIFY geometryChanged)
     Q_PROPERTY(qreal drawnWidth READ drawnWidth NOTIFY geometryChanged)
@@ -52,6 +55,12 @@ public:
     QString pictureSource() const { return m_source; }
     bool pictureMissing() const { return m_missing; }
     QString pictureName() const;
+    /// @brief The size the interactive picture is decoded at (it is drawn scaled anyway).
+    QSize pictureDecodeSize() const { return m_decodeSize; }
+    /// @brief What the page leaves out of the question's text, or empty.
+    QString textCut() const { return m_textCut; }
+    /// @brief Lays out one more step of the question's text.
+    Q_INVOKABLE void showMore();
     qreal availableWidth() const { return m_available; }
     void setAvailableWidth(qreal width);
     qreal factor() const { return m_factor; }
@@ -98,4 +107,7 @@ private:
     QVariantList m_after;
     QString m_source;
     bool m_missing = false;
+    QSize m_decodeSize;
+    QString m_textCut;
+    int m_steps = 1;
 };

@@ -1,4 +1,5 @@
 #include "session/QuestionPresenter.h"
+#include "exam/PictureSize.h"
 #include "exam/QuestionMarkup.h"
 #include "library/SafeName.h"
 #include "session/ChoiceRules.h"
@@ -7,8 +8,10 @@
 #include "text/S.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 #include <QVariantMap>
+
 
 namespace {
 
@@ -54,7 +57,7 @@ QVariant ChoiceListModel::data(const QModelIndex &index, int role) const
     case LabelRole:
         return c.showLabel;
     case TextRole:
-        return c.choiceText;
+        return c.choiceText.left(QuestionMarkup::kTextStep); // an option is no place for a book
     case SelectedRole:
         return ChoiceRules::isSelected(q, index.row());
     case ColorRole:
@@ -118,6 +121,7 @@ void QuestionPresenter::bind()
     m_bound = true;
     // Stored selections meet the live options when the page is first built.
     m_run->restoreSelections(m_position);
+    layOut();
     if (const Questions *q = question(); q && ChoiceRules::isChoice(*q))
         m_choices = new ChoiceListModel(m_run, m_position, this);
     connect(m_run, &ExamRun::questionChanged, this, [this](int changed) {
@@ -127,6 +131,7 @@ void QuestionPresenter::bind()
     connect(m_run, &ExamRun::answersShownChanged, this, &QuestionPresenter::changed);
     connect(m_run, &ExamRun::countChanged, this, &QuestionPresenter::changed);
     Q_EMIT boundChanged();
+    Q_EMIT linesChanged();
     Q_EMIT changed();
 }
 
@@ -175,39 +180,135 @@ bool QuestionPresenter::answersShown() const
     return m_run && m_run->answersShown();
 }
 
-QVariantList QuestionPresenter::markupLines(const QString &markup, const QString &imageFolder)
+QSize QuestionPresenter::decodeSize(const QString &path)
 {
-    QVariantList out;
-    for (const QString &line : QuestionMarkup::lines(markup)) {
-        if (!QuestionMarkup::isImageLine(line)) {
-            out.append(textLine(line));
-            continue;
+    return PictureSize::decodeSize(path);
+}
+
+QString QuestionPresenter::cutText(qsizetype hiddenChars)
+{
+    return hiddenChars > 0 ? S::markup_text_cut(QLocale().toString(hiddenChars)) : QString();
+}
+
+QuestionPresenter::MarkupPage QuestionPresenter::plainText(const QString &text, int steps)
+{
+    qsizetype room = QuestionMarkup::kTextStep * qMax(1, steps);
+    if (text.size() <= room)
+        return {{textLine(text)}, 0};
+    if (text.at(room - 1).isHighSurrogate())
+        --room;
+    return {{textLine(text.left(room))}, text.size() - room};
+}
+
+QuestionPresenter::MarkupPage QuestionPresenter::markupLines(const QString &markup, const QString &imageFolder)
+{
+    qint64 pixels = QuestionMarkup::kPagePixels;
+    return markupLines(markup, imageFolder, 1, pixels);
+}
+
+QuestionPresenter::MarkupPage QuestionPresenter::markupLines(const QString &markup, const QString &imageFolder, int steps,
+                                                             qint64 &pixels)
+{
+    using namespace QuestionMarkup;
+    static const QString separator = QStringLiteral("<br/>");
+    const qsizetype maxChars = kTextStep * qMax(1, steps);
+    const qsizetype maxLines = kLineStep * qMax(1, steps);
+    MarkupPage page;
+    qsizetype chars = 0;
+    qsizetype at = 0; // where the next line starts in the markup
+    while (at <= markup.size()) {
+        if (page.lines.size() >= maxLines || chars >= maxChars) {
+            page.hiddenChars = markup.size() - at;
+            break;
         }
-        const QString name = QuestionMarkup::imageFileName(line);
-        QVariantMap image{{QStringLiteral("image"), true}, {QStringLiteral("text"), name}};
-        // Pictures come only from the exam's own folder: a name that would leave it draws nothing.
-        if (SafeName::isSafe(name) && !imageFolder.isEmpty()) {
-            const QString path = imageFolder + QLatin1Char('/') + name;
-            image.insert(QStringLiteral("source"), QUrl::fromLocalFile(path).toString());
-            image.insert(QStringLiteral("missing"), !QFileInfo(path).isFile());
+        qsizetype end = markup.indexOf(separator, at);
+        if (end < 0)
+            end = markup.size();
+        const QString line = markup.mid(at, end - at);
+        if (!isImageLine(line)) {
+            qsizetype room = maxChars - chars;
+            if (line.size() > room) {
+                // Cut where the step ends, never inside a surrogate pair.
+                if (line.at(room - 1).isHighSurrogate())
+                    --room;
+                page.lines.append(textLine(line.left(room)));
+                page.hiddenChars = markup.size() - (at + room);
+                break;
+            }
+            chars += line.size();
+            page.lines.append(textLine(line));
         } else {
-            image.insert(QStringLiteral("source"), QString());
-            image.insert(QStringLiteral("missing"), false);
+            const QString name = imageFileName(line);
+            chars += qMin(name.size(), kNameShown);
+            QVariantMap image{{QStringLiteral("image"), true}, {QStringLiteral("text"), name.left(kNameShown)},
+                              {QStringLiteral("source"), QString()}, {QStringLiteral("missing"), false},
+                              {QStringLiteral("cut"), false}};
+            // Pictures come only from the exam's own folder: a name that would leave it draws nothing.
+            if (SafeName::isSafe(name) && !imageFolder.isEmpty()) {
+                const QString path = imageFolder + QLatin1Char('/') + name;
+                const bool missing = !QFileInfo(path).isFile();
+                const QSize decode = missing ? QSize() : decodeSize(path);
+                const qint64 cost = qint64(decode.width()) * decode.height();
+                image.insert(QStringLiteral("missing"), missing);
+                if (!missing && cost > pixels) {
+                    image.insert(QStringLiteral("cut"), true);
+                    image.insert(QStringLiteral("note"), S::markup_picture_cut(name.left(kNameShown)));
+                } else if (!missing) {
+                    pixels -= cost;
+                    image.insert(QStringLiteral("source"), QUrl::fromLocalFile(path).toString());
+                    image.insert(QStringLiteral("decodeWidth"), decode.width());
+                    image.insert(QStringLiteral("decodeHeight"), decode.height());
+                } else {
+                    image.insert(QStringLiteral("source"), QUrl::fromLocalFile(path).toString());
+                }
+            }
+            page.lines.append(image);
         }
-        out.append(image);
+        at = end + separator.size();
     }
-    return out;
+    return page;
+}
+
+void QuestionPresenter::layOut()
+{
+    const Questions *q = question();
+    if (!q)
+        return;
+    const QString folder = m_run->initExam().imagePath;
+    // One budget for the page's pictures: the question's first, then the answer's.
+    qint64 pixels = QuestionMarkup::kPagePixels;
+    const MarkupPage ask = q->askHtml.isEmpty() ? plainText(q->ask, m_questionSteps) // a question without markup
+                                                : markupLines(q->askHtml, folder, m_questionSteps, pixels);
+    m_questionLines = ask.lines;
+    m_questionCut = cutText(ask.hiddenChars);
+    MarkupPage answer;
+    if (!q->answerContentHtml.isNull())
+        answer = markupLines(q->answerContentHtml, folder, m_answerSteps, pixels);
+    m_answerMarkup = answer.lines;
+    m_answerCut = cutText(answer.hiddenChars);
+}
+
+void QuestionPresenter::showMoreQuestion()
+{
+    if (m_questionCut.isEmpty())
+        return;
+    ++m_questionSteps;
+    layOut();
+    Q_EMIT linesChanged();
+}
+
+void QuestionPresenter::showMoreAnswer()
+{
+    if (m_answerCut.isEmpty())
+        return;
+    ++m_answerSteps;
+    layOut();
+    Q_EMIT linesChanged();
 }
 
 QVariantList QuestionPresenter::questionLines() const
 {
-    const Questions *q = question();
-    if (!q)
-        return {};
-    // A question without markup shows its plain text.
-    if (q->askHtml.isEmpty())
-        return {textLine(q->ask)};
-    return markupLines(q->askHtml, m_run->initExam().imagePath);
+    return m_questionLines;
 }
 
 QVariantList QuestionPresenter::answerLines() const
@@ -216,10 +317,9 @@ QVariantList QuestionPresenter::answerLines() const
     if (!q)
         return {};
     QVariantList lines{textLine(S::answer())};
-    if (!q->answerContentHtml.isNull())
-        lines += markupLines(q->answerContentHtml, m_run->initExam().imagePath);
+    lines += m_answerMarkup;
     if (!q->explanation.isEmpty())
-        lines.append(textLine(q->explanation));
+        lines.append(textLine(q->explanation.left(QuestionMarkup::kTextStep)));
     return lines;
 }
 
@@ -238,5 +338,5 @@ QString QuestionPresenter::correctAnswer() const
 QString QuestionPresenter::explanation() const
 {
     const Questions *q = question();
-    return q ? q->explanation : QString();
+    return q ? q->explanation.left(QuestionMarkup::kTextStep) : QString();
 }

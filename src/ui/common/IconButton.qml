@@ -15,9 +15,6 @@ ToolButton {
     property color ringColor: "#1B5E20"
 
     Accessible.name: label
-    ToolTip.visible: hovered && label.length > 0
-    ToolTip.text: label
-    ToolTip.delay: 500
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -25,6 +22,22 @@ ToolButton {
         name: button.iconName
         size: button.iconSize
         color: button.enabled ? button.iconColor : "#BDBDBD"
+    }
+
+    // A tooltip of its own: the label may be an exam code, which the shared tooltip's
+    // text (rich when it looks like markup) would interpret.
+    ToolTip {
+        id: tip
+        visible: button.hovered && button.label.length > 0
+        delay: 500
+        text: button.label
+        contentItem: Text {
+            text: tip.text
+            textFormat: Text.PlainText
+            font: tip.font
+            wrapMode: Text.Wrap
+            color: "white"
+        }
     }
 
     FocusRing {

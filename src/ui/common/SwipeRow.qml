@@ -64,6 +64,7 @@ SwipeDelegate {
                         Label {
                             objectName: "rowTitle"
                             text: row.title
+                            textFormat: Text.PlainText
                             font.pixelSize: 16
                             font.weight: Font.Medium
                             color: "black"
@@ -76,6 +77,7 @@ SwipeDelegate {
                             objectName: "rowBadge"
                             visible: text.length > 0
                             text: row.badgeLabel
+                            textFormat: Text.PlainText
                             color: row.badgeTint
                             font.pixelSize: 14
                         }
@@ -83,6 +85,7 @@ SwipeDelegate {
                     Label {
                         objectName: "rowSubtitle"
                         text: row.subtitle
+                        textFormat: Text.PlainText
                         color: row.subtitleColor
                         font.pixelSize: row.subtitleSize
                         elide: Text.ElideRight

@@ -40,6 +40,7 @@ ToolBar {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: bar.title
+        textFormat: Text.PlainText
         font.pixelSize: 20
         color: "white"
     }

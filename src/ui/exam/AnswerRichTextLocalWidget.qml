@@ -38,6 +38,7 @@ ColumnLayout {
                     y: 10
                     width: parent.width - 24
                     text: answerLine.index === 0 ? answerLine.modelData.text : ""
+                    textFormat: Text.PlainText
                     font.bold: true
                     font.pixelSize: 16
                     wrapMode: Text.Wrap
@@ -50,5 +51,12 @@ ColumnLayout {
                 entry: answerLine.modelData
             }
         }
+    }
+
+    MarkupCut {
+        Layout.fillWidth: true
+        name: "answer"
+        notice: widget.presenter.answersShown ? widget.presenter.answerCut : ""
+        onShowMore: widget.presenter.showMoreAnswer()
     }
 }

@@ -83,6 +83,9 @@ ColumnLayout {
                         // A target keeps a frame of its colour around the label it holds.
                         anchors.margins: piece.isLabel ? 0 : 1 + Math.round(3 * dnd.factor)
                         source: piece.shownImage
+                        // A label's picture is decoded at the size it is drawn, never at the file's.
+                        sourceSize.width: Math.min(Math.ceil(piece.width), 1024)
+                        sourceSize.height: Math.min(Math.ceil(piece.height), 1024)
                         fillMode: Image.Stretch
                         asynchronous: true
                     }
@@ -99,6 +102,7 @@ ColumnLayout {
                         width: parent.width - 4
                         visible: piece.shownText !== "" && picture.status !== Image.Ready
                         text: piece.shownText
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         font.pixelSize: Math.max(9, Math.min(15, piece.height * 0.4))
@@ -180,11 +184,14 @@ ColumnLayout {
                 Image {
                     id: proxyImage
                     anchors.fill: parent
+                    sourceSize.width: Math.min(Math.ceil(proxy.width), 1024)
+                    sourceSize.height: Math.min(Math.ceil(proxy.height), 1024)
                     fillMode: Image.Stretch
                 }
                 Label {
                     id: proxyText
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     visible: proxyImage.status !== Image.Ready
                 }
             }
@@ -206,6 +213,7 @@ ColumnLayout {
             objectName: "dragPicked"
             Layout.fillWidth: true
             text: dnd.pickedText
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#6D4C41"
         }

@@ -76,6 +76,7 @@ Popup {
                         objectName: "navigatorTitle"
                         Layout.fillWidth: true
                         text: navigator.title
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 17
                         font.bold: true

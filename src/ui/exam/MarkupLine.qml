@@ -3,21 +3,24 @@ import QtQuick.Controls
 import Velmora
 
 // One line of question markup: plain text (never interpreted), or a picture from the
-// exam's own folder, shown at its size or scaled down to the width there is.
+// exam's own folder, decoded at most at the size QuestionPresenter allows and shown at that
+// size or scaled down to the width there is.
 Item {
     id: line
 
-    /// {image, text, source, missing} as QuestionPresenter makes it.
+    /// {image, text, source, missing, cut, note, decodeWidth, decodeHeight} as QuestionPresenter makes it.
     required property var entry
     property int fontSize: 16
 
     readonly property bool isImage: entry.image === true
+    // Not there, or left out because the page's pictures are large enough already.
+    readonly property bool placeholder: isImage && (entry.missing === true || entry.cut === true)
     // A name that would leave the exam's folder has no source and draws nothing.
-    readonly property bool drawn: !isImage || entry.source !== ""
+    readonly property bool drawn: !isImage || entry.source !== "" || placeholder
 
     implicitHeight: !drawn ? 0
                   : !isImage ? text.implicitHeight
-                  : entry.missing ? broken.implicitHeight
+                  : placeholder ? broken.implicitHeight
                   : picture.height
     visible: drawn
 
@@ -34,8 +37,10 @@ Item {
     Image {
         id: picture
         objectName: "markupImage"
-        visible: line.isImage && !line.entry.missing
+        visible: line.isImage && !line.placeholder
         source: visible ? line.entry.source : ""
+        sourceSize.width: visible ? line.entry.decodeWidth : 0
+        sourceSize.height: visible ? line.entry.decodeHeight : 0
         asynchronous: true
         fillMode: Image.PreserveAspectFit
         width: Math.min(implicitWidth, parent.width)
@@ -47,10 +52,10 @@ Item {
     // A picture that is not there.
     Rectangle {
         id: broken
-        objectName: "markupMissingImage"
-        visible: line.isImage && line.entry.missing === true
+        objectName: line.entry.cut === true ? "markupCutImage" : "markupMissingImage"
+        visible: line.placeholder
         implicitHeight: 64
-        width: Math.min(parent.width, 240)
+        width: Math.min(parent.width, line.entry.cut === true ? 480 : 240)
         height: implicitHeight
         color: "#F5F5F5"
         border.color: "#BDBDBD"
@@ -59,7 +64,8 @@ Item {
             spacing: 8
             ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
             Label {
-                text: line.entry.text
+                text: line.placeholder ? (line.entry.cut === true ? line.entry.note : line.entry.text) : ""
+                textFormat: Text.PlainText
                 color: "#757575"
                 elide: Text.ElideMiddle
                 width: Math.min(implicitWidth, broken.width - 60)

@@ -40,6 +40,7 @@ AbstractButton {
         Label {
             Layout.alignment: Qt.AlignTop
             text: row.label
+            textFormat: Text.PlainText
             font.pixelSize: 20
             font.bold: true
         }

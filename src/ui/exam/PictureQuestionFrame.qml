@@ -37,6 +37,8 @@ ColumnLayout {
             height: frame.pictureState.drawnHeight
             visible: !frame.pictureState.pictureMissing
             source: visible ? frame.pictureState.pictureSource : ""
+            // Decoded at a bounded size whatever the file holds; drawn scaled to the question.
+            sourceSize: frame.pictureState.pictureDecodeSize
             asynchronous: true
             fillMode: Image.Stretch
             Accessible.role: Accessible.Graphic
@@ -56,6 +58,7 @@ ColumnLayout {
                 ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
                 Label {
                     text: frame.pictureState.pictureName
+                    textFormat: Text.PlainText
                     color: "#757575"
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -70,6 +73,13 @@ ColumnLayout {
             Layout.fillWidth: true
             entry: modelData
         }
+    }
+
+    MarkupCut {
+        Layout.fillWidth: true
+        name: "picture"
+        notice: frame.pictureState.textCut
+        onShowMore: frame.pictureState.showMore()
     }
 
     Label {

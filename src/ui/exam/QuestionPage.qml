@@ -129,7 +129,7 @@ Item {
                         setSource("HotAreaWidget.qml", { run: slot.run, position: slot.position })
                         break
                     default:
-                        setSource("QuestionRichTextLocalWidget.qml", { lines: pagePresenter.questionLines })
+                        setSource("QuestionRichTextLocalWidget.qml", { presenter: pagePresenter })
                     }
                 }
             }

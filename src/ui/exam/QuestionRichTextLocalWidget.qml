@@ -3,21 +3,29 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The question as question markup: text lines and pictures, in order.
+// The question as question markup: text lines and pictures, in order; below them what a
+// long text leaves out, with "Show more".
 ColumnLayout {
     id: widget
     objectName: "questionRichText"
 
-    required property var lines
+    required property QuestionPresenter presenter
 
     spacing: 6
 
     Repeater {
-        model: widget.lines
+        model: widget.presenter.questionLines
         delegate: MarkupLine {
             required property var modelData
             Layout.fillWidth: true
             entry: modelData
         }
+    }
+
+    MarkupCut {
+        Layout.fillWidth: true
+        name: "question"
+        notice: widget.presenter.questionCut
+        onShowMore: widget.presenter.showMoreQuestion()
     }
 }

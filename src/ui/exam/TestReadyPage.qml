@@ -61,6 +61,7 @@ Page {
                 objectName: "readyHeading"
                 Layout.fillWidth: true
                 text: qsTrId("Exam") + state.examCode
+                textFormat: Text.PlainText
                 color: UlkColors.primarySwatch
                 font.bold: true
                 font.pixelSize: 22
@@ -71,6 +72,7 @@ Page {
                 Layout.fillWidth: true
                 visible: state.examTitle.length > 0
                 text: state.examTitle
+                textFormat: Text.PlainText
                 color: "#757575"
                 font.pixelSize: 16
                 wrapMode: Text.Wrap
@@ -79,6 +81,7 @@ Page {
                 objectName: "readyVersion"
                 Layout.fillWidth: true
                 text: state.versionText
+                textFormat: Text.PlainText
                 font.pixelSize: 16
                 wrapMode: Text.Wrap
             }

@@ -42,6 +42,7 @@ Page {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             text: reportRow.label
+            textFormat: Text.PlainText
             font.pixelSize: 16
             color: "#616161"
             wrapMode: Text.Wrap
@@ -50,6 +51,7 @@ Page {
             objectName: reportRow.valueName
             Layout.alignment: Qt.AlignTop | Qt.AlignRight
             text: reportRow.value
+            textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
             horizontalAlignment: Text.AlignRight
@@ -74,6 +76,7 @@ Page {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: state.heading
+                textFormat: Text.PlainText
                 color: UlkColors.primarySwatch
                 font.pixelSize: 20
                 font.bold: true

@@ -97,6 +97,7 @@ Page {
                 Label {
                     objectName: "importPercent"
                     text: state.progressText
+                    textFormat: Text.PlainText
                     color: "black"
                     font.pointSize: 12
                 }

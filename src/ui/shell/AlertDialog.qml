@@ -24,6 +24,7 @@ Dialog {
     contentItem: Label {
         objectName: "alertMessage"
         text: dialog.message
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 16
         color: "black"

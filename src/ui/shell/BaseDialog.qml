@@ -86,6 +86,7 @@ Popup {
                     objectName: "baseDialogTitle"
                     Layout.fillWidth: true
                     text: state.shownTitle
+                    textFormat: Text.PlainText
                     color: "black"
                     font.pixelSize: 24
                     font.weight: Font.Light
@@ -96,6 +97,7 @@ Popup {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: state.shownContent
+                    textFormat: Text.PlainText
                     color: "black"
                     font.pixelSize: 18
                     wrapMode: Text.Wrap

@@ -26,6 +26,7 @@ Dialog {
     contentItem: Label {
         objectName: "deleteConfirmText"
         text: dialog.content
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 16
     }

@@ -56,6 +56,7 @@ Drawer {
                 Label {
                     objectName: "drawerUser"
                     text: menuState.headerText
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 16
                     font.weight: Font.Medium

@@ -38,6 +38,7 @@ Item {
                     // 40 pixels of margin on each side of the window.
                     width: Math.min(implicitWidth, area.width - 80 - 2 * Toast.pdHorizontal)
                     text: Toast.message
+                    textFormat: Text.PlainText
                     color: Toast.textColor
                     font.pixelSize: Toast.textSize
                     wrapMode: Text.Wrap

@@ -1,0 +1,26 @@
+#include "exam/PictureSize.h"
+#include "exam/QuestionMarkup.h"
+
+#include <QImageReader>
+
+#include <cmath>
+
+namespace PictureSize {
+
+QSize decodeSize(const QString &path)
+{
+    using namespace QuestionMarkup;
+    QSize size = QImageReader(path).size();
+    if (size.isEmpty())
+        return {kPictureWidth, int(kPicturePixels / kPictureWidth)};
+    if (size.width() > kPictureWidth)
+        size = size.scaled(kPictureWidth, size.height(), Qt::KeepAspectRatio);
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > kPicturePixels) {
+        const double f = std::sqrt(double(kPicturePixels) / double(pixels));
+        size = QSize(int(size.width() * f), int(size.height() * f));
+    }
+    return size.expandedTo({1, 1});
+}
+
+} // namespace PictureSize
