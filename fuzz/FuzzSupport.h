@@ -1,9 +1,10 @@
 #pragma once
 
-// What the fuzz targets share: the test key, an application object for the
-// session classes (timers, signals), and the model's round trip.
+// What the fuzz targets share: the test key, an application object and the English
+// texts for the session classes, and the model's round trip.
 
 #include "exam/Exam.h"
+#include "text/S.h"
 
 #include <QCoreApplication>
 
@@ -23,8 +24,10 @@ inline void ensureApp()
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
         new QCoreApplication(argc, argv);
+        S::load(QStringLiteral("en")); // the texts the pages read (toasts, accessible names)
+    }
 }
 
 /// @brief What the model writes, it must read back to the same text.

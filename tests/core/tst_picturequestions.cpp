@@ -491,6 +491,22 @@ private Q_SLOTS:
         QVERIFY(QuestionJudge::isCorrect(*run.question(0)));
     }
 
+    void hotAreaWithoutCorrectAreas()
+    {
+        // A file may name clickable areas and no correct ones: a clicked area is then wrong.
+        Questions q = hotQuestion();
+        (*q.imagesItems)[0].placedCoordinates.reset();
+        start({q});
+        ExamRun run(m_initExam);
+        run.open();
+        auto hot = stateOf<HotAreaWidgetState>(run, 0);
+        QCOMPARE(hot->answerCount(), 0);
+        QVERIFY(hot->flip(1));
+        run.toggleAnswer();
+        QCOMPARE(hot->color(1), PictureColors::red);
+        QCOMPARE(role(*hot, 1, "itemColor").toString(), PictureColors::name(PictureColors::red));
+    }
+
     void answersSurviveSuspendAndResume()
     {
         start({dragQuestion(), hotQuestion()});

@@ -126,6 +126,8 @@ private Q_SLOTS:
         QTest::newRow("history not_finish as text") << true << QStringLiteral("not_finish") << QVariant(QStringLiteral("1")) << false;
         QTest::newRow("history count as boolean") << true << QStringLiteral("exam_count") << QVariant(true) << false;
         QTest::newRow("history setting as integer") << true << QStringLiteral("exam_setting") << QVariant(qint64(1)) << false;
+        QTest::newRow("history count as real beyond the integers") << true << QStringLiteral("exam_count") << QVariant(1e100) << false;
+        QTest::newRow("history count as NaN") << true << QStringLiteral("exam_count") << QVariant(qQNaN()) << false;
         QTest::newRow("history int32") << true << QStringLiteral("incorrect_count") << QVariant(int(3)) << true;
     }
 

@@ -45,10 +45,13 @@ quint32 HotAreaWidgetState::color(int row) const
         return PictureColors::grey300;
     if (!answersShown())
         return PictureColors::green;
-    // Areas are told apart by their top edge, as judging does.
-    for (const Coordinate &correct : *picture()->placedCoordinates)
-        if (correct.placeY == c->placeY)
-            return PictureColors::blue;
+    // Areas are told apart by their top edge, as judging does. A picture that names no
+    // correct areas has none to match.
+    if (const auto &correct = picture()->placedCoordinates) {
+        for (const Coordinate &area : *correct)
+            if (area.placeY == c->placeY)
+                return PictureColors::blue;
+    }
     return PictureColors::red;
 }
 

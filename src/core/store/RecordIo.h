@@ -76,7 +76,8 @@ public:
         case QMetaType::Double: {
             // JSON numbers may arrive as reals; only whole ones are integers.
             const double d = v.toDouble();
-            return (d == double(qint64(d)) && d >= -9.2e18 && d <= 9.2e18) ? Integer : Other;
+            // In range before the conversion: converting a real beyond it (or NaN) is undefined.
+            return (d >= -9.2e18 && d <= 9.2e18 && d == double(qint64(d))) ? Integer : Other;
         }
         default:
             return Other;
