@@ -30,6 +30,11 @@ Page {
     // The keyboard goes to the list of the tab in view.
     function focusCurrentList() { [examTab, pausedTab, historyTab][swipe.currentIndex].focusList() }
     StackView.onActivated: focusCurrentList()
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: page.focusCurrentList()
+    }
 
     // The lists follow the store by themselves (an import, a saved attempt).
     StackView.onDeactivated: {
@@ -141,7 +146,7 @@ Page {
         clip: true
         // A tab changed by swiping or tapping takes the keyboard along, unless the tab bar has it.
         // (Once the tab in view has been enabled.)
-        onCurrentIndexChanged: if (!tabs.activeFocus) Qt.callLater(page.focusCurrentList)
+        onCurrentIndexChanged: if (!tabs.activeFocus) focusLater.restart()
 
         // Each list ends with room for the add button, which floats over its end. Only the
         // tab in view takes the keyboard: Tab never stops on a row out of sight.
