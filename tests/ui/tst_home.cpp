@@ -20,6 +20,8 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 using namespace LibraryFixture;
@@ -260,6 +262,67 @@ private Q_SLOTS:
         QTRY_COMPARE(historyList->property("count").toInt(), 0);
         QCOMPARE(await(DbHelper::instance().queryDoneExamsHistory())->size(), 0);
         QCOMPARE(await(DbHelper::instance().queryPausedExamsHistory())->size(), 2);
+    }
+
+    // "Paused sessions" and "History" of an exam open a screen of that exam's attempts,
+    // named by its code, that goes back with its back button or Escape; the home screen
+    // of the whole library has the menu and keeps Escape for nothing.
+    void oneExamsScreenGoesBack()
+    {
+        addExam(QStringLiteral("A"));
+        addAttempt(QStringLiteral("A"), true, 20, 0, 5);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = showAppWindow(engine);
+        QVERIFY(window);
+        RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"));
+        QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
+        QQuickItem *home = ::currentPage(window);
+        QCOMPARE(find(home, QStringLiteral("mainTitle"))->property("text").toString(), S::appTitle());
+        QVERIFY(find(home, QStringLiteral("mainMenuButton"))->isVisible());
+        QVERIFY(!find(home, QStringLiteral("mainBackButton"))->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::qWait(100);
+        QCOMPARE(RouteUtils::instance()->stack().size(), 1);
+
+        QQuickItem *rows = find(home, QStringLiteral("examList"));
+        QTRY_COMPARE(rows->property("count").toInt(), 1);
+        const auto openFromMenu = [&](const char *entry) {
+            clickItem(find(home, QStringLiteral("examRowMenu0")));
+            QObject *menu = openedPopup(window, QStringLiteral("examRowMenuPopup"));
+            QVERIFY(menu);
+            clickItem(findItem(window, QString::fromLatin1(entry)));
+            QTRY_COMPARE(RouteUtils::instance()->stack().size(), 2);
+            QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
+        };
+
+        openFromMenu("menuHistory");
+        QQuickItem *one = ::currentPage(window);
+        QVERIFY(one != home);
+        QCOMPARE(find(one, QStringLiteral("mainTitle"))->property("text").toString(), QStringLiteral("EX-A"));
+        QCOMPARE(find(one, QStringLiteral("mainSwipe"))->property("currentIndex").toInt(), 2);
+        QVERIFY(!find(one, QStringLiteral("mainMenuButton"))->isVisible());
+        QQuickItem *back = find(one, QStringLiteral("mainBackButton"));
+        QCOMPARE(accessibleName(back), S::home());
+        clickItem(back);
+        QTRY_COMPARE(RouteUtils::instance()->stack().size(), 1);
+        QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
+        QCOMPARE(::currentPage(window), home);
+
+        openFromMenu("menuPausedSessions");
+        one = ::currentPage(window);
+        QCOMPARE(find(one, QStringLiteral("mainSwipe"))->property("currentIndex").toInt(), 1);
+        QTRY_COMPARE(find(one, QStringLiteral("examPausedWidgetList"))->property("count").toInt(), 1);
+        QCOMPARE(find(one, QStringLiteral("mainTitle"))->property("text").toString(), QStringLiteral("EX-A"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(RouteUtils::instance()->stack().size(), 1);
+        QTRY_COMPARE(::currentPage(window), home);
+
+        // A row without a code still says which exam: its unique code.
+        MainPageState state;
+        state.setUniquecode(QStringLiteral("U-7"));
+        QCOMPARE(state.title(), QStringLiteral("U-7"));
+        state.setExamCode(QStringLiteral("LNX-101"));
+        QCOMPARE(state.title(), QStringLiteral("LNX-101"));
     }
 
     // A removal that the database refuses (another program holds it) says so and changes

@@ -18,6 +18,8 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+
 using namespace LibraryFixture;
 
 class TstKeyboard : public QObject
@@ -138,6 +140,8 @@ private Q_SLOTS:
         key(Qt::Key_Escape);
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("MainPage"));
+        // The keyboard is back where it was.
+        QTRY_COMPARE(focusedName(), QStringLiteral("mainAddButton"));
 
         add->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Space);
@@ -208,6 +212,61 @@ private Q_SLOTS:
         QQuickItem *historyList = findItem(currentPage(m_window), QStringLiteral("examHistoryWidgetList"));
         QVERIFY(historyList);
         QTRY_VERIFY(historyList->hasActiveFocus());
+    }
+
+    // Every stop of the home screen shows the keyboard with exactly one ring, inside the
+    // focused control and in sight: the list with and without a current row, then Tab
+    // through the rows' buttons, the add button, the app bar and the tabs.
+    void homeShowsOneRingAtEveryStop()
+    {
+        addExam(QStringLiteral("A"));
+        addExam(QStringLiteral("B"));
+        QVERIFY(open({QStringLiteral("MainPage")}));
+        QQuickItem *list = find(QStringLiteral("examList"));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        QTRY_VERIFY(list->hasActiveFocus());
+
+        const auto checkOneRing = [&](const char *where) {
+            QList<QQuickItem *> rings;
+            const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                if (item->objectName() == QLatin1String("focusRing") && item->isVisible())
+                    rings << item;
+                for (QQuickItem *child : item->childItems())
+                    collect(child);
+            };
+            collect(m_window->contentItem());
+            QQuickItem *f = focused();
+            QVERIFY2(f, where);
+            QVERIFY2(rings.size() == 1, qPrintable(QStringLiteral("%1: %2 rings with the focus on %3 (%4)")
+                                                       .arg(QLatin1String(where)).arg(rings.size())
+                                                       .arg(f->objectName(), QLatin1String(f->metaObject()->className()))));
+            QVERIFY2(f->isAncestorOf(rings.first()), qPrintable(QStringLiteral("%1: the ring is not on %2").arg(QLatin1String(where), f->objectName())));
+            // In sight: not on a tab out of view.
+            QQuickItem *ring = rings.first();
+            const QRectF r = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+            QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(r.center()),
+                     qPrintable(QStringLiteral("%1: the ring is out of sight").arg(QLatin1String(where))));
+        };
+
+        checkOneRing("the list, no current row");
+        key(Qt::Key_Down);
+        checkOneRing("the list, on a row");
+
+        // Tab from the list through the rows' buttons, the add button, the app bar and the
+        // tabs, up to where it enters the list again.
+        QList<QQuickItem *> seen;
+        for (int i = 0; i < 20; ++i) {
+            key(Qt::Key_Tab);
+            if (!seen.isEmpty() && list->isAncestorOf(focused()) && !list->isAncestorOf(seen.last()))
+                break;
+            seen << focused();
+            checkOneRing(qPrintable(QStringLiteral("Tab stop %1 (%2)").arg(i).arg(focusedName())));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const char *name : {"examRowMenu0", "examRowMenu1", "mainAddButton", "mainMenuButton", "mainImportButton",
+                                 "mainTab0", "mainTab2"})
+            QVERIFY2(seen.contains(find(QString::fromLatin1(name))), name);
     }
 
     // Left and Right move along the tabs, which show their focus on the green bar.
@@ -290,6 +349,7 @@ private Q_SLOTS:
         key(Qt::Key_Escape);
         QTRY_VERIFY(!alert);
     }
+
 
     // The green main button of a form shows its focus with a dark edge.
     void primaryButtonShowsFocus()

@@ -18,6 +18,8 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+
 using namespace LibraryFixture;
 
 class TstLibraryControls : public QObject
@@ -207,6 +209,80 @@ private Q_SLOTS:
             QVERIFY2(r.left() >= title->mapToScene(QPointF(title->width(), 0)).x() && r.right() <= 360,
                      qPrintable(QStringLiteral("%1 at %2..%3").arg(name).arg(r.left()).arg(r.right())));
         }
+    }
+
+    // A code that fits is shown whole, on every list and at both ends of the window sizes.
+    void codesThatFitAreWhole_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(420, 700), QSize(1280, 800)}) {
+            const QByteArray at = QByteArray::number(size.width());
+            QTest::newRow(QByteArray("exams tab " + at).constData()) << "MainPage" << 0 << "examList" << size;
+            QTest::newRow(QByteArray("paused tab " + at).constData()) << "MainPage" << 1 << "examPausedWidgetList" << size;
+            QTest::newRow(QByteArray("history tab " + at).constData()) << "MainPage" << 2 << "examHistoryWidgetList" << size;
+            QTest::newRow(QByteArray("test history " + at).constData()) << "ExamHistoryPage" << 0 << "examHistoryPageList" << size;
+        }
+    }
+    void codesThatFitAreWhole()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QSize, size);
+        for (const char *code : {"LNX-101", "AZ-900", "SAA-C03", "W", "1Z0-082-LNX"}) {
+            const QString c = QString::fromLatin1(code);
+            addExam(c);
+            addAttempt(c, true, 20, 0, 5);
+            addAttempt(c, false, 20, 3);
+        }
+        QVariantMap properties;
+        if (screen == QLatin1String("MainPage"))
+            properties.insert(QStringLiteral("initialTab"), tab);
+        QVERIFY(open(screen, size, properties));
+        QQuickItem *rows = listWithRows(list, screen == QLatin1String("ExamHistoryPage") ? 10 : 5);
+        QVERIFY(rows);
+        // The rows in view at the top, then at the end of the list.
+        int checked = 0;
+        for (const char *end : {"positionViewAtBeginning", "positionViewAtEnd"}) {
+            QMetaObject::invokeMethod(rows, end);
+            QTest::qWait(100);
+            const std::function<void(QQuickItem *)> check = [&](QQuickItem *item) {
+                if (item->objectName() == QLatin1String("rowTitle") && item->isVisible()) {
+                    QVERIFY2(!item->property("truncated").toBool(),
+                             qPrintable(QStringLiteral("%1 cut to %2 of %3").arg(item->property("text").toString())
+                                            .arg(item->width()).arg(item->implicitWidth())));
+                    ++checked;
+                }
+                for (QQuickItem *child : item->childItems())
+                    check(child);
+            };
+            check(rows);
+        }
+        QVERIFY(checked >= 5);
+    }
+
+    // In the test history the green play icon beside "Continue" or "View" does what they do.
+    void historyPlayIconOpensTheAttempt_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("paused: Continue") << true;
+        QTest::newRow("finished: View") << false;
+    }
+    void historyPlayIconOpensTheAttempt()
+    {
+        QFETCH(bool, paused);
+        const ExamHistory h = addAttempt(QStringLiteral("A"), paused, 20, paused ? 0 : 3, paused ? 5 : 0, true);
+        QVERIFY(open(QStringLiteral("ExamHistoryPage")));
+        QVERIFY(listWithRows(QStringLiteral("examHistoryPageList"), 1));
+        QQuickItem *play = find(QStringLiteral("examHistoryPagePlay0"));
+        QCOMPARE(accessibleName(play), paused ? S::continue_() : S::view());
+        clickItem(play);
+        QTRY_COMPARE(RouteUtils::instance()->current(), QStringLiteral("TestMainPage"));
+        QCOMPARE(*Global::initExam().examHistory.id, *h.id);
+        QCOMPARE(Global::initExam().inProgress, paused);
     }
 
     // An empty list says what would appear there, in the language in force, and gives way

@@ -116,6 +116,13 @@ ListView {
         }
     }
 
+    // The keys are on the list but on no row yet (or there is none): the list shows them.
+    FocusRing {
+        parent: list
+        z: 1
+        shown: list.Window.activeFocusItem === list && (list.currentIndex < 0 || list.count === 0)
+    }
+
     BusyIndicator {
         objectName: "listLoading"
         parent: list

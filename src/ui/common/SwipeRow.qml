@@ -19,8 +19,10 @@ SwipeDelegate {
     property color subtitleColor: "#757575"
     property int subtitleSize: 14
     property bool selected: false
-    /// The row the keyboard is on: its list has the focus and this is the current row.
-    readonly property bool keyCurrent: ListView.isCurrentItem && ListView.view !== null && ListView.view.activeFocus
+    /// The row the keyboard is on: the current row, while the keys go to its list or to
+    /// the row itself (not to a control inside it, which shows its own ring).
+    readonly property bool keyCurrent: ListView.isCurrentItem && ListView.view !== null
+                                       && (Window.activeFocusItem === ListView.view || Window.activeFocusItem === row)
     /// The controls at the right end (may be left empty).
     default property alias trailing: trailingSlot.data
 
@@ -40,8 +42,8 @@ SwipeDelegate {
             anchors.fill: parent
             anchors.topMargin: 4
             color: row.selected ? "#F1F8E9" : "white"
-            border.width: row.keyCurrent || row.visualFocus ? 2 : 0
-            border.color: UlkColors.primarySwatch
+
+            FocusRing { shown: row.keyCurrent || row.visualFocus }
 
             RowLayout {
                 anchors.fill: parent
@@ -70,8 +72,11 @@ SwipeDelegate {
                             color: "black"
                             elide: Text.ElideRight
                             // Takes its natural width, and gives way first when the row is narrow.
+                            // Rounded up: the layout snaps widths down to whole pixels, which
+                            // would cut a code that fits ("LNX-1…").
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            Layout.preferredWidth: Math.ceil(implicitWidth)
+                            Layout.maximumWidth: Math.ceil(implicitWidth)
                         }
                         Label {
                             objectName: "rowBadge"

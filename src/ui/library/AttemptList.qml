@@ -68,6 +68,7 @@ Item {
                 onClicked: widget.controller.openAttempt(row.index)
             }
             Button {
+                id: actionButton
                 objectName: widget.objectName + "Action" + row.index
                 visible: widget.rowStyle === "dated"
                 flat: true
@@ -75,16 +76,21 @@ Item {
                 font.capitalization: Font.MixedCase
                 Material.foreground: "#4CAF50"
                 Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: widget.controller.openAttempt(row.index)
+                FocusRing { shown: actionButton.visualFocus }
             }
             IconButton {
-                // Drawn beside the action; it does nothing by itself.
+                // The same action as the text beside it, for the pointer; the keyboard
+                // stops once, on the text.
                 objectName: widget.objectName + "Play" + row.index
                 visible: widget.rowStyle === "dated"
                 focusPolicy: Qt.NoFocus
                 iconName: "play_circle"
                 iconColor: "#4CAF50"
                 label: row.actionText
+                onClicked: widget.controller.openAttempt(row.index)
             }
         }
     }

@@ -14,6 +14,13 @@ Item {
     /// Gives the keyboard to the list.
     function focusList() { list.forceActiveFocus() }
 
+    // An entry of a row's menu: the entry the keyboard (or the pointer) is on shows the ring.
+    component RowMenuItem: MenuItem {
+        id: entry
+        Accessible.name: text
+        FocusRing { shown: entry.highlighted }
+    }
+
     function askRemoval(index) {
         Common.showDialogs(widget, "DeleteConfirmDialog", {
             content: qsTrId("delete_the_exam_flie"),
@@ -73,22 +80,22 @@ Item {
                 Menu {
                     id: menu
                     objectName: "examRowMenuPopup"
-                    MenuItem {
+                    RowMenuItem {
                         objectName: "menuQuickStart"
                         text: qsTrId("quick_start")
                         onTriggered: listState.menuAction(row.index, ExamListWidgetState.QuickStart)
                     }
-                    MenuItem {
+                    RowMenuItem {
                         objectName: "menuPausedSessions"
                         text: qsTrId("paused_sessions")
                         onTriggered: listState.menuAction(row.index, ExamListWidgetState.PausedSessions)
                     }
-                    MenuItem {
+                    RowMenuItem {
                         objectName: "menuHistory"
                         text: qsTrId("history")
                         onTriggered: listState.menuAction(row.index, ExamListWidgetState.History)
                     }
-                    MenuItem {
+                    RowMenuItem {
                         objectName: "menuDelete"
                         text: qsTrId("delete")
                         onTriggered: widget.askRemoval(row.index)

@@ -23,7 +23,7 @@ void ExamListWidgetState::menuAction(int row, RowAction action)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    const QString code = m_model->record(row).exam_uniquecode;
+    const ExamList exam = m_model->record(row);
     switch (action) {
     case QuickStart:
         quickStart(row);
@@ -33,7 +33,8 @@ void ExamListWidgetState::menuAction(int row, RowAction action)
         pushPage(Screen::MainPage,
                  QVariantMap{{QStringLiteral("initialTab"),
                               int(action == PausedSessions ? MainPageState::PausedTab : MainPageState::HistoryTab)},
-                             {QStringLiteral("uniquecode"), code}});
+                             {QStringLiteral("uniquecode"), exam.exam_uniquecode},
+                             {QStringLiteral("examCode"), exam.exam_code}});
         break;
     case Delete:
         removeExam(row);

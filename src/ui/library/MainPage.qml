@@ -12,20 +12,35 @@ Page {
     Accessible.name: qsTrId("appTitle")
     property int initialTab: 0
     property string uniquecode: ""
+    /// The code of the exam named by uniquecode, for the title.
+    property string examCode: ""
 
     MainPageState {
         id: state
         objectName: "mainpageState"
+        uniquecode: page.uniquecode
+        examCode: page.examCode
+    }
+
+    // A screen of one exam's attempts leaves with Escape, as with its back button.
+    Keys.onEscapePressed: event => {
+        event.accepted = state.filtered
+        state.back()
     }
 
     // The keyboard goes to the list of the tab in view.
     function focusCurrentList() { [examTab, pausedTab, historyTab][swipe.currentIndex].focusList() }
     StackView.onActivated: focusCurrentList()
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: page.focusCurrentList()
+    }
 
     // The lists follow the store by themselves (an import, a saved attempt).
     StackView.onDeactivated: {
         drawer.close()
-        sheet.close()
+        sheet.dismiss()
     }
 
     header: ToolBar {
@@ -38,15 +53,26 @@ Page {
                 Layout.preferredHeight: 56
                 IconButton {
                     objectName: "mainMenuButton"
+                    visible: !state.filtered
                     iconName: "menu"
                     iconColor: "white"
                     ringColor: "white"
                     label: qsTrId("exams_list")
                     onClicked: drawer.open()
                 }
+                IconButton {
+                    objectName: "mainBackButton"
+                    visible: state.filtered
+                    iconName: "arrow_back"
+                    iconColor: "white"
+                    ringColor: "white"
+                    label: qsTrId("home")
+                    onClicked: state.back()
+                }
                 Label {
                     objectName: "mainTitle"
-                    text: qsTrId("appTitle")
+                    text: state.title
+                    textFormat: Text.PlainText
                     font.pixelSize: 20
                     color: "white"
                     elide: Text.ElideRight
@@ -120,12 +146,18 @@ Page {
         currentIndex: page.initialTab
         clip: true
         // A tab changed by swiping or tapping takes the keyboard along, unless the tab bar has it.
-        onCurrentIndexChanged: if (!tabs.activeFocus) page.focusCurrentList()
+        // (Once the tab in view has been enabled.)
+        onCurrentIndexChanged: if (!tabs.activeFocus) focusLater.restart()
 
-        // Each list ends with room for the add button, which floats over its end.
-        ExamListWidget { id: examTab; endRoom: addButton.height + 2 * addButton.anchors.margins }
-        ExamPausedWidget { id: pausedTab; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
-        ExamHistoryWidget { id: historyTab; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
+        // Each list ends with room for the add button, which floats over its end. Only the
+        // tab in view takes the keyboard: Tab never stops on a row out of sight.
+        ExamListWidget {
+            id: examTab
+            enabled: SwipeView.isCurrentItem
+            endRoom: addButton.height + 2 * addButton.anchors.margins
+        }
+        ExamPausedWidget { id: pausedTab; enabled: SwipeView.isCurrentItem; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
+        ExamHistoryWidget { id: historyTab; enabled: SwipeView.isCurrentItem; uniquecode: page.uniquecode; endRoom: examTab.endRoom }
     }
 
     RoundButton {

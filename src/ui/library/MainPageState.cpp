@@ -49,3 +49,33 @@ void MainPageState::openImport()
 {
     pushPage(Screen::ImportPage);
 }
+
+void MainPageState::setUniquecode(const QString &uniquecode)
+{
+    if (uniquecode == m_uniquecode)
+        return;
+    m_uniquecode = uniquecode;
+    Q_EMIT filterChanged();
+}
+
+void MainPageState::setExamCode(const QString &examCode)
+{
+    if (examCode == m_examCode)
+        return;
+    m_examCode = examCode;
+    Q_EMIT filterChanged();
+}
+
+QString MainPageState::title() const
+{
+    if (!filtered())
+        return S::appTitle();
+    // A row without a code still names its exam.
+    return m_examCode.trimmed().isEmpty() ? m_uniquecode : m_examCode;
+}
+
+void MainPageState::back()
+{
+    if (filtered())
+        popPage();
+}

@@ -48,6 +48,8 @@ Dialog {
                 color: okButton.activeFocus ? "#E8F5E9" : "transparent"
                 border.width: 1
                 border.color: UlkColors.primarySwatch
+                // The only answer always has the keyboard: its ring says so.
+                FocusRing { shown: okButton.activeFocus }
             }
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()

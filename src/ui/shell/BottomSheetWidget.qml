@@ -27,7 +27,26 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Item {}
 
+    /// Where the keyboard was when the chooser opened.
+    property Item returnFocusTo: null
+
+    onAboutToShow: returnFocusTo = parent ? parent.Window.activeFocusItem : null
     onOpened: choices.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+    // Closed without a choice (Escape, "Cancel", a tap outside): the keyboard goes back
+    // where it was, showing its ring, rather than to wherever the window puts it.
+    onClosed: {
+        const item = returnFocusTo
+        returnFocusTo = null
+        // Later: the window first gives the keyboard back its own way.
+        if (item && item.visible && item.enabled)
+            Qt.callLater(() => item.forceActiveFocus(Qt.TabFocusReason))
+    }
+
+    /// Closes the chooser leaving the keyboard alone: a choice or a new screen takes it.
+    function dismiss() {
+        returnFocusTo = null
+        close()
+    }
 
     /// Moves the keyboard from row `index` (the entries, then "Cancel") by `step`, round the ends.
     function moveFocus(index, step) {
@@ -76,7 +95,10 @@ Popup {
                             font.pixelSize: 16
                             color: "#1976D2"
                         }
-                        onClicked: sheet.select(modelData)
+                        onClicked: {
+                            sheet.returnFocusTo = null
+                            sheet.select(modelData)
+                        }
                     }
                 }
             }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Velmora
 
 // "Warning:" with "Cancel" and "Delete". Only "Delete" runs confirmAction; a tap
 // outside or Escape closes it with no result.
@@ -21,7 +22,8 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
 
-    onOpened: deleteButton.forceActiveFocus()
+    // The keyboard starts on "Delete", and shows it.
+    onOpened: deleteButton.forceActiveFocus(Qt.TabFocusReason)
 
     contentItem: Label {
         objectName: "deleteConfirmText"
@@ -33,12 +35,16 @@ Dialog {
 
     footer: DialogButtonBox {
         Button {
+            id: cancelButton
             objectName: "deleteConfirmCancel"
             text: qsTrId("Cancel")
             font.capitalization: Font.MixedCase
             flat: true
             Accessible.name: text
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: dialog.close()
+            FocusRing { shown: cancelButton.visualFocus }
         }
         Button {
             id: deleteButton
@@ -55,6 +61,7 @@ Dialog {
                 if (typeof action === "function")
                     action()
             }
+            FocusRing { shown: deleteButton.visualFocus }
         }
     }
 }
