@@ -676,7 +676,9 @@ private Q_SLOTS:
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 3"));
         QVERIFY2(text(QStringLiteral("testClock")) >= QStringLiteral("00:01:20"), qPrintable(text(QStringLiteral("testClock"))));
-        key(Qt::Key_Return, Qt::ControlModifier); // "Submit"
+        key(Qt::Key_Return, Qt::ControlModifier); // "Submit", which asks first: a question is unanswered
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        key(Qt::Key_Return);
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
         const QList<ExamHistory> done = attempts(false);
         QCOMPARE(done.size(), 1);
