@@ -37,21 +37,28 @@ struct Folders
 void check(const QString &markup, const QString &folder)
 {
     const QStringList lines = QuestionMarkup::lines(markup);
-    const QVariantList drawn = QuestionPresenter::markupLines(markup, folder);
-    if (drawn.size() != lines.size())
+    const QuestionPresenter::MarkupPage page = QuestionPresenter::markupLines(markup, folder);
+    const QVariantList &drawn = page.lines;
+    // One step lays out a bounded part: every line when nothing is left out, else a prefix
+    // whose last line may itself be cut.
+    const bool whole = page.hiddenChars == 0;
+    if (page.hiddenChars < 0 || drawn.size() > lines.size() || (whole && drawn.size() != lines.size()))
         std::abort();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
         const QVariantMap line = drawn[i].toMap();
         const bool image = line.value(QStringLiteral("image")).toBool();
-        if (image != QuestionMarkup::isImageLine(lines[i]))
+        const bool lastOfCut = !whole && i == drawn.size() - 1;
+        if (image != QuestionMarkup::isImageLine(lines[i]) && !lastOfCut)
             std::abort();
         if (!image) {
-            if (line.value(QStringLiteral("text")).toString() != lines[i])
+            const QString text = line.value(QStringLiteral("text")).toString();
+            if (lastOfCut ? !lines[i].startsWith(text) : text != lines[i])
                 std::abort();
             continue;
         }
         const QString name = QuestionMarkup::imageFileName(lines[i]);
-        if (line.value(QStringLiteral("text")).toString() != name)
+        // A picture's name is shown as text, only its first kNameShown characters.
+        if (line.value(QStringLiteral("text")).toString() != name.left(QuestionMarkup::kNameShown))
             std::abort();
         const QString source = line.value(QStringLiteral("source")).toString();
         if (source.isEmpty())
