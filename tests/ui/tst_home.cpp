@@ -391,10 +391,7 @@ private Q_SLOTS:
         addExam(QStringLiteral("A"));
         addAttempt(QStringLiteral("A"), false, 20, 3);
         QQmlApplicationEngine engine;
-        engine.load(Screens::windowUrl());
-        QVERIFY(!engine.rootObjects().isEmpty());
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(showAppWindow(engine));
         RouteUtils::instance()->pushRePage(QStringLiteral("MainPage"));
         QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
         QQuickItem *page = currentPage(engine);
