@@ -539,6 +539,18 @@ Test jetzt abgeben?</translation>
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>Der Test konnte nicht gespeichert werden (%1). Ihre Antworten sind noch da. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message id="attempt_changed_elsewhere">
+        <source>This test was saved or removed in another window after it was opened here, so your answers were not written over it. Save them as a new test, or discard them?</source>
+        <translation>Dieser Test wurde nach dem Öffnen hier in einem anderen Fenster gespeichert oder entfernt, daher wurden Ihre Antworten nicht darüber geschrieben. Als neuen Test speichern oder verwerfen?</translation>
+    </message>
+    <message id="save_as_new_attempt">
+        <source>Save as new test</source>
+        <translation>Als neuen Test speichern</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
     <message id="retake_exam_gone">
         <source>This exam is no longer in your library, so it cannot be taken again.</source>
         <translation>Diese Prüfung ist nicht mehr in Ihrer Bibliothek und kann daher nicht erneut abgelegt werden.</translation>

@@ -539,6 +539,18 @@ Submit the test now?</translation>
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>The test could not be saved (%1). Your answers are still here. Please try again.</translation>
     </message>
+    <message id="attempt_changed_elsewhere">
+        <source>This test was saved or removed in another window after it was opened here, so your answers were not written over it. Save them as a new test, or discard them?</source>
+        <translation>This test was saved or removed in another window after it was opened here, so your answers were not written over it. Save them as a new test, or discard them?</translation>
+    </message>
+    <message id="save_as_new_attempt">
+        <source>Save as new test</source>
+        <translation>Save as new test</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
     <message id="retake_exam_gone">
         <source>This exam is no longer in your library, so it cannot be taken again.</source>
         <translation>This exam is no longer in your library, so it cannot be taken again.</translation>

@@ -539,6 +539,18 @@ Submit the test now?</source>
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>テストを保存できませんでした（%1）。解答はそのまま残っています。もう一度お試しください。</translation>
     </message>
+    <message id="attempt_changed_elsewhere">
+        <source>This test was saved or removed in another window after it was opened here, so your answers were not written over it. Save them as a new test, or discard them?</source>
+        <translation>このテストはここで開いた後に別のウィンドウで保存または削除されたため、解答は上書きされていません。新しいテストとして保存しますか、それとも破棄しますか？</translation>
+    </message>
+    <message id="save_as_new_attempt">
+        <source>Save as new test</source>
+        <translation>新しいテストとして保存</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
     <message id="retake_exam_gone">
         <source>This exam is no longer in your library, so it cannot be taken again.</source>
         <translation>この試験はライブラリにもう存在しないため、再受験できません。</translation>

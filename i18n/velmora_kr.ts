@@ -539,6 +539,18 @@ Submit the test now?</source>
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>시험을 저장하지 못했습니다(%1). 답안은 그대로 남아 있습니다. 다시 시도해 주세요.</translation>
     </message>
+    <message id="attempt_changed_elsewhere">
+        <source>This test was saved or removed in another window after it was opened here, so your answers were not written over it. Save them as a new test, or discard them?</source>
+        <translation>이 테스트는 여기에서 연 후 다른 창에서 저장되거나 삭제되어 답안을 덮어쓰지 않았습니다. 새 테스트로 저장하시겠습니까, 아니면 버리시겠습니까?</translation>
+    </message>
+    <message id="save_as_new_attempt">
+        <source>Save as new test</source>
+        <translation>새 테스트로 저장</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
     <message id="retake_exam_gone">
         <source>This exam is no longer in your library, so it cannot be taken again.</source>
         <translation>이 시험은 더 이상 라이브러리에 없어서 다시 응시할 수 없습니다.</translation>

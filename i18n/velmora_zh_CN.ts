@@ -539,6 +539,18 @@ Submit the test now?</source>
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>无法保存测试（%1）。您的答案仍然保留，请重试。</translation>
     </message>
+    <message id="attempt_changed_elsewhere">
+        <source>This test was saved or removed in another window after it was opened here, so your answers were not written over it. Save them as a new test, or discard them?</source>
+        <translation>此测试在这里打开后已在另一个窗口中被保存或删除，因此您的答案没有覆盖它。要将答案另存为新测试，还是放弃？</translation>
+    </message>
+    <message id="save_as_new_attempt">
+        <source>Save as new test</source>
+        <translation>另存为新测试</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
     <message id="retake_exam_gone">
         <source>This exam is no longer in your library, so it cannot be taken again.</source>
         <translation>该考试已不在您的题库中，无法重新考试。</translation>

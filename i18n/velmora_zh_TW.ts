@@ -539,6 +539,18 @@ Submit the test now?</source>
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>無法儲存測試（%1）。您的答案仍然保留，請重試。</translation>
     </message>
+    <message id="attempt_changed_elsewhere">
+        <source>This test was saved or removed in another window after it was opened here, so your answers were not written over it. Save them as a new test, or discard them?</source>
+        <translation>此測試在這裡開啟後已在另一個視窗中被儲存或刪除，因此您的答案沒有覆蓋它。要將答案另存為新測試，還是放棄？</translation>
+    </message>
+    <message id="save_as_new_attempt">
+        <source>Save as new test</source>
+        <translation>另存為新測試</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>放棄</translation>
+    </message>
     <message id="retake_exam_gone">
         <source>This exam is no longer in your library, so it cannot be taken again.</source>
         <translation>該考試已不在您的題庫中，無法重新考試。</translation>

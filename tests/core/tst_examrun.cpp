@@ -820,12 +820,14 @@ private Q_SLOTS:
         QCOMPARE(ended.incorrect_count, 3);
 
         QSignalSpy failed(&b, &ExamRun::saveFailed);
+        QSignalSpy refused(&b, &ExamRun::saveRefused);
         const ExamHistory before = second.examHistory;
         const Status s = saved(b.submit());
         QVERIFY(!s);
         QCOMPARE(s.code(), DbHelper::AttemptChanged);
-        QCOMPARE(failed.size(), 1);
-        QVERIFY(failed.first().first().toString().contains(QStringLiteral("saved elsewhere")));
+        QVERIFY(ExamRun::isRefusal(s));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(failed.size(), 0); // the screen asks what to do instead of a bare failure
         QCOMPARE(storedAttempt(id).toJson(), ended.toJson()); // the first result stands
         QCOMPARE(second.examHistory.toJson(), before.toJson());
         QCOMPARE(second.exam.questions->at(3).answer(), QStringLiteral("B"));
@@ -833,7 +835,7 @@ private Q_SLOTS:
         QCOMPARE(saved(b.suspend()).code(), DbHelper::AttemptChanged);
 
         // Saved as a new attempt: a row and a code of its own; the first row untouched.
-        second.becomeNewAttempt();
+        b.saveAsNewAttempt();
         QVERIFY(saved(b.submit()));
         QVERIFY(second.examHistory.id && *second.examHistory.id != id);
         const ExamHistory copy = storedAttempt(*second.examHistory.id);

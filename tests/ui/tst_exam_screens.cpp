@@ -868,6 +868,81 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
+    // Two windows resumed one paused attempt and the other ended it first: this window's save is
+    // refused, not written over it; the answers stay and are saved as a test of their own, or
+    // discarded, and what was under way (submit, suspend, closing) goes on.
+    void savedElsewhere_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("paused");
+        QTest::newRow("end exam, save as new") << "endExam" << "confirmAccept" << 2 << 0;
+        QTest::newRow("suspend, save as new") << "suspendExam" << "confirmAccept" << 1 << 1;
+        QTest::newRow("close the window, discard") << "close" << "confirmDiscard" << 1 << 0;
+    }
+    void savedElsewhere()
+    {
+        QFETCH(QString, leave);
+        QFETCH(QString, choice);
+        QFETCH(int, done);
+        QFETCH(int, paused);
+        addRealExam(QStringLiteral("TWO"), 3);
+        const ExamHistory stored = addAttempt(QStringLiteral("TWO"), true, 3, 0, 2, true);
+        openHome();
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 3"));
+        key(Qt::Key_C); // a multiple-choice question
+        QTRY_VERIFY(selected(QStringLiteral("C")));
+        // The other window ends the attempt.
+        QCOMPARE(execRawSql(Global::databasePath(),
+                            QStringLiteral("UPDATE exam_history SET not_finish = 0, incomplete_count = 0, elapsed_sec = 99 "
+                                           "WHERE id = %1").arg(*stored.id)),
+                 QString());
+
+        if (leave == QLatin1String("close")) {
+            m_window->close();
+        } else {
+            key(Qt::Key_Escape);
+            QTRY_VERIFY(popupOpen(QStringLiteral("interruptedDialog")));
+            clickNamed(leave);
+        }
+        QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
+        QCOMPARE(text(QStringLiteral("confirmMessage")), S::attempt_changed_elsewhere());
+        QCOMPARE(text(QStringLiteral("confirmAccept")), S::save_as_new_attempt());
+        QVERIFY(find(QStringLiteral("confirmDiscard"))->isVisible());
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(g_warnings.size(), 1); // the refusal, in the log
+        g_warnings.clear();
+        // Nothing was written over the other window's result, and the answer is still here.
+        QCOMPARE(attempts(false).size(), 1);
+        QVERIFY(selected(QStringLiteral("C")));
+
+        clickNamed(choice);
+        if (leave == QLatin1String("close"))
+            QTRY_VERIFY(!m_window->isVisible());
+        else
+            QVERIFY(onScreen(leave == QLatin1String("endExam") ? QStringLiteral("testReportsPage") : QStringLiteral("mainpage")));
+        const QList<ExamHistory> finished = attempts(false);
+        QCOMPARE(finished.size(), done);
+        QCOMPARE(attempts(true).size(), paused);
+        for (const ExamHistory &h : finished) {
+            if (h.id == stored.id)
+                QCOMPARE(h.elapsed_sec, 99); // the other window's result stands
+        }
+        const QList<ExamHistory> mine = leave == QLatin1String("endExam") ? finished : attempts(true);
+        for (const ExamHistory &h : mine) {
+            if (h.id != stored.id) {
+                QVERIFY(h.exam_test_uniquecode != stored.exam_test_uniquecode);
+                QCOMPARE(await(h.full_exam())->questions->at(1).answer().trimmed(), QStringLiteral("C"));
+            }
+        }
+        expectNoWarnings();
+    }
+
     // The test screen, its navigator and the report in English, German and Japanese, small
     // and large, for looking at (set VELMORA_SCREENSHOTS to a folder).
     void screenshots()

@@ -311,7 +311,10 @@ QFuture<Status> ExamRun::save(bool finished)
         m_run.examHistory = before;
         qCWarning(lcSession).noquote() << "Could not save the attempt:" << reason;
         setSaving(false);
-        Q_EMIT saveFailed(S::save_failed(reason));
+        if (code == DbHelper::AttemptChanged || code == DbHelper::AttemptGone)
+            Q_EMIT saveRefused();
+        else
+            Q_EMIT saveFailed(S::save_failed(reason));
         promise->addResult(Status::failure(reason, code));
         promise->finish();
     };
@@ -366,6 +369,18 @@ QFuture<Status> ExamRun::save(bool finished)
         }
     });
     return done;
+}
+
+void ExamRun::saveAsNewAttempt()
+{
+    if (m_saving)
+        return;
+    m_run.becomeNewAttempt();
+}
+
+bool ExamRun::isRefusal(const Status &saved)
+{
+    return !saved && (saved.code() == DbHelper::AttemptChanged || saved.code() == DbHelper::AttemptGone);
 }
 
 void ExamRun::cancelAttempt()

@@ -112,9 +112,13 @@ public:
     /// the exam off this thread and waits for the database. On failure the record is as it was
     /// before, the answers stay, and saveFailed says why. A stored attempt is written only over
     /// its row as it was read (or last saved here); otherwise the save fails with
-    /// DbHelper::AttemptChanged (saveFailed says so) and InitExam::becomeNewAttempt lets the
-    /// answers be saved as an attempt of their own.
+    /// DbHelper::AttemptChanged or AttemptGone: saveRefused is signalled instead of saveFailed,
+    /// and saveAsNewAttempt lets the answers be saved as an attempt of their own.
     QFuture<Status> save(bool finished);
+    /// @brief After saveRefused: the next save writes a new attempt instead of the stored one.
+    void saveAsNewAttempt();
+    /// @brief Whether a failed save was refused because the stored attempt changed or went.
+    static bool isRefusal(const Status &saved);
     /// @brief "Submit" and "End Exam": answers hidden, then a finished save.
     QFuture<Status> submit();
     /// @brief "Suspend Exam": the attempt is stored as paused.
@@ -140,6 +144,9 @@ Q_SIGNALS:
     void toast(const QString &text);
     /// @brief A save failed; the text says why, for the user.
     void saveFailed(const QString &message);
+    /// @brief A save was refused: the stored attempt was saved by another window, or removed,
+    /// since this one opened it. The answers stay; nothing was written.
+    void saveRefused();
 
 private:
     void moveTo(int position);

@@ -284,7 +284,8 @@ Page {
         }
     }
 
-    // Asked before work is thrown away: "Submit" with questions left, "Cancle Exam" with answers given.
+    // Asked before work is thrown away: "Submit" with questions left, "Cancle Exam" with answers
+    // given, a save refused because another window saved or removed this test.
     Dialog {
         id: confirmation
         objectName: "confirmDialog"
@@ -319,6 +320,22 @@ Page {
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 onClicked: confirmation.close()
+                FocusRing { shown: parent.visualFocus }
+            }
+            // Only after a refused save: the answers on screen go, and so does the test.
+            Button {
+                objectName: "confirmDiscard"
+                visible: confirmation.what === TestMainPageState.ConfirmNewAttempt
+                text: qsTrId("discard")
+                flat: true
+                font.capitalization: Font.MixedCase
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: {
+                    confirmation.close()
+                    state.discardRefused()
+                }
                 FocusRing { shown: parent.visualFocus }
             }
             Button {

@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 TestMainPageState::TestMainPageState(QObject *parent)
     : BasePage(parent), m_run(new ExamRun(Global::initExam(), this)),
       m_navigator(new QuestionFilterModel(m_run->questions(), this))
@@ -68,8 +70,10 @@ void TestMainPageState::leaveReview()
 void TestMainPageState::suspendExam()
 {
     m_run->suspend().then(this, [this](Status saved) {
-        if (!saved)
-            return; // the run said why; the test stays as it was
+        if (!saved) {
+            saveFailed(saved, Pending::Suspend); // the test stays as it was
+            return;
+        }
         m_leaving = true;
         m_run->close();
         returnHome();
@@ -99,6 +103,8 @@ void TestMainPageState::endExam()
     m_run->submit().then(this, [this](Status saved) {
         if (saved)
             leaveForReport();
+        else
+            saveFailed(saved, Pending::Submit);
     });
 }
 
@@ -137,6 +143,50 @@ void TestMainPageState::confirm(Confirm what)
         endExam();
     else if (what == ConfirmCancel)
         discardAttempt();
+    else if (what == ConfirmNewAttempt)
+        saveAsNewAttempt();
+}
+
+void TestMainPageState::saveFailed(const Status &saved, Pending pending)
+{
+    if (!ExamRun::isRefusal(saved))
+        return; // the run has shown why
+    m_pending = pending;
+    Q_EMIT confirmRequested(ConfirmNewAttempt, S::attempt_changed_elsewhere(), S::save_as_new_attempt());
+}
+
+void TestMainPageState::saveAsNewAttempt()
+{
+    const Pending pending = std::exchange(m_pending, Pending::None);
+    m_run->saveAsNewAttempt();
+    switch (pending) {
+    case Pending::Suspend:
+        suspendExam();
+        break;
+    case Pending::Submit:
+        endExam();
+        break;
+    case Pending::Close:
+        if (allowClose())
+            Q_EMIT closeReady();
+        break;
+    case Pending::None:
+        break;
+    }
+}
+
+void TestMainPageState::discardRefused()
+{
+    if (m_leaving || m_run->saving())
+        return;
+    const Pending pending = std::exchange(m_pending, Pending::None);
+    if (pending == Pending::Close) {
+        m_leaving = true;
+        m_run->cancelAttempt();
+        Q_EMIT closeReady();
+        return;
+    }
+    discardAttempt();
 }
 
 void TestMainPageState::openFromNavigator(int row)
@@ -214,8 +264,10 @@ bool TestMainPageState::allowClose()
         return true;
     if (!m_run->saving()) {
         m_run->suspend().then(this, [this](Status saved) {
-            if (!saved)
-                return; // the message is shown and the test stays open
+            if (!saved) {
+                saveFailed(saved, Pending::Close); // the test stays open
+                return;
+            }
             m_leaving = true;
             m_run->close();
             Q_EMIT closeReady();

@@ -42,6 +42,7 @@ public:
     enum Confirm {
         ConfirmSubmit, ///< "Submit" with questions unanswered or marked
         ConfirmCancel, ///< "Cancle Exam" with answers or marks given on this screen
+        ConfirmNewAttempt, ///< a save refused because another window saved or removed the attempt
     };
     Q_ENUM(Confirm)
 
@@ -68,6 +69,9 @@ public:
     Q_INVOKABLE void lastAction();
     /// @brief The user agreed to what confirmRequested asked.
     Q_INVOKABLE void confirm(TestMainPageState::Confirm what);
+    /// @brief After a refused save: the answers on screen are discarded, and what was under way
+    /// (leaving for home, or closing the window) goes on.
+    Q_INVOKABLE void discardRefused();
     /// @brief A row of the navigator was chosen.
     Q_INVOKABLE void openFromNavigator(int row);
     /// @brief Bookmark of the question on screen.
@@ -90,12 +94,20 @@ Q_SIGNALS:
     void confirmRequested(TestMainPageState::Confirm what, const QString &message, const QString &action);
 
 private:
+    /// @brief What a save was for, so that it can go on once the user has chosen after a refusal.
+    enum class Pending { None, Suspend, Submit, Close };
+
     void open();
+    /// @brief A save for `pending` failed: a refusal asks whether to keep the answers as a new
+    /// attempt; any other failure was already said by the run.
+    void saveFailed(const Status &saved, Pending pending);
     void leaveForReport();
     void discardAttempt();
+    void saveAsNewAttempt();
     void leaveReview();
 
     ExamRun *m_run;
     QuestionFilterModel *m_navigator;
     bool m_leaving = false;
+    Pending m_pending = Pending::None;
 };
