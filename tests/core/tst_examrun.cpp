@@ -304,6 +304,17 @@ private Q_SLOTS:
         Questions flat = withZeroTarget(QString());
         (*(*flat.imagesItems)[0].placedCoordinates)[3].sizeHeight = 20; // a line is still drawn
         QTest::newRow("drag: a target of zero width but some height counts") << flat << false << true;
+
+        // Never drawn: no target is numbered yet. The ones a drawing would number count.
+        Questions unseen = dragQuestion(QString(), QString());
+        for (Coordinate &c : *(*unseen.imagesItems)[0].placedCoordinates) {
+            c.id.clear();
+            c.receiveLabel.clear();
+        }
+        QTest::newRow("drag: never drawn") << unseen << false << false;
+        Questions noTargets = unseen;
+        (*noTargets.imagesItems)[0].placedCoordinates->clear();
+        QTest::newRow("drag: never drawn, nothing to place") << noTargets << true << false;
     }
 
     void judgingIgnoresWhatIsNotThere()

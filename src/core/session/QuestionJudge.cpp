@@ -1,5 +1,7 @@
 #include "session/QuestionJudge.h"
 
+#include <algorithm>
+
 namespace {
 
 bool hasLabel(const QList<ChoicesItems> &list, const QString &label)
@@ -51,18 +53,33 @@ const ChoicesItems *chosenOption(const Questions &q)
     return nullptr;
 }
 
-// The targets that count: numbered when drawn (`id`), and drawn with a size.
-bool countsAsTarget(const Coordinate &c)
+// The targets that count: numbered when drawn (`id`), and drawn with a size. A picture
+// never drawn has no numbers yet; its targets are the ones a drawing would number (every
+// other entry, from the first), so a question never looked at is not judged right.
+class Targets
 {
-    return !c.id.isEmpty() && QuestionJudge::isReachableTarget(c);
-}
+public:
+    explicit Targets(const QList<Coordinate> &placed)
+        : m_drawn(std::any_of(placed.begin(), placed.end(), [](const Coordinate &c) { return !c.id.isEmpty(); }))
+    {
+    }
+    bool counts(const Coordinate &c, qsizetype position) const
+    {
+        return QuestionJudge::isReachableTarget(c) && (m_drawn ? !c.id.isEmpty() : position % 2 == 0);
+    }
+
+private:
+    bool m_drawn;
+};
 
 bool dropsCorrect(const ImagesItems &image)
 {
     if (!image.placedCoordinates)
         return true;
-    for (const Coordinate &target : *image.placedCoordinates)
-        if (countsAsTarget(target) && target.receiveLabel != target.label)
+    const QList<Coordinate> &placed = *image.placedCoordinates;
+    const Targets targets(placed);
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        if (targets.counts(placed[i], i) && placed[i].receiveLabel != placed[i].label)
             return false;
     return true;
 }
@@ -162,10 +179,13 @@ bool QuestionJudge::isAnswered(const Questions &q)
     case MultipleChoice:
         return !q.selectedOptions.isEmpty();
     case DragAndDrop:
-        if (const ImagesItems *image = interactiveImage(q); image && image->placedCoordinates)
-            for (const Coordinate &t : *image->placedCoordinates)
-                if (countsAsTarget(t) && !t.receiveLabel.isEmpty())
+        if (const ImagesItems *image = interactiveImage(q); image && image->placedCoordinates) {
+            const QList<Coordinate> &placed = *image->placedCoordinates;
+            const Targets targets(placed);
+            for (qsizetype i = 0; i < placed.size(); ++i)
+                if (targets.counts(placed[i], i) && !placed[i].receiveLabel.isEmpty())
                     return true;
+        }
         return false;
     case HotArea:
         if (const ImagesItems *image = interactiveImage(q); image && image->selectedCoordinates)
