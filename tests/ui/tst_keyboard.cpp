@@ -351,6 +351,57 @@ private Q_SLOTS:
     }
 
 
+    // A tooltip belongs to its screen: when a key changes the screen, the tooltip of the
+    // control under the pointer goes with it (a control's own tooltip and the shared one).
+    void tooltipLeavesWithItsScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("hovered");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("keyToLeave");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("own tooltip, screen replaced") << "RegisterPage" << "registerToLogin" << "registerEmailInput"
+                                                     << int(Qt::Key_Escape) << "Loginpage";
+        QTest::newRow("shared tooltip, screen pushed") << "MainPage" << "mainAddButton" << "mainImportButton"
+                                                      << int(Qt::Key_Space) << "ImportPage";
+    }
+    void tooltipLeavesWithItsScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, hovered);
+        QFETCH(QString, focus);
+        QFETCH(int, keyToLeave);
+        QFETCH(QString, next);
+        QVERIFY(open({screen}));
+        // The tooltips on screen: a popup shows through its item in the window's overlay.
+        const auto shownTips = [&]() {
+            QSet<QObject *> shown;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                QObject *owner = item->parent();
+                if (owner && owner->inherits("QQuickToolTip") && owner->property("visible").toBool())
+                    shown.insert(owner);
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(m_window->contentItem());
+            return int(shown.size());
+        };
+        QQuickItem *control = find(hovered);
+        QVERIFY(control);
+        control->setProperty("hoverEnabled", true);
+        QTest::mouseMove(m_window, centreOf(control));
+        QTRY_VERIFY(control->property("hovered").toBool());
+        QTRY_COMPARE(shownTips(), 1);
+
+        find(focus)->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key(keyToLeave));
+        QTRY_COMPARE(RouteUtils::instance()->current(), next);
+        QTRY_VERIFY(!settledPage(m_window).isEmpty());
+        QTRY_COMPARE(shownTips(), 0);
+        QTest::qWait(300);
+        QCOMPARE(shownTips(), 0);
+    }
+
     // The green main button of a form shows its focus with a dark edge.
     void primaryButtonShowsFocus()
     {
