@@ -76,10 +76,25 @@ Item {
                 objectName: "examRowMenu" + row.index
                 iconName: "more_vert"
                 label: row.examCode
-                onClicked: menu.popup(0, height)
+                onClicked: {
+                    // From the keyboard (Space on the button) the menu opens on its first entry,
+                    // and closed without a choice it gives the keyboard back here, showing it.
+                    menu.fromButtonKeys = visualFocus
+                    menu.popup(0, height)
+                    if (menu.fromButtonKeys)
+                        menu.currentIndex = 0
+                }
                 Menu {
                     id: menu
                     objectName: "examRowMenuPopup"
+                    property bool fromButtonKeys: false
+                    onClosed: {
+                        // Later: the window first gives the keyboard back its own way (or a
+                        // choice has taken it elsewhere).
+                        if (fromButtonKeys)
+                            Qt.callLater(() => { if (menuButton.activeFocus) Common.giveFocusBack(menuButton) })
+                        fromButtonKeys = false
+                    }
                     RowMenuItem {
                         objectName: "menuQuickStart"
                         text: qsTrId("quick_start")
