@@ -84,15 +84,20 @@ Item {
                     if (menu.fromButtonKeys)
                         menu.currentIndex = 0
                 }
+                // Later: the window first gives the keyboard back its own way (or a choice
+                // has taken it elsewhere).
+                Timer {
+                    id: giveBack
+                    interval: 0
+                    onTriggered: if (menuButton.activeFocus) Common.giveFocusBack(menuButton)
+                }
                 Menu {
                     id: menu
                     objectName: "examRowMenuPopup"
                     property bool fromButtonKeys: false
                     onClosed: {
-                        // Later: the window first gives the keyboard back its own way (or a
-                        // choice has taken it elsewhere).
                         if (fromButtonKeys)
-                            Qt.callLater(() => { if (menuButton.activeFocus) Common.giveFocusBack(menuButton) })
+                            giveBack.restart()
                         fromButtonKeys = false
                     }
                     RowMenuItem {
