@@ -27,6 +27,10 @@
         <source>Velmora</source>
         <translation>Velmora</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

@@ -27,6 +27,10 @@
         <source>Velmora</source>
         <translation>Velmora</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>

@@ -27,6 +27,10 @@
         <source>Velmora</source>
         <translation>Velmora</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <translation>取消</translation>

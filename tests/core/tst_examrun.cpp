@@ -559,10 +559,15 @@ private Q_SLOTS:
         QCOMPARE(run.lastButtonText(), QStringLiteral("Exit"));
         QVERIFY(!run.endAsks());
         QVERIFY(!run.needsSuspendOnClose());
-        // Read-only: an option cannot be chosen, by tap or by letter.
+        // Read-only: an option cannot be chosen, by tap or by letter, and the marks stay as stored.
+        QSignalSpy toasts(&run, &ExamRun::toast);
         QVERIFY(!run.choose(0, 0));
         QVERIFY(!run.chooseLabel(QStringLiteral("B")));
         QVERIFY(!QuestionJudge::isAnswered(*run.question(0)));
+        QVERIFY(!run.toggleMark(0));
+        QVERIFY(!run.question(0)->marked);
+        QCOMPARE(run.markedCount(), 0);
+        QCOMPARE(toasts.size(), 0);
         QVERIFY(!run.hasUnsavedWork());
         run.exitReview();
         QVERIFY(!run.answersShown() && !UlkSetting::AnswerIsShowAnswer);

@@ -203,6 +203,51 @@ private Q_SLOTS:
         }
     }
 
+    // In a narrow window (480 px, or the narrowest) the errors under the fields wrap inside their column: each
+    // fits its field, and the long password error takes more than one line, none cut.
+    void signInErrorsWrapWhenNarrow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::newRow("English") << QStringLiteral("en") << 480;
+        QTest::newRow("German") << QStringLiteral("de") << 480;
+        QTest::newRow("Japanese") << QStringLiteral("jp") << 480;
+        QTest::newRow("German, narrowest window") << QStringLiteral("de") << 360;
+    }
+    void signInErrorsWrapWhenNarrow()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        S::load(language);
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = startApp(engine);
+        QVERIFY(window);
+        window->resize(width, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(settledPage(window), QStringLiteral("loginpage"));
+        typeInto(window, find(window, QStringLiteral("loginEmailInput")), QStringLiteral("ann@"));
+        typeInto(window, find(window, QStringLiteral("loginPasswordInput")), QStringLiteral("abc"));
+        S::load(QStringLiteral("en"));
+
+        for (const char *name : {"loginEmailError", "loginPasswordError"}) {
+            QQuickItem *error = find(window, QString::fromLatin1(name));
+            QVERIFY2(error, name);
+            QTRY_VERIFY2(error->isVisible(), name);
+            QTest::qWait(50); // once the layout has placed it
+            QQuickItem *field = error->parentItem();
+            const QRectF inField = error->mapRectToItem(field, QRectF(0, 0, error->width(), error->height()));
+            const QString where = QStringLiteral("%1: %2 px wide (%3 painted) at %4 in a field of %5 px ending at %6 of %7")
+                                      .arg(QLatin1String(name)).arg(error->width()).arg(error->property("contentWidth").toReal())
+                                      .arg(inField.x()).arg(field->width())
+                                      .arg(field->mapToScene(QPointF(field->width(), 0)).x()).arg(window->width());
+            QVERIFY2(inField.left() >= 0 && inField.right() <= field->width() + 0.5, qPrintable(where));
+            QVERIFY2(error->property("contentWidth").toReal() <= error->width() + 0.5, qPrintable(where));
+            QVERIFY2(!error->property("truncated").toBool(), qPrintable(where));
+            QVERIFY2(field->mapToScene(QPointF(field->width(), 0)).x() <= window->width(), qPrintable(where));
+        }
+        QVERIFY(find(window, QStringLiteral("loginPasswordError"))->property("lineCount").toInt() > 1);
+    }
+
     // A server that does not answer: the screen says the sign-in is under way, and further
     // presses and Returns send nothing more.
     void signInAgainstASilentServer()

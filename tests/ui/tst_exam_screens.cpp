@@ -325,6 +325,18 @@ private Q_SLOTS:
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
         QTRY_VERIFY(answerBoxShown());
+        // The bookmark shows the stored mark and keeps it, against a click and Ctrl+M.
+        QQuickItem *mark = onPage(QStringLiteral("markButton"));
+        const auto markRole = [&] { return mark->property("contentItem").value<QQuickItem *>()->property("role").toString(); };
+        QVERIFY(mark->isVisible());
+        QCOMPARE(markRole(), QStringLiteral("bookmarked"));
+        Toast::instance()->reset();
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(mark));
+        key(Qt::Key_M, Qt::ControlModifier);
+        QTest::qWait(50);
+        QCOMPARE(markRole(), QStringLiteral("bookmarked"));
+        QCOMPARE(page()->property("run").value<QObject *>()->property("markedCount").toInt(), 2);
+        QCOMPARE(Toast::instance()->message(), QString());
         click(option(QStringLiteral("B")));
         key(Qt::Key_C);
         QTest::qWait(50);

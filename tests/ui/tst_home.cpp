@@ -302,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(find(one, QStringLiteral("mainSwipe"))->property("currentIndex").toInt(), 2);
         QVERIFY(!find(one, QStringLiteral("mainMenuButton"))->isVisible());
         QQuickItem *back = find(one, QStringLiteral("mainBackButton"));
-        QCOMPARE(accessibleName(back), S::home());
+        QCOMPARE(accessibleName(back), S::back());
         clickItem(back);
         QTRY_COMPARE(RouteUtils::instance()->stack().size(), 1);
         QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));

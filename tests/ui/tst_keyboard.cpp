@@ -140,8 +140,9 @@ private Q_SLOTS:
         key(Qt::Key_Escape);
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("MainPage"));
-        // The keyboard is back where it was.
+        // The keyboard is back where it was, and shows there.
         QTRY_COMPARE(focusedName(), QStringLiteral("mainAddButton"));
+        QTRY_VERIFY(ringShown(add));
 
         add->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Space);
@@ -197,9 +198,35 @@ private Q_SLOTS:
         QObject *menu = openedPopup(m_window, QStringLiteral("examRowMenuPopup"));
         QVERIFY(menu);
         QCOMPARE(menu->property("currentIndex").toInt(), 0);
+        // The entry the keyboard is on shows the ring, and only that one.
+        const auto menuRings = [&]() {
+            QStringList on;
+            auto *entries = menu->property("contentItem").value<QQuickItem *>();
+            for (const char *name : {"menuQuickStart", "menuPausedSessions", "menuHistory", "menuDelete"}) {
+                if (ringShown(findItem(entries, QString::fromLatin1(name))))
+                    on << QString::fromLatin1(name);
+            }
+            return on;
+        };
+        QTRY_COMPARE(menuRings(), QStringList{QStringLiteral("menuQuickStart")});
+        key(Qt::Key_Down);
+        QTRY_COMPARE(menuRings(), QStringList{QStringLiteral("menuPausedSessions")});
         key(Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("visible").toBool());
         QTRY_VERIFY(list->hasActiveFocus());
+        // Space on a row's menu button opens the menu on its first entry too; Escape gives the
+        // keyboard back to the button, showing there.
+        QQuickItem *menuButton = findItem(list, QStringLiteral("examRowMenu1"));
+        menuButton->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key_Space);
+        menu = openedPopup(m_window, QStringLiteral("examRowMenuPopup"));
+        QVERIFY(menu);
+        QTRY_COMPARE(menuRings(), QStringList{QStringLiteral("menuQuickStart")});
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QTRY_COMPARE(focusedName(), QStringLiteral("examRowMenu1"));
+        QTRY_VERIFY(ringShown(menuButton));
+        list->forceActiveFocus(Qt::TabFocusReason);
         key(Qt::Key_Return);
         menu = openedPopup(m_window, QStringLiteral("examRowMenuPopup"));
         QVERIFY(menu);
@@ -255,9 +282,12 @@ private Q_SLOTS:
         // Tab from the list through the rows' buttons, the add button, the app bar and the
         // tabs, up to where it enters the list again.
         QList<QQuickItem *> seen;
-        for (int i = 0; i < 20; ++i) {
+        bool backInList = false;
+        for (int i = 0; i < 20 && !backInList; ++i) {
             key(Qt::Key_Tab);
-            if (!seen.isEmpty() && list->isAncestorOf(focused()) && !list->isAncestorOf(seen.last()))
+            backInList = !seen.isEmpty() && (list == focused() || list->isAncestorOf(focused())) && list != seen.last()
+                         && !list->isAncestorOf(seen.last());
+            if (backInList)
                 break;
             seen << focused();
             checkOneRing(qPrintable(QStringLiteral("Tab stop %1 (%2)").arg(i).arg(focusedName())));
@@ -267,6 +297,9 @@ private Q_SLOTS:
         for (const char *name : {"examRowMenu0", "examRowMenu1", "mainAddButton", "mainMenuButton", "mainImportButton",
                                  "mainTab0", "mainTab2"})
             QVERIFY2(seen.contains(find(QString::fromLatin1(name))), name);
+        // Past the tabs, Tab comes round into the list again.
+        QVERIFY2(backInList, qPrintable(QStringLiteral("Tab stays out of the list, last on %1").arg(focusedName())));
+        checkOneRing("back in the list");
     }
 
     // Left and Right move along the tabs, which show their focus on the green bar.
@@ -350,6 +383,57 @@ private Q_SLOTS:
         QTRY_VERIFY(!alert);
     }
 
+
+    // A tooltip belongs to its screen: when a key changes the screen, the tooltip of the
+    // control under the pointer goes with it (a control's own tooltip and the shared one).
+    void tooltipLeavesWithItsScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("hovered");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("keyToLeave");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("own tooltip, screen replaced") << "RegisterPage" << "registerToLogin" << "registerEmailInput"
+                                                     << int(Qt::Key_Escape) << "Loginpage";
+        QTest::newRow("shared tooltip, screen pushed") << "MainPage" << "mainAddButton" << "mainImportButton"
+                                                      << int(Qt::Key_Space) << "ImportPage";
+    }
+    void tooltipLeavesWithItsScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, hovered);
+        QFETCH(QString, focus);
+        QFETCH(int, keyToLeave);
+        QFETCH(QString, next);
+        QVERIFY(open({screen}));
+        // The tooltips on screen: a popup shows through its item in the window's overlay.
+        const auto shownTips = [&]() {
+            QSet<QObject *> shown;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                QObject *owner = item->parent();
+                if (owner && owner->inherits("QQuickToolTip") && owner->property("visible").toBool())
+                    shown.insert(owner);
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(m_window->contentItem());
+            return int(shown.size());
+        };
+        QQuickItem *control = find(hovered);
+        QVERIFY(control);
+        control->setProperty("hoverEnabled", true);
+        QTest::mouseMove(m_window, centreOf(control));
+        QTRY_VERIFY(control->property("hovered").toBool());
+        QTRY_COMPARE(shownTips(), 1);
+
+        find(focus)->forceActiveFocus(Qt::TabFocusReason);
+        key(Qt::Key(keyToLeave));
+        QTRY_COMPARE(RouteUtils::instance()->current(), next);
+        QTRY_VERIFY(!settledPage(m_window).isEmpty());
+        QTRY_COMPARE(shownTips(), 0);
+        QTest::qWait(300);
+        QCOMPARE(shownTips(), 0);
+    }
 
     // The green main button of a form shows its focus with a dark edge.
     void primaryButtonShowsFocus()

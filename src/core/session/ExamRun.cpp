@@ -216,6 +216,11 @@ void ExamRun::afterEdit(int position, bool answeredBefore)
 
 bool ExamRun::toggleMark(int position)
 {
+    // A review shows the marks as they were stored; like the answers, they do not change.
+    if (!m_run.inProgress) {
+        const Questions *shown = question(position);
+        return shown && shown->marked;
+    }
     Questions *q = editQuestion(position);
     if (!q)
         return false;

@@ -90,7 +90,8 @@ public:
     /// @brief The eye: shows or hides the answer of the question on screen (no effect while answers
     /// are shown throughout).
     Q_INVOKABLE void toggleAnswer();
-    /// @brief The bookmark of a question; says "Marked" or "Mark removed" through toast.
+    /// @brief The bookmark of a question; says "Marked" or "Mark removed" through toast. Refused
+    /// in a review, which keeps the marks as stored; returns whether the question is marked.
     Q_INVOKABLE bool toggleMark(int position);
     /// @brief A tap on an option of a choice question; refused in a review, which changes nothing.
     Q_INVOKABLE bool choose(int position, int choiceIndex);

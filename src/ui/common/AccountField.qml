@@ -16,7 +16,8 @@ ColumnLayout {
     property string error
     property bool password: false
     property int inputMethodHints: Qt.ImhNone
-    property int errorLines: 1
+    /// The most lines an error takes; in a narrow window a long one wraps rather than being cut.
+    property int errorLines: 3
     property alias text: input.text
     property alias input: input
 

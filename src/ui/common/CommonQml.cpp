@@ -125,6 +125,17 @@ QObject *CommonQml::showDialogs(QQuickItem *context, const QVariant &dialog, con
     return object;
 }
 
+void CommonQml::giveFocusBack(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return;
+    item->forceActiveFocus(Qt::TabFocusReason);
+    // The window may already have given the focus back, without the keyboard's reason: a
+    // control then shows no ring until it is told the reason.
+    if (item->hasActiveFocus() && item->metaObject()->indexOfProperty("focusReason") >= 0)
+        item->setProperty("focusReason", QVariant::fromValue(Qt::TabFocusReason));
+}
+
 bool CommonQml::pressFocused(QQuickItem *context)
 {
     QQuickWindow *window = context ? context->window() : nullptr;

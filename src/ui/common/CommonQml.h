@@ -42,6 +42,9 @@ public:
     /// gets a Space press, so Return does there what Space does. False when no control but
     /// `context` itself has the focus.
     Q_INVOKABLE static bool pressFocused(QQuickItem *context);
+    /// @brief Gives the keyboard back to `item` (a menu or chooser closed without a choice)
+    /// so that its ring shows, as after Tab. Nothing when it is hidden or disabled.
+    Q_INVOKABLE static void giveFocusBack(QQuickItem *item);
 
 private:
     explicit CommonQml(QObject *parent = nullptr);

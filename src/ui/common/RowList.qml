@@ -78,6 +78,30 @@ ListView {
         event.accepted = true
     }
 
+    // Keys that leave the list for another control and come back (Tab round the screen)
+    // land on the list and its current row, where the ring shows, rather than on the row
+    // control they left from, which the list as a focus scope would hand back without one.
+    // A menu or dialog over the list gives the keyboard back to that control.
+    onActiveFocusChanged: {
+        const now = Window.activeFocusItem
+        if (activeFocus || !now)
+            return
+        for (let item = now; item; item = item.parent) {
+            if (item === Overlay.overlay)
+                return
+        }
+        list.dropInnerFocus(contentItem)
+    }
+    /// Clears the focus that the controls in the rows under `item` keep inside the list.
+    function dropInnerFocus(item) {
+        const children = item.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].focus)
+                children[i].focus = false
+            dropInnerFocus(children[i])
+        }
+    }
+
     // One notch of a mouse wheel moves three rows (the view's own wheel would fling it
     // many rows further); a touchpad moves by its own pixels.
     WheelHandler {

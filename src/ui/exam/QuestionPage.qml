@@ -76,6 +76,8 @@ Item {
             }
             ToolButton {
                 objectName: "markButton"
+                // A review shows the stored mark but does not change it.
+                enabled: slot.run.inProgress
                 Accessible.name: qsTrId("keys_mark")
                 Accessible.checkable: true
                 Accessible.checked: pagePresenter.marked

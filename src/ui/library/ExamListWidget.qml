@@ -76,10 +76,30 @@ Item {
                 objectName: "examRowMenu" + row.index
                 iconName: "more_vert"
                 label: row.examCode
-                onClicked: menu.popup(0, height)
+                onClicked: {
+                    // From the keyboard (Space on the button) the menu opens on its first entry,
+                    // and closed without a choice it gives the keyboard back here, showing it.
+                    menu.fromButtonKeys = visualFocus
+                    menu.popup(0, height)
+                    if (menu.fromButtonKeys)
+                        menu.currentIndex = 0
+                }
+                // Later: the window first gives the keyboard back its own way (or a choice
+                // has taken it elsewhere).
+                Timer {
+                    id: giveBack
+                    interval: 0
+                    onTriggered: if (menuButton.activeFocus) Common.giveFocusBack(menuButton)
+                }
                 Menu {
                     id: menu
                     objectName: "examRowMenuPopup"
+                    property bool fromButtonKeys: false
+                    onClosed: {
+                        if (fromButtonKeys)
+                            giveBack.restart()
+                        fromButtonKeys = false
+                    }
                     RowMenuItem {
                         objectName: "menuQuickStart"
                         text: qsTrId("quick_start")

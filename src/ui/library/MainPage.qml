@@ -66,7 +66,7 @@ Page {
                     iconName: "arrow_back"
                     iconColor: "white"
                     ringColor: "white"
-                    label: qsTrId("home")
+                    label: qsTrId("back")
                     onClicked: state.back()
                 }
                 Label {

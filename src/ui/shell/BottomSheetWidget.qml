@@ -38,8 +38,8 @@ Popup {
         const item = returnFocusTo
         returnFocusTo = null
         // Later: the window first gives the keyboard back its own way.
-        if (item && item.visible && item.enabled)
-            Qt.callLater(() => item.forceActiveFocus(Qt.TabFocusReason))
+        if (item)
+            Qt.callLater(() => Common.giveFocusBack(item))
     }
 
     /// Closes the chooser leaving the keyboard alone: a choice or a new screen takes it.
