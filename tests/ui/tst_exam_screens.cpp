@@ -342,6 +342,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("reportMode")), QStringLiteral("Entire Exam"));
         QCOMPARE(text(QStringLiteral("reportHeading")), QStringLiteral("GEN-100  Test"));
         QVERIFY(find(QStringLiteral("reportPicture"))->property("source").toString().endsWith(QStringLiteral("failed.png")));
+        QCOMPARE(accessibleName(find(QStringLiteral("reportPicture"))), QStringLiteral("Failed"));
         QTRY_COMPARE(attempts(false).size(), 1);
         QVERIFY(attempts(true).isEmpty());
 
