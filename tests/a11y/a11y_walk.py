@@ -99,8 +99,6 @@ def score_text(correct, count):
 
 T = load_texts()
 EXAM = sample_exam()
-# Every screen of the table is walked.
-NOT_WALKED_YET = set()
 # What the entries of the menu and of the import chooser read as.
 MENU_ENTRY = "list item"
 
@@ -575,9 +573,9 @@ class Walk:
         self.expect_rows("all", [1, 2, 3])
         for key, numbers in (("marked", [1]), ("unanswered", [3]), ("incomplete", [2, 3])):
             self.press_named("page tab", T[key])
-            self.expect_rows(key, numbers)
+            rows = self.expect_rows(key, numbers)
         self.audit("ExamListSelect (Incomplete)", tabs)
-        self.press(next(n for n in self.showing_nodes() if self.role(n) == "list item" and self.name(n).startswith("3 ")))
+        self.press(self.wait("the third question's row", "list item", contains=rows[-1]))
         self.wait_gone("the navigator", "page tab", T["incomplete"])
 
         # The third question: each label picked, then put on the target that wants it.
@@ -596,7 +594,7 @@ class Walk:
             self.press_named("push button", targets[target])
             placed[target] = label
             deadline = time.monotonic() + 5
-            while self.find("push button", targets[target]).description != label:
+            while getattr(self.find("push button", targets[target]), "description", None) != label:
                 if time.monotonic() > deadline:
                     self.fatal(f"{targets[target]!r} does not say it holds {label!r}")
                 time.sleep(0.1)
@@ -653,7 +651,7 @@ class Walk:
         self.finish()
 
     def finish(self):
-        missing = [s for s in screen_table() if s not in self.walked and s not in NOT_WALKED_YET]
+        missing = [s for s in screen_table() if s not in self.walked]
         if missing == ["Indexpage"] and not self.splash_seen:
             self.problems.append("the splash went before the walk could read it, twice")
         elif missing:
