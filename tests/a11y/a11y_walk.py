@@ -522,7 +522,7 @@ class Walk:
             self.fatal("the sample's first three questions are no longer a single choice, a multiple choice and a drag and drop")
         answers = []
         bars = [("push button", T["End"]), ("push button", T["all_questions"]),
-                ("push button", T["keys_reveal"]), ("push button", T["keys_mark"])]
+                ("push button", T["keys_reveal"]), ("check box", T["keys_mark"])]
 
         self.press_named("push button", T["Start"])
         single = option_names(questions[0])
@@ -537,7 +537,11 @@ class Walk:
         self.press_named("radio button", single[right])
         self.expect_checked("the first question", "radio button", single, {single[right]})
         answers.append(right)
-        self.key("ctrl+m")  # marked, for the navigator's filter
+        # Marked, for the navigator's filter; the bookmark (checkable, so Qt reads it as a
+        # check box) says so.
+        self.expect_checked("the first question", "check box", [T["keys_mark"]], set())
+        self.key("ctrl+m")
+        self.expect_checked("the first question", "check box", [T["keys_mark"]], {T["keys_mark"]})
 
         # "End" asks what to do with the attempt; Escape goes on with it.
         self.press_named("push button", T["End"])

@@ -241,6 +241,14 @@ private Q_SLOTS:
         QVERIFY(selected(QStringLiteral("A")) && checkedAsChosen());
         click(onPage(QStringLiteral("markButton")));
         QCOMPARE(Toast::instance()->message(), QStringLiteral("Marked"));
+        // The bookmark reads as checked (what assistive tools are told) while the question is
+        // marked, by a tap or by the key.
+        QVERIFY(onPage(QStringLiteral("markButton"))->property("checked").toBool());
+        key(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(Toast::instance()->message(), QStringLiteral("Mark removed"));
+        QVERIFY(!onPage(QStringLiteral("markButton"))->property("checked").toBool());
+        key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(onPage(QStringLiteral("markButton"))->property("checked").toBool());
 
         // Question 2 by "Next"; B and C by keys; the eye shows the answer box.
         clickNamed(QStringLiteral("NextBtn"));
