@@ -614,6 +614,7 @@ class Walk:
         result = T["result_passed"] if correct * 100 >= 80 * len(questions) else T["result_failed"]
         report = [("push button", T["home"]), ("push button", T["Exam_Details"]), ("push button", T["Retake_Exam"]),
                   ("label", T["Your_Score"]), ("label", expected), ("label", f"{correct}/{len(questions)}"),
+                  ("label", T["Partial_Exam"] if len(questions) < len(EXAM["Questions"]) else T["Entire_Exam"]),
                   ("image", result), ("progress bar", T["Your_Score"])]
         self.audit("TestReportsPage", report)
         print(f"a11y: the report reads {expected}, {result}", flush=True)
