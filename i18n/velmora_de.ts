@@ -287,6 +287,14 @@
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message id="result_failed">
+        <source>Failed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message id="result_passed">
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
     <message id="Retake_Exam">
         <source>Retake Exam</source>
         <translation>Prüfung wiederholen</translation>

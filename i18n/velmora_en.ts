@@ -287,6 +287,14 @@
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
+    <message id="result_failed">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="result_passed">
+        <source>Passed</source>
+        <translation>Passed</translation>
+    </message>
     <message id="Retake_Exam">
         <source>Retake Exam</source>
         <translation>Retake Exam</translation>

@@ -287,6 +287,14 @@
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message id="result_failed">
+        <source>Failed</source>
+        <translation>不合格</translation>
+    </message>
+    <message id="result_passed">
+        <source>Passed</source>
+        <translation>合格</translation>
+    </message>
     <message id="Retake_Exam">
         <source>Retake Exam</source>
         <translation>再受験</translation>

@@ -287,6 +287,14 @@
         <source>Reset</source>
         <translation>초기화</translation>
     </message>
+    <message id="result_failed">
+        <source>Failed</source>
+        <translation>불합격</translation>
+    </message>
+    <message id="result_passed">
+        <source>Passed</source>
+        <translation>합격</translation>
+    </message>
     <message id="Retake_Exam">
         <source>Retake Exam</source>
         <translation>다시 응시</translation>

@@ -287,6 +287,14 @@
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message id="result_failed">
+        <source>Failed</source>
+        <translation>未通过</translation>
+    </message>
+    <message id="result_passed">
+        <source>Passed</source>
+        <translation>通过</translation>
+    </message>
     <message id="Retake_Exam">
         <source>Retake Exam</source>
         <translation>重新考试</translation>

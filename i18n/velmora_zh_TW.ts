@@ -287,6 +287,14 @@
         <source>Reset</source>
         <translation>重設</translation>
     </message>
+    <message id="result_failed">
+        <source>Failed</source>
+        <translation>未通過</translation>
+    </message>
+    <message id="result_passed">
+        <source>Passed</source>
+        <translation>通過</translation>
+    </message>
     <message id="Retake_Exam">
         <source>Retake Exam</source>
         <translation>重新考試</translation>

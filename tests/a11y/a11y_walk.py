@@ -5,8 +5,11 @@ Starts the program, then goes through every screen of the screen table, every
 dialog and the question navigator by accessible names and keys, as a blind
 user would, and on each one checks what a screen reader is told: every
 showing control has a name and the role of what it is. Along the way it signs
-in, imports a sample exam by its address and sets up a test of three
-questions on the ready screen.
+in, imports a sample exam by its address, sets up a test of its first three
+questions on the ready screen, takes it by accessible names and keys only
+(each kind of question it meets, the navigator and its filters, the key list,
+the dialogs of the test screen), submits it and reads the score from the report,
+which must be the one the answers given make.
 
 Run by run-a11y, which provides the session bus, the X server, the provider,
 the settings and the profile (A11Y_* variables). Every problem found is listed;
@@ -16,6 +19,7 @@ import os
 import re
 import subprocess
 import sys
+import json
 import time
 import xml.etree.ElementTree as ET
 
@@ -52,11 +56,49 @@ def screen_table():
         return re.findall(r'Entry\{Screen::\w+, "(\w+)"', f.read())
 
 
+def sample_exam():
+    with open(os.path.join(SOURCE, "samples", "linux-basics.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def option_names(question):
+    """What each option of a choice question reads as: its label and its text."""
+    return [f"{c['ChoiceLabel']}. {c['ChoiceText']}" for c in question["ChoicesItems"]]
+
+
+def judge(question, answer):
+    """Whether an answer is correct by the rules of the question's type: a single choice is
+    right when its option is; a multiple choice when it chose something and nothing wrong; a
+    drag-and-drop question when every target holds its own label."""
+    kind = question["QuestionType"]
+    if kind == 0:
+        return answer is not None and question["ChoicesItems"][answer]["IsCorrect"]
+    if kind == 1:
+        return bool(answer) and all(question["ChoicesItems"][i]["IsCorrect"] for i in answer)
+    if kind == 2:
+        return all(answer.get(t) == label for t, label in enumerate(drop_targets(question)))
+    raise ValueError(f"the walk does not answer questions of type {kind}")
+
+
+def drop_targets(question):
+    """The labels the targets of a drag-and-drop question want, in the order they are numbered."""
+    image = [i for i in question["ImagesItems"] if i["Category"] == 2][-1]
+    return [c["Label"] for c in image["PlacedCoordinates"][::2] if c.get("id")]
+
+
+def drag_labels(question):
+    image = [i for i in question["ImagesItems"] if i["Category"] == 2][-1]
+    return [c["Label"] for c in image["SelectedCoordinates"][::2]]
+
+
+def score_text(correct, count):
+    """The report's score: two decimals at most, at least one."""
+    text = f"{round(correct * 100 / count, 2):.2f}".rstrip("0")
+    return (text + "0" if text.endswith(".") else text) + "%"
+
+
 T = load_texts()
-# The test screen and the report are not walked yet: their answer options and the
-# navigator's filters read as push buttons (Qt's controls put their own role over
-# the one the QML gives them), and the walk would stop there.
-NOT_WALKED_YET = {"TestMainPage", "TestReportsPage"}
+EXAM = sample_exam()
 # What the entries of the menu and of the import chooser read as.
 MENU_ENTRY = "list item"
 
@@ -138,6 +180,13 @@ class Walk:
         """Qt's own file dialog, drawn by Qt where the desktop offers none (as under
         Xvfb); on a desktop the platform's dialog shows instead. Its insides are Qt's."""
         return self.role(node) == "dialog" and self.name(node) == T["please_select_a_ulk_file"]
+
+    @staticmethod
+    def checked(node):
+        try:
+            return node.getState().contains(pyatspi.STATE_CHECKED)
+        except Exception:
+            return False
 
     @staticmethod
     def role(node):
@@ -432,8 +481,144 @@ class Walk:
             self.fatal(f"the range's second thumb did not come to 3; showing:\n{self.describe()}")
         self.press_named("push button", T["Accept"])
         self.wait("the range 1 - 3", "label", "1 - 3")
-        # Back home from the ready screen (its way back reads "Cancel").
-        self.press_named("push button", T["Cancel"], "the ready screen's way back")
+        for box in ("Show_Answer", "Random"):
+            if self.checked(self.wait(T[box], "check box", T[box])):
+                self.fatal(f"the ready screen's {T[box]!r} is on: the walk takes the first three questions, answers hidden")
+
+    # ---- the test, by names and keys only ------------------------------------------------
+
+    def expect_checked(self, where, role, names, on):
+        """The options `on` read as checked, the others of `names` as not."""
+        for name in names:
+            node = self.wait(f"{name!r} on {where}", role, name)
+            deadline = time.monotonic() + 5
+            while self.checked(node) != (name in on):
+                if time.monotonic() > deadline:
+                    state = "not checked" if name in on else "checked"
+                    self.fatal(f"{where}: [{role}] {name!r} reads as {state}; showing:\n{self.describe()}")
+                time.sleep(0.1)
+                node = self.wait(f"{name!r} on {where}", role, name)
+
+    def navigator_rows(self):
+        return sorted(self.name(n) for n in self.showing_nodes() if self.role(n) == "list item")
+
+    def expect_rows(self, filter_key, numbers):
+        """The navigator under a filter lists the questions of these numbers."""
+        deadline = time.monotonic() + 5
+        while True:
+            rows = self.navigator_rows()
+            if [r.split(" ")[0] for r in rows] == [str(n) for n in numbers]:
+                return rows
+            if time.monotonic() > deadline:
+                self.fatal(f"the navigator under {T[filter_key]!r} lists {rows}, not questions {numbers}")
+            time.sleep(0.1)
+
+    def take_test(self):
+        """From the ready screen: the three questions (single choice, multiple choice, drag and
+        drop), answered by names and keys, the navigator, the key list and the test screen's
+        dialogs; then the report, whose score must be the one the answers make."""
+        questions = EXAM["Questions"][:3]
+        if [q["QuestionType"] for q in questions] != [0, 1, 2]:
+            self.fatal("the sample's first three questions are no longer a single choice, a multiple choice and a drag and drop")
+        answers = []
+        bars = [("push button", T["End"]), ("push button", T["all_questions"]),
+                ("push button", T["keys_reveal"]), ("check box", T["keys_mark"])]
+
+        self.press_named("push button", T["Start"])
+        single = option_names(questions[0])
+        self.audit("TestMainPage",
+                   [("label", T["question_current_of_all"].replace("%1", "1").replace("%2", "3")),
+                    ("push button", T["Next"])] + bars + [("radio button", n) for n in single])
+        # The wrong one first: choosing the right one then leaves only that one chosen.
+        right = next(i for i, c in enumerate(questions[0]["ChoicesItems"]) if c["IsCorrect"])
+        wrong = next(i for i, c in enumerate(questions[0]["ChoicesItems"]) if not c["IsCorrect"])
+        self.press_named("radio button", single[wrong])
+        self.expect_checked("the first question", "radio button", single, {single[wrong]})
+        self.press_named("radio button", single[right])
+        self.expect_checked("the first question", "radio button", single, {single[right]})
+        answers.append(right)
+        # Marked, for the navigator's filter; the bookmark (checkable, so Qt reads it as a
+        # check box) says so.
+        self.expect_checked("the first question", "check box", [T["keys_mark"]], set())
+        self.key("ctrl+m")
+        self.expect_checked("the first question", "check box", [T["keys_mark"]], {T["keys_mark"]})
+
+        # "End" asks what to do with the attempt; Escape goes on with it.
+        self.press_named("push button", T["End"])
+        self.audit("interrupted dialog", [("push button", T[k]) for k in
+                                          ("suspend_exam", "cancle_exam", "end_exam", "Cancel")])
+        self.key("Escape")
+        self.wait_gone("the interrupted dialog", "push button", T["suspend_exam"])
+
+        self.key("F1")
+        self.audit("key list", [("push button", "OK")] +
+                   [("label", T[k]) for k in ("keys_choose", "keys_mark", "keys_reveal", "keys_title")])
+        self.key("Return")
+        self.wait_gone("the key list", "label", T["keys_choose"])
+
+        # The second question by its letters: one right, one wrong.
+        self.key("Right")
+        multiple = option_names(questions[1])
+        self.audit("TestMainPage (multiple choice)",
+                   [("label", T["question_current_of_all"].replace("%1", "2").replace("%2", "3")),
+                    ("push button", T["Previous"]), ("push button", T["Next"])] + bars +
+                   [("check box", n) for n in multiple])
+        chosen = [next(i for i, c in enumerate(questions[1]["ChoicesItems"]) if c["IsCorrect"]),
+                  next(i for i, c in enumerate(questions[1]["ChoicesItems"]) if not c["IsCorrect"])]
+        for i in chosen:
+            self.key(questions[1]["ChoicesItems"][i]["ChoiceLabel"].lower())
+        self.expect_checked("the second question", "check box", multiple, {multiple[i] for i in chosen})
+        answers.append(chosen)
+
+        # The navigator, through its filters, takes the user to the third question.
+        self.key("ctrl+l")
+        tabs = [("page tab", T[k]) for k in ("all", "incomplete", "marked", "unanswered")]
+        self.audit("ExamListSelect", tabs + [("push button", T["Cancel"]), ("list", T["all_questions"])])
+        self.expect_rows("all", [1, 2, 3])
+        for key, numbers in (("marked", [1]), ("unanswered", [3]), ("incomplete", [2, 3])):
+            self.press_named("page tab", T[key])
+            rows = self.expect_rows(key, numbers)
+        self.audit("ExamListSelect (Incomplete)", tabs)
+        self.press(self.wait("the third question's row", "list item", contains=rows[-1]))
+        self.wait_gone("the navigator", "page tab", T["incomplete"])
+
+        # The third question: each label picked, then put on the target that wants it.
+        wanted = drop_targets(questions[2])
+        targets = [T["target_of"].replace("%1", str(k + 1)).replace("%2", str(len(wanted))) for k in range(len(wanted))]
+        labels = drag_labels(questions[2])
+        self.audit("TestMainPage (drag and drop)",
+                   [("label", T["question_current_of_all"].replace("%1", "3").replace("%2", "3")),
+                    ("push button", T["Previous"]), ("push button", T["Submit"]), ("push button", T["reset"])] + bars +
+                   [("push button", n) for n in labels + targets])
+        placed = {}
+        for label in labels:
+            self.press_named("push button", label, f"the label {label!r}")
+            self.wait("the pick", "label", T["label_picked"].replace("%1", label))
+            target = wanted.index(label)
+            self.press_named("push button", targets[target])
+            placed[target] = label
+            deadline = time.monotonic() + 5
+            while getattr(self.find("push button", targets[target]), "description", None) != label:
+                if time.monotonic() > deadline:
+                    self.fatal(f"{targets[target]!r} does not say it holds {label!r}")
+                time.sleep(0.1)
+        answers.append(placed)
+
+        # A question is marked: "Submit" asks first.
+        self.press_named("push button", T["Submit"])
+        self.audit("submit confirmation", [("push button", T["Cancel"]), ("label", T["warning"])])
+        self.key("Return")  # the confirmation's "Submit" has the keyboard
+
+        correct = sum(judge(q, a) for q, a in zip(questions, answers))
+        expected = score_text(correct, len(questions))
+        result = T["result_passed"] if correct * 100 >= 80 * len(questions) else T["result_failed"]
+        report = [("push button", T["home"]), ("push button", T["Exam_Details"]), ("push button", T["Retake_Exam"]),
+                  ("label", T["Your_Score"]), ("label", expected), ("label", f"{correct}/{len(questions)}"),
+                  ("label", T["Partial_Exam"] if len(questions) < len(EXAM["Questions"]) else T["Entire_Exam"]),
+                  ("image", result), ("progress bar", T["Your_Score"])]
+        self.audit("TestReportsPage", report)
+        print(f"a11y: the report reads {expected}, {result}", flush=True)
+        self.press_named("push button", T["home"])
         self.wait("the home screen", "page tab", T["exams"])
 
     def lists(self):
@@ -459,6 +644,7 @@ class Walk:
         self.menu_screens()
         self.import_sample()
         self.ready_screen()
+        self.take_test()
         self.lists()
         self.delete_account_screen()
         if not self.splash_seen:
@@ -470,7 +656,7 @@ class Walk:
         self.finish()
 
     def finish(self):
-        missing = [s for s in screen_table() if s not in self.walked and s not in NOT_WALKED_YET]
+        missing = [s for s in screen_table() if s not in self.walked]
         if missing == ["Indexpage"] and not self.splash_seen:
             self.problems.append("the splash went before the walk could read it, twice")
         elif missing:

@@ -139,6 +139,17 @@ class TstExamScreens : public QObject
         QQuickItem *row = option(label);
         return row && row->property("selected").toBool();
     }
+    /// The option rows read as checked (what assistive tools are told) exactly where the
+    /// question has them chosen, also after the rows' own toggling by a tap.
+    bool checkedAsChosen() const
+    {
+        for (const QString &label : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
+            QQuickItem *row = option(label);
+            if (!row || row->property("checked").toBool() != row->property("selected").toBool())
+                return false;
+        }
+        return true;
+    }
 
     void openHome()
     {
@@ -222,10 +233,22 @@ private Q_SLOTS:
         // Question 1: a tap on B, then the key A; the bookmark.
         click(option(QStringLiteral("B")));
         QTRY_VERIFY(selected(QStringLiteral("B")));
+        QVERIFY(checkedAsChosen());
         key(Qt::Key_A);
         QTRY_VERIFY(selected(QStringLiteral("A")) && !selected(QStringLiteral("B")));
+        QVERIFY(checkedAsChosen());
+        click(option(QStringLiteral("A"))); // the chosen one stays chosen
+        QVERIFY(selected(QStringLiteral("A")) && checkedAsChosen());
         click(onPage(QStringLiteral("markButton")));
         QCOMPARE(Toast::instance()->message(), QStringLiteral("Marked"));
+        // The bookmark reads as checked (what assistive tools are told) while the question is
+        // marked, by a tap or by the key.
+        QVERIFY(onPage(QStringLiteral("markButton"))->property("checked").toBool());
+        key(Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(Toast::instance()->message(), QStringLiteral("Mark removed"));
+        QVERIFY(!onPage(QStringLiteral("markButton"))->property("checked").toBool());
+        key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(onPage(QStringLiteral("markButton"))->property("checked").toBool());
 
         // Question 2 by "Next"; B and C by keys; the eye shows the answer box.
         clickNamed(QStringLiteral("NextBtn"));
@@ -233,6 +256,13 @@ private Q_SLOTS:
         key(Qt::Key_B);
         key(Qt::Key_C);
         QTRY_VERIFY(selected(QStringLiteral("B")) && selected(QStringLiteral("C")));
+        QVERIFY(checkedAsChosen());
+        click(option(QStringLiteral("C")));
+        QTRY_VERIFY(!selected(QStringLiteral("C")));
+        QVERIFY(checkedAsChosen());
+        key(Qt::Key_C);
+        QTRY_VERIFY(selected(QStringLiteral("C")));
+        QVERIFY(checkedAsChosen());
         key(Qt::Key_R, Qt::ControlModifier);
         QTRY_VERIFY(answerBoxShown());
         QCOMPARE(pageText(QStringLiteral("yourAnswer")), QStringLiteral("B C "));
@@ -258,8 +288,12 @@ private Q_SLOTS:
         QTRY_COMPARE(list->property("count").toInt(), 4);
         QTRY_VERIFY(find(QStringLiteral("navigatorRow0")));
         QCOMPARE(find(QStringLiteral("navigatorRow0"))->property("number").toString(), QStringLiteral("3"));
+        clickNamed(QStringLiteral("segment3")); // the chosen segment stays chosen
         clickNamed(QStringLiteral("segment0"));
         QTRY_COMPARE(list->property("count").toInt(), 6);
+        // Only the chosen segment reads as the checked tab.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(find(QStringLiteral("segment%1").arg(i))->property("checked").toBool(), i == 0);
         QTRY_VERIFY(find(QStringLiteral("navigatorRow1")));
         QCOMPARE(find(QStringLiteral("navigatorRow1"))->property("answerText").toString(), QStringLiteral("B C "));
         QCOMPARE(findItem(find(QStringLiteral("navigatorRow1")), QStringLiteral("answeredMark"))->property("role").toString(), QStringLiteral("answered"));
@@ -316,6 +350,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("reportMode")), QStringLiteral("Entire Exam"));
         QCOMPARE(text(QStringLiteral("reportHeading")), QStringLiteral("GEN-100  Test"));
         QVERIFY(find(QStringLiteral("reportPicture"))->property("source").toString().endsWith(QStringLiteral("failed.png")));
+        QCOMPARE(accessibleName(find(QStringLiteral("reportPicture"))), QStringLiteral("Failed"));
         QTRY_COMPARE(attempts(false).size(), 1);
         QVERIFY(attempts(true).isEmpty());
 

@@ -128,6 +128,7 @@ Popup {
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
             Accessible.name: qsTrId("all_questions")
 
             Keys.onReturnPressed: if (currentIndex >= 0) navigator.pick(currentIndex)

@@ -14,12 +14,11 @@ ColumnLayout {
 
     Repeater {
         model: widget.presenter.choices
-        delegate: OptionRow {
+        delegate: MultipleOptionRow {
             required property int index
             required property string choiceText
             objectName: "option" + label
             Layout.fillWidth: true
-            multiple: true
             optionText: choiceText
             onClicked: widget.presenter.choices.choose(index)
         }

@@ -79,15 +79,20 @@ Item {
                 // A review shows the stored mark but does not change it.
                 enabled: slot.run.inProgress
                 Accessible.name: qsTrId("keys_mark")
-                Accessible.checkable: true
-                Accessible.checked: pagePresenter.marked
+                // Checkable, so assistive tools say whether the question is marked (Qt's
+                // controls put their own state over Accessible.checked); the mark is the run's.
+                checkable: true
+                checked: pagePresenter.marked
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("keys_mark") + " (Ctrl+M)"
                 contentItem: ExamIcon {
                     role: pagePresenter.marked ? "bookmarked" : "bookmark"
                     color: pagePresenter.marked ? "#F9A825" : "#616161"
                 }
-                onClicked: slot.run.toggleMark(slot.position)
+                onClicked: {
+                    slot.run.toggleMark(slot.position)
+                    checked = Qt.binding(() => pagePresenter.marked)
+                }
                 FocusRing { shown: parent.visualFocus }
             }
         }

@@ -1,9 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 
 // A row of equal segments on a light grey rounded ground; the chosen one is a white
 // rounded button. Choosing another segment reports its index; the chosen one does nothing.
+// The segments are tab buttons underneath, so assistive tools read them as tabs (Qt's
+// controls put their own role over Accessible.role).
 Rectangle {
     id: bar
     objectName: "segmentBar"
@@ -22,7 +25,7 @@ Rectangle {
         anchors.margins: 3
         Repeater {
             model: bar.labels
-            delegate: AbstractButton {
+            delegate: T.TabButton {
                 id: segment
                 required property string modelData
                 required property int index
@@ -30,7 +33,9 @@ Rectangle {
                 width: row.width / Math.max(bar.labels.length, 1)
                 height: row.height
                 focusPolicy: Qt.StrongFocus
-                Accessible.role: Accessible.PageTab
+                autoExclusive: false
+                checked: bar.currentIndex === index
+                text: modelData
                 Accessible.name: modelData
                 Accessible.selected: bar.currentIndex === index
                 Keys.onReturnPressed: clicked()
@@ -53,6 +58,8 @@ Rectangle {
                     elide: Text.ElideRight
                 }
                 onClicked: {
+                    // The button's own toggle undid the binding: the bar says which one is chosen.
+                    checked = Qt.binding(() => bar.currentIndex === segment.index)
                     if (bar.currentIndex === index)
                         return
                     bar.currentIndex = index

@@ -91,7 +91,7 @@ Page {
                 source: state.picture
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
-                Accessible.name: state.scoreText
+                Accessible.name: state.resultText
             }
 
             ReportRow {

@@ -32,6 +32,7 @@ void TestReportsPageState::setSeconds(int seconds)
 
 bool TestReportsPageState::passed() const { return d->report.passed; }
 QString TestReportsPageState::picture() const { return QStringLiteral("qrc:/Velmora/") + d->report.picture; }
+QString TestReportsPageState::resultText() const { return passed() ? S::result_passed() : S::result_failed(); }
 QColor TestReportsPageState::barColor() const { return QColor::fromRgba(d->report.barColor); }
 double TestReportsPageState::progress() const { return d->report.progress; }
 QString TestReportsPageState::heading() const { return d->report.heading; }

@@ -14,6 +14,8 @@ class TestReportsPageState : public BasePage
     Q_PROPERTY(int seconds READ seconds WRITE setSeconds NOTIFY reportChanged)
     Q_PROPERTY(bool passed READ passed NOTIFY reportChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY reportChanged)
+    /// What the picture says, for those who do not see it: "Passed" or "Failed".
+    Q_PROPERTY(QString resultText READ resultText NOTIFY reportChanged)
     Q_PROPERTY(QColor barColor READ barColor NOTIFY reportChanged)
     Q_PROPERTY(double progress READ progress NOTIFY reportChanged)
     Q_PROPERTY(QString heading READ heading NOTIFY reportChanged)
@@ -33,6 +35,7 @@ public:
     void setSeconds(int seconds);
     bool passed() const;
     QString picture() const;
+    QString resultText() const;
     QColor barColor() const;
     double progress() const;
     QString heading() const;
