@@ -598,6 +598,21 @@ private Q_SLOTS:
         QVERIFY(m_server->targets.isEmpty());
     }
 
+    // A damaged library is named as such, not by SQLite's words.
+    void damagedLibraryRefusesTheImport()
+    {
+        QVERIFY(await(DbHelper::instance().start()).usable());
+        QCOMPARE(damageTable(Global::databasePath(), QStringLiteral("exam_list")), QString());
+        const QString path = source(QStringLiteral("d.ulk"), container(examJson(QStringLiteral("DMG"), {QStringLiteral("p")})));
+        const auto r = importNow({path, QStringLiteral("d.ulk"), false});
+        QVERIFY(r && !r->ok());
+        QCOMPARE(r->code(), int(ExamImporter::StoreDamaged));
+        QCOMPARE(ExamImporter::message(r->code(), r->error()),
+                 S::db_err_damaged(QDir::toNativeSeparators(Global::databasePath())));
+        QCOMPARE(filesUnder(Global::dataDirectory()), QStringList());
+        QVERIFY(m_server->targets.isEmpty());
+    }
+
     void missingKeyIsNamed()
     {
         configure(QString());

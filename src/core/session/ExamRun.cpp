@@ -8,6 +8,7 @@
 #include "store/DbHelper.h"
 #include "text/Common.h"
 #include "text/S.h"
+#include "text/StoreMessages.h"
 
 #include <QElapsedTimer>
 #include <QPromise>
@@ -311,7 +312,7 @@ QFuture<Status> ExamRun::save(bool finished)
         m_run.examHistory = before;
         qCWarning(lcSession).noquote() << "Could not save the attempt:" << reason;
         setSaving(false);
-        Q_EMIT saveFailed(S::save_failed(reason));
+        Q_EMIT saveFailed(StoreMessages::saveFailed(code, reason));
         promise->addResult(Status::failure(reason, code));
         promise->finish();
     };
