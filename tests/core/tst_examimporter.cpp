@@ -5,11 +5,11 @@
 #include "TestWait.h"
 
 #include "app/Global.h"
+#include "exam/SafeName.h"
 #include "library/ExamImporter.h"
 #include "library/ExamRemoval.h"
-#include "library/LibraryStart.h"
 #include "library/ImageFetcher.h"
-#include "library/SafeName.h"
+#include "library/LibraryStart.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
 

@@ -1,13 +1,13 @@
 #include "library/ExamImporter.h"
 
+#include "app/DateTime.h"
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "app/SignInRule.h"
 #include "exam/EncryptUtils.h"
 #include "exam/FileHelper.h"
+#include "exam/SafeName.h"
 #include "exam/UlkHandle.h"
 #include "library/ImageFetcher.h"
-#include "library/SafeName.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
 

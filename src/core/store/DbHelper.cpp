@@ -1,7 +1,7 @@
 #include "store/DbHelper.h"
+#include "app/DateTime.h"
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "app/SignInRule.h"
 #include "store/DbBackup.h"
 #include "store/DbOpen.h"
 #include "store/SqlStatement.h"
@@ -492,4 +492,14 @@ QFuture<Result<std::shared_ptr<QByteArray>>> DbHelper::fetchFullExamToTake(const
             return Result<Text>::failure(text.error(), text.code());
         return std::make_shared<QByteArray>(std::move(text).value());
     });
+}
+
+QFuture<Result<QByteArray>> FullExamText::fetch(const FullExamRef &ref)
+{
+    return DbHelper::instance().fetchFullExam(ref);
+}
+
+QFuture<Result<std::shared_ptr<QByteArray>>> FullExamText::fetchToTake(const FullExamRef &ref)
+{
+    return DbHelper::instance().fetchFullExamToTake(ref);
 }

@@ -1,5 +1,5 @@
 #include "store/DbOpen.h"
-#include "app/SignInRule.h"
+#include "app/DateTime.h"
 #include "app/Logging.h"
 #include "exam/FileHelper.h"
 #include "store/DbBackup.h"
