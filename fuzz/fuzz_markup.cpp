@@ -3,7 +3,7 @@
 // only a file directly inside that folder (or nothing), and text lines stay as written.
 #include "FuzzSupport.h"
 #include "exam/QuestionMarkup.h"
-#include "library/SafeName.h"
+#include "exam/SafeName.h"
 #include "session/QuestionPresenter.h"
 
 #include <QDir>

@@ -547,6 +547,18 @@ Test jetzt abgeben?</translation>
         <source>The address does not end in a usable file name.</source>
         <translation>Die Adresse endet nicht mit einem verwendbaren Dateinamen.</translation>
     </message>
+    <message id="save_err_attempt_changed">
+        <source>The test could not be saved: it was saved elsewhere after you opened it here, and that result stays. Your answers are still here.</source>
+        <translation>Der Test konnte nicht gespeichert werden: Er wurde an anderer Stelle gespeichert, nachdem Sie ihn hier geöffnet hatten, und dieses Ergebnis bleibt bestehen. Ihre Antworten sind noch da.</translation>
+    </message>
+    <message id="save_err_attempt_gone">
+        <source>The test could not be saved: it is no longer in your library. Your answers are still here.</source>
+        <translation>Der Test konnte nicht gespeichert werden: Er ist nicht mehr in Ihrer Bibliothek. Ihre Antworten sind noch da.</translation>
+    </message>
+    <message id="save_err_store">
+        <source>The test could not be saved. %1 Your answers are still here.</source>
+        <translation>Der Test konnte nicht gespeichert werden. %1 Ihre Antworten sind noch da.</translation>
+    </message>
     <message id="save_failed">
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>Der Test konnte nicht gespeichert werden (%1). Ihre Antworten sind noch da. Bitte versuchen Sie es erneut.</translation>

@@ -547,6 +547,18 @@ Submit the test now?</translation>
         <source>The address does not end in a usable file name.</source>
         <translation>The address does not end in a usable file name.</translation>
     </message>
+    <message id="save_err_attempt_changed">
+        <source>The test could not be saved: it was saved elsewhere after you opened it here, and that result stays. Your answers are still here.</source>
+        <translation>The test could not be saved: it was saved elsewhere after you opened it here, and that result stays. Your answers are still here.</translation>
+    </message>
+    <message id="save_err_attempt_gone">
+        <source>The test could not be saved: it is no longer in your library. Your answers are still here.</source>
+        <translation>The test could not be saved: it is no longer in your library. Your answers are still here.</translation>
+    </message>
+    <message id="save_err_store">
+        <source>The test could not be saved. %1 Your answers are still here.</source>
+        <translation>The test could not be saved. %1 Your answers are still here.</translation>
+    </message>
     <message id="save_failed">
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>The test could not be saved (%1). Your answers are still here. Please try again.</translation>

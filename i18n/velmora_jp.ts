@@ -547,6 +547,18 @@ Submit the test now?</source>
         <source>The address does not end in a usable file name.</source>
         <translation>アドレスの末尾に使用可能なファイル名がありません。</translation>
     </message>
+    <message id="save_err_attempt_changed">
+        <source>The test could not be saved: it was saved elsewhere after you opened it here, and that result stays. Your answers are still here.</source>
+        <translation>テストを保存できませんでした。ここで開いた後に別の場所で保存されており、その結果が残ります。解答はそのまま残っています。</translation>
+    </message>
+    <message id="save_err_attempt_gone">
+        <source>The test could not be saved: it is no longer in your library. Your answers are still here.</source>
+        <translation>テストを保存できませんでした。このテストはもうライブラリにありません。解答はそのまま残っています。</translation>
+    </message>
+    <message id="save_err_store">
+        <source>The test could not be saved. %1 Your answers are still here.</source>
+        <translation>テストを保存できませんでした。%1 解答はそのまま残っています。</translation>
+    </message>
     <message id="save_failed">
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>テストを保存できませんでした（%1）。解答はそのまま残っています。もう一度お試しください。</translation>

@@ -547,6 +547,18 @@ Submit the test now?</source>
         <source>The address does not end in a usable file name.</source>
         <translation>주소가 사용 가능한 파일 이름으로 끝나지 않습니다.</translation>
     </message>
+    <message id="save_err_attempt_changed">
+        <source>The test could not be saved: it was saved elsewhere after you opened it here, and that result stays. Your answers are still here.</source>
+        <translation>시험을 저장하지 못했습니다. 여기서 연 뒤에 다른 곳에서 저장되었으며 그 결과가 유지됩니다. 답안은 그대로 남아 있습니다.</translation>
+    </message>
+    <message id="save_err_attempt_gone">
+        <source>The test could not be saved: it is no longer in your library. Your answers are still here.</source>
+        <translation>시험을 저장하지 못했습니다. 이 시험은 더 이상 라이브러리에 없습니다. 답안은 그대로 남아 있습니다.</translation>
+    </message>
+    <message id="save_err_store">
+        <source>The test could not be saved. %1 Your answers are still here.</source>
+        <translation>시험을 저장하지 못했습니다. %1 답안은 그대로 남아 있습니다.</translation>
+    </message>
     <message id="save_failed">
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>시험을 저장하지 못했습니다(%1). 답안은 그대로 남아 있습니다. 다시 시도해 주세요.</translation>

@@ -547,6 +547,18 @@ Submit the test now?</source>
         <source>The address does not end in a usable file name.</source>
         <translation>该网址末尾不含可用的文件名。</translation>
     </message>
+    <message id="save_err_attempt_changed">
+        <source>The test could not be saved: it was saved elsewhere after you opened it here, and that result stays. Your answers are still here.</source>
+        <translation>无法保存测试：您在此处打开后，它已在其他地方保存，该结果将保留。您的答案仍然保留。</translation>
+    </message>
+    <message id="save_err_attempt_gone">
+        <source>The test could not be saved: it is no longer in your library. Your answers are still here.</source>
+        <translation>无法保存测试：它已不在您的题库中。您的答案仍然保留。</translation>
+    </message>
+    <message id="save_err_store">
+        <source>The test could not be saved. %1 Your answers are still here.</source>
+        <translation>无法保存测试。%1 您的答案仍然保留。</translation>
+    </message>
     <message id="save_failed">
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>无法保存测试（%1）。您的答案仍然保留，请重试。</translation>

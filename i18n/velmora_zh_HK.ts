@@ -547,6 +547,18 @@ Submit the test now?</source>
         <source>The address does not end in a usable file name.</source>
         <translation>此網址結尾不含可用的檔案名稱。</translation>
     </message>
+    <message id="save_err_attempt_changed">
+        <source>The test could not be saved: it was saved elsewhere after you opened it here, and that result stays. Your answers are still here.</source>
+        <translation>無法儲存測試：您在此處開啟後，它已在其他地方儲存，該結果將保留。您的答案仍然保留。</translation>
+    </message>
+    <message id="save_err_attempt_gone">
+        <source>The test could not be saved: it is no longer in your library. Your answers are still here.</source>
+        <translation>無法儲存測試：它已不在您的題庫中。您的答案仍然保留。</translation>
+    </message>
+    <message id="save_err_store">
+        <source>The test could not be saved. %1 Your answers are still here.</source>
+        <translation>無法儲存測試。%1 您的答案仍然保留。</translation>
+    </message>
     <message id="save_failed">
         <source>The test could not be saved (%1). Your answers are still here. Please try again.</source>
         <translation>無法儲存測試（%1）。您的答案仍然保留，請重試。</translation>

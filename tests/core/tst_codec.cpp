@@ -283,6 +283,23 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
     }
 
+    // The whole-file writer replaces only when told to; a file that is there otherwise stays
+    // (another process made it first), and no temporary file is ever left beside it.
+    void writeWholeReplacesOnlyWhenTold()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ulksimulator.db"));
+        QVERIFY(FileHelper::writeWhole(path, "first", false).ok());
+        QVERIFY(FileHelper::writeWhole(path, "second", false).ok());
+        QCOMPARE(FileHelper::readCapped(path, 100).value(), QByteArray("first"));
+        QVERIFY(FileHelper::writeWhole(path, "third", true).ok());
+        QCOMPARE(FileHelper::readCapped(path, 100).value(), QByteArray("third"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ulksimulator.db")});
+        const Status noFolder = FileHelper::writeWhole(dir.filePath(QStringLiteral("missing/x.db")), "x", true);
+        QCOMPARE(noFolder.code(), int(FileHelper::WriteFailed));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    }
+
     void deleteFileOfAMissingFileFails()
     {
         QTemporaryDir dir;

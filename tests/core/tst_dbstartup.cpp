@@ -7,6 +7,7 @@
 #include "store/DbBackup.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
+#include "text/StoreMessages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -83,8 +84,8 @@ int openAndReport(const QString &profile)
     const auto insert = await(DbHelper::instance().insertExam(libraryRow(u"NEW"_s)));
     std::printf("state=%d\nrows=%s\ninsert=%s\nmessage=%s\n", int(started.state),
                 rows ? qPrintable(QString::number(rows->size())) : "failed",
-                insert ? "ok" : qPrintable(DbHelper::message(insert.code(), insert.error())),
-                qPrintable(started.message()));
+                insert ? "ok" : qPrintable(StoreMessages::failure(insert.code(), insert.error())),
+                qPrintable(StoreMessages::startup(started)));
     return 0;
 }
 
@@ -211,10 +212,10 @@ private Q_SLOTS:
         if (movedAside) {
             QCOMPARE(started.movedTo, moved);
             QCOMPARE(fileBytes(moved), before); // kept exactly as it was
-            QCOMPARE(started.message(), S::db_start_recovered(dbPath(), moved));
+            QCOMPARE(StoreMessages::startup(started), S::db_start_recovered(dbPath(), moved));
         } else {
             QVERIFY(!QFile::exists(moved));
-            QVERIFY(started.message().isEmpty());
+            QVERIFY(StoreMessages::startup(started).isEmpty());
         }
         // The library works, with the template's tables.
         const auto list = await(DbHelper::instance().queryAllExams());

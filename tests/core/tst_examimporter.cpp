@@ -5,11 +5,11 @@
 #include "TestWait.h"
 
 #include "app/Global.h"
+#include "exam/SafeName.h"
 #include "library/ExamImporter.h"
 #include "library/ExamRemoval.h"
-#include "library/LibraryStart.h"
 #include "library/ImageFetcher.h"
-#include "library/SafeName.h"
+#include "library/LibraryStart.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
 
@@ -594,6 +594,21 @@ private Q_SLOTS:
         QCOMPARE(r->code(), int(ExamImporter::StoreFailed));
         QVERIFY(r->error().contains(QStringLiteral("unable to open database file")));
         QCOMPARE(ExamImporter::message(r->code(), r->error()), S::db_err_other(r->error()));
+        QCOMPARE(filesUnder(Global::dataDirectory()), QStringList());
+        QVERIFY(m_server->targets.isEmpty());
+    }
+
+    // A damaged library is named as such, not by SQLite's words.
+    void damagedLibraryRefusesTheImport()
+    {
+        QVERIFY(await(DbHelper::instance().start()).usable());
+        QCOMPARE(damageTable(Global::databasePath(), QStringLiteral("exam_list")), QString());
+        const QString path = source(QStringLiteral("d.ulk"), container(examJson(QStringLiteral("DMG"), {QStringLiteral("p")})));
+        const auto r = importNow({path, QStringLiteral("d.ulk"), false});
+        QVERIFY(r && !r->ok());
+        QCOMPARE(r->code(), int(ExamImporter::StoreDamaged));
+        QCOMPARE(ExamImporter::message(r->code(), r->error()),
+                 S::db_err_damaged(QDir::toNativeSeparators(Global::databasePath())));
         QCOMPARE(filesUnder(Global::dataDirectory()), QStringList());
         QVERIFY(m_server->targets.isEmpty());
     }

@@ -17,6 +17,7 @@
 #include "text/S.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -210,7 +211,11 @@ private Q_SLOTS:
         UlkSetting::AnswerIsShowAnswer = false;
     }
 
-    void cleanup() { DbHelper::resetForTests(); }
+    void cleanup()
+    {
+        DbHelper::resetForTests();
+        DbHelper::setBusyTimeout(5000);
+    }
 
     // ---- judging
 
@@ -873,6 +878,47 @@ private Q_SLOTS:
         const Status s = saved(run.suspend());
         QVERIFY(!s);
         QVERIFY(s.error().contains(QStringLiteral("no longer")));
+    }
+
+    // A save the database refuses is told in the store's words, chosen by its code, which the
+    // save keeps; SQLite's own text never reaches the screen.
+    void failedSaveNamesTheStoreFailure_data()
+    {
+        QTest::addColumn<bool>("damaged"); // else another program holds the write lock
+        QTest::addColumn<int>("code");     // SQLite's primary code
+        QTest::newRow("damaged table") << true << int(SQLITE_CORRUPT);
+        QTest::newRow("library in use") << false << int(SQLITE_BUSY);
+    }
+
+    void failedSaveNamesTheStoreFailure()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(int, code);
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(3));
+        await(DbHelper::instance().queryAllExams()); // the database exists
+        DbHelper::setBusyTimeout(100);
+        std::unique_ptr<WriteLock> lock;
+        if (damaged) {
+            QCOMPARE(damageTable(Global::databasePath(), QStringLiteral("exam_history")), QString());
+        } else {
+            lock = std::make_unique<WriteLock>(Global::databasePath());
+            QVERIFY(lock->held());
+        }
+        ExamRun run(initExam);
+        run.open();
+        run.chooseLabel(QStringLiteral("B"));
+        QSignalSpy failed(&run, &ExamRun::saveFailed);
+
+        const Status s = saved(run.suspend());
+        QVERIFY(!s);
+        QCOMPARE(s.code() & 0xff, code);
+        QCOMPARE(failed.size(), 1);
+        const QString file = QDir::toNativeSeparators(Global::databasePath());
+        const QString told = failed.first().first().toString();
+        QCOMPARE(told, S::save_err_store(damaged ? S::db_err_damaged(file) : S::db_err_busy()));
+        QVERIFY2(!told.contains(QString::fromUtf8(sqlite3_errstr(code))), qPrintable(told));
+        QVERIFY(run.needsSuspendOnClose());
     }
 
     // ---- the report

@@ -1,6 +1,6 @@
 #include "ExamFixtures.h"
 
-#include "exam/JsonWriter.h"
+#include "app/JsonWriter.h"
 
 #include <QString>
 #include <QStringList>

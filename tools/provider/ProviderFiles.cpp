@@ -1,7 +1,7 @@
 #include "ProviderFiles.h"
 #include "ProviderServer.h"
 
-#include "library/SafeName.h"
+#include "exam/SafeName.h"
 
 #include <QDir>
 #include <QFile>

@@ -78,3 +78,22 @@ QString DateTime::toText() const
         text += QLatin1Char('Z');
     return text;
 }
+
+namespace {
+std::function<DateTime()> &nowFunction()
+{
+    static std::function<DateTime()> fn;
+    return fn;
+}
+} // namespace
+
+DateTime Clock::now()
+{
+    const auto &fn = nowFunction();
+    return fn ? fn() : DateTime::now();
+}
+
+void Clock::setNowFunction(std::function<DateTime()> fn)
+{
+    nowFunction() = std::move(fn);
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// @brief A moment to the microsecond, in local time or UTC, with the profile's text form
@@ -25,3 +26,9 @@ public:
     DateTime addSecs(qint64 s) const { return {usecs + s * 1000000, utc}; }
     friend bool operator==(const DateTime &a, const DateTime &b) { return a.usecs == b.usecs && a.utc == b.utc; }
 };
+
+/// @brief The clock of the application; tests replace it to move time without sleeping.
+namespace Clock {
+DateTime now();
+void setNowFunction(std::function<DateTime()> fn); ///< an empty function restores the system clock
+}

@@ -1,6 +1,5 @@
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "session/InitExam.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -10,17 +9,6 @@ QVariant Global::tempStr;
 DeploymentSettings Global::s_settings;
 QString Global::s_profileDir;
 std::unique_ptr<QSettings> Global::s_prefs;
-
-namespace {
-std::unique_ptr<InitExam> s_initExam;
-}
-
-InitExam &Global::initExam()
-{
-    if (!s_initExam)
-        s_initExam = std::make_unique<InitExam>();
-    return *s_initExam;
-}
 
 void Global::configure(const DeploymentSettings &settings, const QString &profileDir)
 {

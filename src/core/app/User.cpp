@@ -1,5 +1,5 @@
 #include "app/User.h"
-#include "exam/JsonWriter.h"
+#include "app/JsonWriter.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>

@@ -1,5 +1,5 @@
 #include "exam/Exam.h"
-#include "exam/JsonWriter.h"
+#include "app/JsonWriter.h"
 
 #include <simdjson.h>
 

@@ -1,5 +1,6 @@
 #include "exam/FileHelper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +31,42 @@ Status FileHelper::writeFileNow(const QString &path, QByteArrayView bytes)
     }
     if (!file.commit())
         return Status::failure(QStringLiteral("%1: %2").arg(path, reason(file)), writeError(file));
+    return Status::success();
+}
+
+Status FileHelper::writeWhole(const QString &path, QByteArrayView bytes, bool replace)
+{
+    const QString tmp = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QFile f(tmp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, reason(f)), writeError(f));
+    bool ok = f.write(bytes.data(), bytes.size()) == bytes.size() && f.flush();
+#ifdef Q_OS_UNIX
+    ok = ok && ::fsync(f.handle()) == 0;
+#endif
+    if (!ok) {
+        const QString error = reason(f);
+        const Error code = writeError(f);
+        f.close();
+        QFile::remove(tmp);
+        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, error), code);
+    }
+    f.close();
+    if (replace)
+        QFile::remove(path);
+    if (!QFile::rename(tmp, path)) {
+        QFile::remove(tmp);
+        if (!QFileInfo::exists(path))
+            return Status::failure(QStringLiteral("cannot rename %1 to %2").arg(tmp, path), WriteFailed);
+    }
+#ifdef Q_OS_UNIX
+    // The new name is on the disk only once its folder is.
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+#endif
     return Status::success();
 }
 

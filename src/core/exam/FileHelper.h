@@ -25,6 +25,11 @@ public:
     static QFuture<Status> WriteFile(const QString &path, const QString &text);
     /// @brief The synchronous form of WriteFile, for bytes.
     static Status writeFileNow(const QString &path, QByteArrayView bytes);
+    /// @brief Writes the bytes whole: a temporary file "<path>.<pid>.part" beside it, flushed to
+    /// the disk, then renamed into place (and the folder flushed). Without `replace`, a file that
+    /// appeared at the path meanwhile (another process) is kept and counts as written. Fails with
+    /// WriteFailed or DiskFull; no temporary file stays behind.
+    static Status writeWhole(const QString &path, QByteArrayView bytes, bool replace);
     /// @brief Creates a file that must not exist yet, writes the bytes and flushes them to
     /// the disk; a failed write leaves no file. Fails with Exists, WriteFailed or DiskFull, and
     /// the system's reason as the error text.

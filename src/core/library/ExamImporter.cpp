@@ -1,13 +1,13 @@
 #include "library/ExamImporter.h"
 
+#include "app/DateTime.h"
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "app/SignInRule.h"
 #include "exam/EncryptUtils.h"
 #include "exam/FileHelper.h"
+#include "exam/SafeName.h"
 #include "exam/UlkHandle.h"
 #include "library/ImageFetcher.h"
-#include "library/SafeName.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
 
@@ -77,6 +77,8 @@ Result<ExamImporter::Outcome> storeFailure(int dbCode, const QString &detail)
         return fail(ExamImporter::StoreReadOnly, detail);
     case DbHelper::Failure::DiskFull:
         return fail(ExamImporter::DiskFull, detail);
+    case DbHelper::Failure::Damaged:
+        return fail(ExamImporter::StoreDamaged, detail);
     default:
         return fail(ExamImporter::StoreFailed, detail);
     }
@@ -310,8 +312,10 @@ QString ExamImporter::message(int code, const QString &detail)
         return S::db_err_busy();
     case StoreReadOnly:
         return S::db_err_readonly(QDir::toNativeSeparators(Global::databasePath()));
+    case StoreDamaged:
+        return S::db_err_damaged(QDir::toNativeSeparators(Global::databasePath()));
     case StoreFailed:
-        return DbHelper::message(0, detail);
+        return S::db_err_other(detail);
     default:
         return S::import_failed();
     }

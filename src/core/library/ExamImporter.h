@@ -41,6 +41,7 @@ public:
         DiskFull,         ///< no space left for the copy
         StoreBusy,        ///< another program holds the library database
         StoreReadOnly,    ///< the library database cannot be written
+        StoreDamaged,     ///< the library database is damaged
     };
 
     /// @brief The largest exam file taken, from disk or by download: 64 MB. A 5,000-question

@@ -5,6 +5,7 @@
 #include "exam/FileHelper.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
+#include "text/StoreMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ QFuture<Result<ExamRemoval::Outcome>> ExamRemoval::remove(const ExamList &exam, 
 QString ExamRemoval::message(const Result<Outcome> &result)
 {
     if (!result)
-        return DbHelper::message(result.code(), result.error());
+        return StoreMessages::failure(result.code(), result.error());
     if (!result->failedPath.isEmpty())
         return S::remove_err_file(QDir::toNativeSeparators(result->failedPath), result->failedReason);
     return QString();

@@ -8,6 +8,7 @@
 #include "store/DbHelper.h"
 #include "text/Common.h"
 #include "text/S.h"
+#include "text/StoreMessages.h"
 
 #include <QElapsedTimer>
 #include <QPromise>
@@ -319,7 +320,7 @@ QFuture<Status> ExamRun::save(bool finished)
         if (code == DbHelper::AttemptChanged || code == DbHelper::AttemptGone)
             Q_EMIT saveRefused();
         else
-            Q_EMIT saveFailed(S::save_failed(reason));
+            Q_EMIT saveFailed(StoreMessages::saveFailed(code, reason));
         promise->addResult(Status::failure(reason, code));
         promise->finish();
     };

@@ -1,7 +1,7 @@
 #include "session/InitExam.h"
+#include "app/DateTime.h"
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "app/SignInRule.h"
 #include "exam/EncryptUtils.h"
 #include "exam/UlkHandle.h"
 #include "session/UlkSetting.h"
@@ -17,7 +17,17 @@ qint64 nowMs()
     return Clock::now().toMSecsSinceEpoch();
 }
 
+std::unique_ptr<InitExam> s_initExam;
+
 } // namespace
+
+// Global holds the one exam run by a forward declaration only; the run is made here, where it is known.
+InitExam &Global::initExam()
+{
+    if (!s_initExam)
+        s_initExam = std::make_unique<InitExam>();
+    return *s_initExam;
+}
 
 InitExam::InitExam(QObject *parent) : QObject(parent) {}
 

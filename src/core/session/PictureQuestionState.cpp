@@ -1,7 +1,7 @@
 #include "session/PictureQuestionState.h"
 
 #include "exam/QuestionMarkup.h"
-#include "library/SafeName.h"
+#include "exam/SafeName.h"
 #include "session/ExamRun.h"
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"

@@ -1,7 +1,7 @@
 #include "session/QuestionPresenter.h"
 #include "exam/PictureSize.h"
 #include "exam/QuestionMarkup.h"
-#include "library/SafeName.h"
+#include "exam/SafeName.h"
 #include "session/ChoiceRules.h"
 #include "session/ExamRun.h"
 #include "session/InitExam.h"

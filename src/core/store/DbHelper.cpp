@@ -1,19 +1,15 @@
 #include "store/DbHelper.h"
+#include "app/DateTime.h"
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "app/SignInRule.h"
-#include "exam/FileHelper.h"
 #include "store/DbBackup.h"
+#include "store/DbOpen.h"
+#include "store/SqlStatement.h"
 #include "store/StoreNotices.h"
-#include "text/S.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QSet>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -21,185 +17,15 @@
 
 #include <atomic>
 #include <memory>
-#include <optional>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+using namespace Sql;
 
 namespace {
-
-const QString templateAsset = QStringLiteral(":/assets/ulksimulator.db");
 
 void say(const QString &line)
 {
     qCInfo(lcStore).noquote() << line;
 }
-
-QString sqliteError(sqlite3 *db, const char *what)
-{
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
-/// A failed statement: its text, and SQLite's extended result code as the code.
-template<typename T>
-Result<T> dbFail(sqlite3 *db, const char *what)
-{
-    return Result<T>::failure(sqliteError(db, what), sqlite3_extended_errcode(db));
-}
-
-/// Finalizes a statement when it goes out of scope; keeps bound texts alive until then.
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const QByteArray &sql) : m_db(db)
-    {
-        m_rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    bool prepared() const { return m_rc == SQLITE_OK && m_stmt; }
-    sqlite3_stmt *get() const { return m_stmt; }
-
-    bool bind(int index, const QVariant &v)
-    {
-        int rc;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(m_stmt, index);
-        } else if (v.typeId() == QMetaType::QString) {
-            const QString text = v.toString();
-            if (text.size() >= bigText && !m_usesScratch) {
-                // An exam text is megabytes: convert it into a buffer that the
-                // database thread keeps, rather than fault in a fresh one per save.
-                m_usesScratch = true;
-                static thread_local QByteArray scratch;
-                const qsizetype need = text.size() * 3;
-                if (scratch.size() < need)
-                    scratch.resize(need);
-                QStringEncoder toUtf8(QStringEncoder::Utf8);
-                const char *end = toUtf8.appendToBuffer(scratch.data(), text);
-                rc = sqlite3_bind_text64(m_stmt, index, scratch.constData(), sqlite3_uint64(end - scratch.constData()),
-                                         SQLITE_STATIC, SQLITE_UTF8);
-            } else {
-                m_texts.append(text.toUtf8());
-                const QByteArray &t = m_texts.constLast();
-                rc = sqlite3_bind_text64(m_stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
-                                         SQLITE_UTF8);
-            }
-        } else if (v.typeId() == QMetaType::Double) {
-            rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
-        } else {
-            rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
-        }
-        return rc == SQLITE_OK;
-    }
-
-    int step() { return sqlite3_step(m_stmt); }
-
-private:
-    sqlite3 *m_db;
-    sqlite3_stmt *m_stmt = nullptr;
-    int m_rc = SQLITE_ERROR;
-    static constexpr qsizetype bigText = 256 * 1024;
-    QList<QByteArray> m_texts;
-    bool m_usesScratch = false;
-};
-
-bool exec(sqlite3 *db, const char *sql)
-{
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-/// Rolls back unless committed.
-class Transaction
-{
-public:
-    explicit Transaction(sqlite3 *db) : m_db(db) { m_open = exec(db, "BEGIN IMMEDIATE"); }
-    ~Transaction()
-    {
-        if (m_open)
-            exec(m_db, "ROLLBACK");
-    }
-    bool begun() const { return m_open; }
-    /// On failure, the failure of the COMMIT (before the rollback that follows it).
-    template<typename T>
-    std::optional<Result<T>> commit(const char *what)
-    {
-        m_open = false;
-        if (exec(m_db, "COMMIT"))
-            return std::nullopt;
-        Result<T> failed = dbFail<T>(m_db, what);
-        exec(m_db, "ROLLBACK");
-        return failed;
-    }
-
-private:
-    sqlite3 *m_db;
-    bool m_open = false;
-};
-
-/// The values of a statement row by record column; columns the statement leaves out are absent.
-class StatementFieldSource final : public FieldSource
-{
-public:
-    StatementFieldSource(sqlite3_stmt *stmt, const QList<int> &map) : m_stmt(stmt), m_map(map) {}
-
-    Kind kind(int column) const override
-    {
-        const int i = m_map.at(column);
-        if (i < 0)
-            return Absent;
-        switch (sqlite3_column_type(m_stmt, i)) {
-        case SQLITE_NULL: return Absent;
-        case SQLITE_INTEGER: return Integer;
-        case SQLITE_TEXT: return Text;
-        case SQLITE_FLOAT: {
-            const double v = sqlite3_column_double(m_stmt, i);
-            return (v == double(qint64(v)) && v >= -9.2e18 && v <= 9.2e18) ? Integer : Other;
-        }
-        default: return Other;
-        }
-    }
-    qint64 integer(int column) const override { return sqlite3_column_int64(m_stmt, m_map.at(column)); }
-    QString text(int column) const override
-    {
-        const int i = m_map.at(column);
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-        const int n = sqlite3_column_bytes(m_stmt, i);
-        if (n == 0)
-            return QString(QLatin1String("")); // present but empty stays present
-        return QString::fromUtf8(p, n);
-    }
-
-private:
-    sqlite3_stmt *m_stmt;
-    const QList<int> &m_map;
-};
-
-/// A listing of a record's columns without `full_exam`, and where each record column lands.
-struct ListColumns
-{
-    QByteArray sql;
-    QList<int> map;
-
-    ListColumns(const char *const *names, int count, int skipped)
-    {
-        int at = 0;
-        for (int c = 0; c < count; ++c) {
-            if (c == skipped) {
-                map.append(-1);
-                continue;
-            }
-            if (at > 0)
-                sql += ", ";
-            sql += names[c];
-            map.append(at++);
-        }
-    }
-};
 
 const ListColumns &examListColumns()
 {
@@ -211,111 +37,6 @@ const ListColumns &examHistoryColumns()
 {
     static const ListColumns c(ExamHistory::columns, ExamHistory::columnCount, ExamHistory::fullExamColumn);
     return c;
-}
-
-/// Writes a file whole: a temporary file, flushed to the disk, then renamed into place.
-/// Without `replace`, a file that appeared meanwhile (another process) is kept.
-Status writeWhole(const QString &path, const QByteArray &bytes, bool replace)
-{
-    const QString tmp = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
-    QFile f(tmp);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, FileHelper::reason(f)),
-                               FileHelper::writeError(f) == FileHelper::DiskFull ? SQLITE_FULL : SQLITE_CANTOPEN);
-    bool ok = f.write(bytes) == bytes.size() && f.flush();
-#ifdef Q_OS_UNIX
-    ok = ok && ::fsync(f.handle()) == 0;
-#endif
-    const QString writeError = FileHelper::reason(f);
-    const bool full = !ok && FileHelper::writeError(f) == FileHelper::DiskFull;
-    f.close();
-    if (!ok) {
-        QFile::remove(tmp);
-        return Status::failure(QStringLiteral("cannot write %1: %2").arg(tmp, writeError), full ? SQLITE_FULL : SQLITE_IOERR);
-    }
-    if (replace)
-        QFile::remove(path);
-    if (!QFile::rename(tmp, path)) {
-        QFile::remove(tmp);
-        if (!QFileInfo::exists(path))
-            return Status::failure(QStringLiteral("cannot rename %1 to %2").arg(tmp, path), SQLITE_CANTOPEN);
-    }
-#ifdef Q_OS_UNIX
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-#endif
-    return Status::success();
-}
-
-/// Whether the file holds our two tables with every column the records use. A file
-/// that is not a database, or is cut short, fails already when its schema is read.
-/// SQLITE_OK, SQLITE_CORRUPT for a database without the tables, or the error met.
-int checkSchema(sqlite3 *db, QString *why)
-{
-    struct Table
-    {
-        const char *name;
-        const char *const *columns;
-        int count;
-    };
-    const Table tables[] = {{"exam_list", ExamList::columns, ExamList::columnCount},
-                            {"exam_history", ExamHistory::columns, ExamHistory::columnCount}};
-    for (const Table &t : tables) {
-        Statement st(db, "SELECT name FROM pragma_table_info(?)");
-        if (!st.prepared() || !st.bind(1, QString::fromLatin1(t.name))) {
-            *why = sqliteError(db, "cannot read the database");
-            return sqlite3_extended_errcode(db);
-        }
-        QSet<QByteArray> have;
-        int rc;
-        while ((rc = st.step()) == SQLITE_ROW)
-            have.insert(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0))));
-        if (rc != SQLITE_DONE) {
-            *why = sqliteError(db, "cannot read the database");
-            return sqlite3_extended_errcode(db);
-        }
-        for (int c = 0; c < t.count; ++c) {
-            if (!have.contains(QByteArray(t.columns[c]))) {
-                *why = have.isEmpty() ? QStringLiteral("no table %1").arg(QLatin1String(t.name))
-                                      : QStringLiteral("table %1 lacks the column %2")
-                                            .arg(QLatin1String(t.name), QLatin1String(t.columns[c]));
-                return SQLITE_CORRUPT;
-            }
-        }
-    }
-    return SQLITE_OK;
-}
-
-bool isDamage(int code)
-{
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-bool folderWritable(const QString &folder)
-{
-    const QFileInfo info(folder);
-    return info.isDir() && info.isWritable();
-}
-
-/// Moves a damaged database and its journal files to "<path>.damaged-<date>"; the new name, or empty.
-QString moveAside(const QString &path)
-{
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::now().toMSecsSinceEpoch());
-    const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
-    if (!QFile::rename(path, target))
-        return QString();
-    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
-        if (QFileInfo::exists(path + suffix))
-            QFile::rename(path + suffix, target + suffix);
-    }
-    return target;
 }
 
 } // namespace
@@ -353,119 +74,14 @@ struct DbHelper::Impl
         if (db)
             return Status::success();
         say(QStringLiteral("_initDatabase"));
-        report = open(path, true);
-        if (!report.usable()) {
+        const DbOpen::Opened opened = DbOpen::open(path, true, busyTimeout);
+        report = opened.report;
+        db = opened.db;
+        if (!db) {
             qCWarning(lcStore).noquote() << "library database unusable:" << report.detail;
-            const int code = report.state == Startup::Failed ? m_openCode : SQLITE_READONLY;
-            return Status::failure(report.detail, code);
+            return Status::failure(report.detail, opened.code);
         }
         return Status::success();
-    }
-
-    int m_openCode = SQLITE_ERROR;
-
-    Startup fail(Startup r, Startup::State state, const QString &detail, int code, sqlite3 *handle = nullptr)
-    {
-        sqlite3_close_v2(handle);
-        r.state = state;
-        r.detail = detail;
-        m_openCode = code;
-        return r;
-    }
-
-    /// Opens `path` into `db`; with `recover`, a damaged file is moved aside and replaced once.
-    Startup open(const QString &path, bool recover)
-    {
-        Startup r;
-        r.path = path;
-        r.state = Startup::Ready;
-        say(path);
-        const QFileInfo info(path);
-        const bool exists = info.exists();
-        say(QStringLiteral("exists = ") + (exists ? QStringLiteral("true") : QStringLiteral("false")));
-        const QString folder = info.absolutePath();
-        // A file of zero bytes is a database that was never written: it simply gets the template.
-        const bool empty = exists && info.isFile() && info.size() == 0;
-        if (!exists || empty) {
-            if (!exists && QDir().mkpath(folder))
-                say(QStringLiteral("create  ") + path);
-            if (!folderWritable(folder))
-                return fail(r, Startup::ReadOnlyFolder, QStringLiteral("%1: the folder is read-only").arg(folder),
-                            SQLITE_READONLY);
-            QFile asset(templateAsset);
-            if (!asset.open(QIODevice::ReadOnly))
-                return fail(r, Startup::Failed, QStringLiteral("the template database is missing"), SQLITE_ERROR);
-            const QByteArray bytes = asset.readAll();
-            say(QStringLiteral("load  assets/db"));
-            const Status written = writeWhole(path, bytes, empty);
-            if (!written)
-                return fail(r, Startup::Failed, written.error(), written.code());
-            say(QStringLiteral("copy  db"));
-            r.state = Startup::Created;
-        }
-
-        sqlite3 *handle = nullptr;
-        // No CREATE flag: a file that vanished meanwhile is an error, not a new empty database.
-        int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-        if (rc != SQLITE_OK) {
-            const QString error = handle ? sqliteError(handle, "cannot open the database")
-                                         : QStringLiteral("cannot open the database");
-            if (!folderWritable(folder))
-                return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
-            return fail(r, Startup::Failed, error, rc, handle);
-        }
-        sqlite3_busy_timeout(handle, busyTimeout);
-        // SQLite falls back to reading when the file cannot be written: the library is
-        // shown, and every write fails with SQLITE_READONLY.
-        if (sqlite3_db_readonly(handle, "main") == 1) {
-            r.state = Startup::ReadOnlyFile;
-            r.detail = QStringLiteral("%1: the file is read-only").arg(path);
-            db = handle;
-            return r;
-        }
-
-        QString why;
-        rc = checkSchema(handle, &why);
-        // A damaged page under a sound schema would read as an empty library: look at every page.
-        if (rc == SQLITE_OK)
-            rc = DbBackup::quickCheck(handle, &why);
-        if (rc != SQLITE_OK && isDamage(rc) && recover) {
-            sqlite3_close_v2(handle);
-            qCWarning(lcStore).noquote() << "library database damaged:" << why;
-            const QString movedTo = moveAside(path);
-            if (movedTo.isEmpty())
-                return fail(r, Startup::Failed, QStringLiteral("%1 is damaged (%2) and cannot be moved aside").arg(path, why),
-                            rc);
-            Startup fresh = open(path, false);
-            if (!fresh.usable())
-                return fresh;
-            fresh.state = Startup::Recovered;
-            fresh.movedTo = movedTo;
-            fresh.detail = why;
-            return fresh;
-        }
-        if (rc != SQLITE_OK) {
-            if (!folderWritable(folder))
-                return fail(r, Startup::ReadOnlyFolder, why, SQLITE_READONLY, handle);
-            return fail(r, Startup::Failed, why, rc, handle);
-        }
-
-        // A save reported complete is on the disk; a killed process leaves a whole database.
-        Statement wal(handle, "PRAGMA journal_mode=WAL");
-        const bool walOk = wal.prepared() && wal.step() == SQLITE_ROW
-            && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(wal.get(), 0)), "wal") == 0;
-        if (!walOk || !exec(handle, "PRAGMA synchronous=FULL")) {
-            const QString error = sqliteError(handle, "cannot set up the database");
-            const int code = sqlite3_extended_errcode(handle);
-            // sqlite3_close_v2 waits for the statement's finalisation at the end of this scope.
-            if (!folderWritable(folder))
-                return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
-            if ((code & 0xff) == SQLITE_READONLY)
-                return fail(r, Startup::ReadOnlyFile, error, SQLITE_READONLY, handle);
-            return fail(r, Startup::Failed, error, code, handle);
-        }
-        db = handle;
-        return r;
     }
 
     /// Queues work for the database thread; it gets the open database or the opening's error.
@@ -501,45 +117,6 @@ struct DbHelper::Impl
 };
 
 namespace {
-
-Result<qint64> insertRow(sqlite3 *db, const char *table, const Row &row, bool keepId)
-{
-    QByteArray names, marks;
-    QList<QVariant> values;
-    for (const auto &[name, value] : row) {
-        if (name == QLatin1String("id") && !keepId)
-            continue;
-        if (!values.isEmpty()) {
-            names += ", ";
-            marks += ", ";
-        }
-        names += name.toLatin1();
-        marks += '?';
-        values.append(value);
-    }
-    Statement st(db, "INSERT INTO " + QByteArray(table) + " (" + names + ") VALUES (" + marks + ")");
-    if (!st.prepared())
-        return dbFail<qint64>(db, "insert");
-    for (int i = 0; i < values.size(); ++i)
-        if (!st.bind(i + 1, values.at(i)))
-            return dbFail<qint64>(db, "insert");
-    if (st.step() != SQLITE_DONE)
-        return dbFail<qint64>(db, "insert");
-    return qint64(sqlite3_last_insert_rowid(db));
-}
-
-Result<int> changeRows(sqlite3 *db, const QByteArray &sql, const QList<QVariant> &values)
-{
-    Statement st(db, sql);
-    if (!st.prepared())
-        return dbFail<int>(db, "statement");
-    for (int i = 0; i < values.size(); ++i)
-        if (!st.bind(i + 1, values.at(i)))
-            return dbFail<int>(db, "bind");
-    if (st.step() != SQLITE_DONE)
-        return dbFail<int>(db, "statement");
-    return sqlite3_changes(db);
-}
 
 template<typename Record>
 Result<QList<Record>> listRows(sqlite3 *db, const ListColumns &columns, const char *table, const QByteArray &where,
@@ -683,10 +260,7 @@ QFuture<DbHelper::Startup> DbHelper::start()
         if (r.path.isEmpty()) // opened before with another path (tests)
             r.path = path;
         const QString folder = QFileInfo(path).absolutePath();
-        // Template copies cut short by a crash.
-        for (const QString &name : QDir(folder).entryList({QFileInfo(path).fileName() + QStringLiteral(".*.part")},
-                                                           QDir::Files | QDir::Hidden))
-            QFile::remove(QDir(folder).filePath(name));
+        DbOpen::removeLeftoverCopies(path);
         if (!impl.db)
             return r;
         const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::now().toMSecsSinceEpoch()).date();
@@ -717,42 +291,6 @@ DbHelper::Failure DbHelper::failureOf(int code)
     default:
         return Failure::Other;
     }
-}
-
-QString DbHelper::message(int code, const QString &detail)
-{
-    switch (failureOf(code)) {
-    case Failure::Busy:
-        return S::db_err_busy();
-    case Failure::ReadOnly:
-        return S::db_err_readonly(QDir::toNativeSeparators(Global::databasePath()));
-    case Failure::DiskFull:
-        return S::err_disk_full();
-    case Failure::Damaged:
-        return S::db_err_damaged(QDir::toNativeSeparators(Global::databasePath()));
-    case Failure::Other:
-        break;
-    }
-    return S::db_err_other(detail);
-}
-
-QString DbHelper::Startup::message() const
-{
-    const QString file = QDir::toNativeSeparators(path);
-    switch (state) {
-    case Ready:
-    case Created:
-        return QString();
-    case Recovered:
-        return S::db_start_recovered(file, QDir::toNativeSeparators(movedTo));
-    case ReadOnlyFile:
-        return S::db_start_readonly_file(file);
-    case ReadOnlyFolder:
-        return S::db_start_readonly_folder(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    case Failed:
-        break;
-    }
-    return S::db_start_failed(file, detail);
 }
 
 QFuture<Result<qint64>> DbHelper::insertExam(const ExamList &exam)
@@ -954,4 +492,14 @@ QFuture<Result<std::shared_ptr<QByteArray>>> DbHelper::fetchFullExamToTake(const
             return Result<Text>::failure(text.error(), text.code());
         return std::make_shared<QByteArray>(std::move(text).value());
     });
+}
+
+QFuture<Result<QByteArray>> FullExamText::fetch(const FullExamRef &ref)
+{
+    return DbHelper::instance().fetchFullExam(ref);
+}
+
+QFuture<Result<std::shared_ptr<QByteArray>>> FullExamText::fetchToTake(const FullExamRef &ref)
+{
+    return DbHelper::instance().fetchFullExamToTake(ref);
 }

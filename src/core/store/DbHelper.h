@@ -44,16 +44,13 @@ public:
 
         /// @brief The library can be read.
         bool usable() const { return state != ReadOnlyFolder && state != Failed; }
-        /// @brief The translated notice for the user; empty when there is nothing to tell.
-        QString message() const;
     };
 
     /// @brief Kinds of failure of an operation: the code of a failed Result is SQLite's
-    /// (extended) result code; these sort it.
+    /// (extended) result code; these sort it. The store says no words to the user: the
+    /// layers above choose the message by kind (StoreMessages).
     enum class Failure { Busy, ReadOnly, DiskFull, Damaged, Other };
     static Failure failureOf(int code);
-    /// @brief The translated message for a failed operation of the library database.
-    static QString message(int code, const QString &detail = QString());
 
     /// @brief The single instance, created at its first use.
     static DbHelper &instance();

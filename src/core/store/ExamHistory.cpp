@@ -1,9 +1,8 @@
 #include "store/ExamHistory.h"
 #include "app/Global.h"
+#include "app/JsonWriter.h"
 #include "exam/EncryptUtils.h"
-#include "exam/JsonWriter.h"
 #include "exam/UlkHandle.h"
-#include "store/DbHelper.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,7 +106,7 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
     // The text is taken out of the fetch's buffer, so that it is freed once decrypted rather than
     // kept by the future until the tree is built. (Not QFuture::takeResult: it resets the fetch's
     // state while the database thread still holds its promise, which then runs this twice.)
-    return DbHelper::instance().fetchFullExamToTake(*full_exam_ref).then(QtFuture::Launch::Async,
+    return FullExamText::fetchToTake(*full_exam_ref).then(QtFuture::Launch::Async,
         [key](Result<std::shared_ptr<QByteArray>> fetched) -> Result<Exam> {
             if (!fetched)
                 return Result<Exam>::failure(fetched.error(), fetched.code());

@@ -1,6 +1,5 @@
 #include "store/ExamList.h"
-#include "exam/JsonWriter.h"
-#include "store/DbHelper.h"
+#include "app/JsonWriter.h"
 
 #include <QFuture>
 
@@ -64,6 +63,6 @@ QFuture<Result<QByteArray>> ExamList::fullExamText() const
     if (!full_exam.isNull())
         return QtFuture::makeReadyFuture(Result<QByteArray>(full_exam.toUtf8()));
     if (full_exam_ref)
-        return DbHelper::instance().fetchFullExam(*full_exam_ref);
+        return FullExamText::fetch(*full_exam_ref);
     return QtFuture::makeReadyFuture(Result<QByteArray>::failure(QStringLiteral("the exam has no exam text")));
 }

@@ -1,5 +1,5 @@
 #include "store/ExamSetting.h"
-#include "exam/JsonWriter.h"
+#include "app/JsonWriter.h"
 #include "store/RecordIo.h"
 
 Result<ExamSetting> ExamSetting::fromMap(const QVariantMap &map)

@@ -2,6 +2,8 @@
 
 #include "app/Result.h"
 
+#include <QByteArray>
+#include <QFuture>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <QVariantMap>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 // Shared pieces of the library and attempt records: the ordered row form, the
@@ -25,6 +28,13 @@ struct FullExamRef
     Table table = History;
     qint64 id = 0;
 };
+
+/// @brief Reading a `full_exam` text left in the database, on the database thread (DbHelper's
+/// fetchFullExam and fetchFullExamToTake), for the records that were listed without it.
+namespace FullExamText {
+QFuture<Result<QByteArray>> fetch(const FullExamRef &ref);
+QFuture<Result<std::shared_ptr<QByteArray>>> fetchToTake(const FullExamRef &ref);
+} // namespace FullExamText
 
 /// @brief Values of one row by column position, with their stored kind.
 class FieldSource

@@ -2,6 +2,7 @@
 
 #include "app/Result.h"
 #include "store/DbHelper.h"
+#include "text/StoreMessages.h"
 
 #include <QAbstractListModel>
 #include <QFuture>
@@ -71,7 +72,7 @@ protected:
                 [this, generation, &rows, result = std::move(result)]() mutable {
                     if (generation != m_generation)
                         return;
-                    m_error = result ? QString() : DbHelper::message(result.code(), result.error());
+                    m_error = result ? QString() : StoreMessages::failure(result.code(), result.error());
                     replaceRows(rows, result ? std::move(result).value() : QList<Row>());
                     m_ready = true;
                     setLoading(false);

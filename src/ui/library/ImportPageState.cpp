@@ -2,7 +2,7 @@
 
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "library/SafeName.h"
+#include "exam/SafeName.h"
 #include "net/HttpUtil.h"
 #include "text/Common.h"
 #include "text/S.h"

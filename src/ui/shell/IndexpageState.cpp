@@ -4,6 +4,7 @@
 #include "app/SignInRule.h"
 #include "library/LibraryStart.h"
 #include "text/S.h"
+#include "text/StoreMessages.h"
 
 IndexpageState::IndexpageState(QObject *parent) : BasePage(parent)
 {
@@ -26,7 +27,7 @@ void IndexpageState::readCache()
         m_started = true;
         LibraryStart::run().then(this, [this](const DbHelper::Startup &started) {
             m_libraryReady = true;
-            const QString message = started.message();
+            const QString message = StoreMessages::startup(started);
             if (!message.isEmpty()) {
                 m_noticeOpen = true;
                 Q_EMIT libraryNotice(S::db_start_title(), message);

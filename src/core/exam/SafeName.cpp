@@ -1,4 +1,4 @@
-#include "library/SafeName.h"
+#include "exam/SafeName.h"
 
 #include <QUrl>
 

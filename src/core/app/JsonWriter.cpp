@@ -1,4 +1,4 @@
-#include "exam/JsonWriter.h"
+#include "app/JsonWriter.h"
 
 #include <QStringEncoder>
 #include <QVarLengthArray>

@@ -1,0 +1,208 @@
+#include "store/DbOpen.h"
+#include "app/DateTime.h"
+#include "app/Logging.h"
+#include "exam/FileHelper.h"
+#include "store/DbBackup.h"
+#include "store/SqlStatement.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <sqlite3.h>
+
+using namespace Sql;
+
+namespace {
+
+const QString templateAsset = QStringLiteral(":/assets/ulksimulator.db");
+
+void say(const QString &line)
+{
+    qCInfo(lcStore).noquote() << line;
+}
+
+/// Whether the file holds our two tables with every column the records use. A file
+/// that is not a database, or is cut short, fails already when its schema is read.
+/// SQLITE_OK, SQLITE_CORRUPT for a database without the tables, or the error met.
+int checkSchema(sqlite3 *db, QString *why)
+{
+    struct Table
+    {
+        const char *name;
+        const char *const *columns;
+        int count;
+    };
+    const Table tables[] = {{"exam_list", ExamList::columns, ExamList::columnCount},
+                            {"exam_history", ExamHistory::columns, ExamHistory::columnCount}};
+    for (const Table &t : tables) {
+        Statement st(db, "SELECT name FROM pragma_table_info(?)");
+        if (!st.prepared() || !st.bind(1, QString::fromLatin1(t.name))) {
+            *why = sqliteError(db, "cannot read the database");
+            return sqlite3_extended_errcode(db);
+        }
+        QSet<QByteArray> have;
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW)
+            have.insert(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0))));
+        if (rc != SQLITE_DONE) {
+            *why = sqliteError(db, "cannot read the database");
+            return sqlite3_extended_errcode(db);
+        }
+        for (int c = 0; c < t.count; ++c) {
+            if (!have.contains(QByteArray(t.columns[c]))) {
+                *why = have.isEmpty() ? QStringLiteral("no table %1").arg(QLatin1String(t.name))
+                                      : QStringLiteral("table %1 lacks the column %2")
+                                            .arg(QLatin1String(t.name), QLatin1String(t.columns[c]));
+                return SQLITE_CORRUPT;
+            }
+        }
+    }
+    return SQLITE_OK;
+}
+
+bool isDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool folderWritable(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+/// Moves a damaged database and its journal files to "<path>.damaged-<date>"; the new name, or empty.
+QString moveAside(const QString &path)
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::now().toMSecsSinceEpoch());
+    const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = base + QStringLiteral("-%1").arg(n);
+    if (!QFile::rename(path, target))
+        return QString();
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, target + suffix);
+    }
+    return target;
+}
+
+/// A failed opening: the handle (if any) closed, the state and SQLite's code of the failure.
+DbOpen::Opened fail(DbHelper::Startup r, DbHelper::Startup::State state, const QString &detail, int code,
+                    sqlite3 *handle = nullptr)
+{
+    sqlite3_close_v2(handle);
+    r.state = state;
+    r.detail = detail;
+    return {r, nullptr, code};
+}
+
+} // namespace
+
+DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs)
+{
+    using Startup = DbHelper::Startup;
+    Startup r;
+    r.path = path;
+    r.state = Startup::Ready;
+    say(path);
+    const QFileInfo info(path);
+    const bool exists = info.exists();
+    say(QStringLiteral("exists = ") + (exists ? QStringLiteral("true") : QStringLiteral("false")));
+    const QString folder = info.absolutePath();
+    // A file of zero bytes is a database that was never written: it simply gets the template.
+    const bool empty = exists && info.isFile() && info.size() == 0;
+    if (!exists || empty) {
+        if (!exists && QDir().mkpath(folder))
+            say(QStringLiteral("create  ") + path);
+        if (!folderWritable(folder))
+            return fail(r, Startup::ReadOnlyFolder, QStringLiteral("%1: the folder is read-only").arg(folder),
+                        SQLITE_READONLY);
+        QFile asset(templateAsset);
+        if (!asset.open(QIODevice::ReadOnly))
+            return fail(r, Startup::Failed, QStringLiteral("the template database is missing"), SQLITE_ERROR);
+        const QByteArray bytes = asset.readAll();
+        say(QStringLiteral("load  assets/db"));
+        const Status written = FileHelper::writeWhole(path, bytes, empty);
+        if (!written)
+            return fail(r, Startup::Failed, written.error(),
+                        written.code() == FileHelper::DiskFull ? SQLITE_FULL : SQLITE_CANTOPEN);
+        say(QStringLiteral("copy  db"));
+        r.state = Startup::Created;
+    }
+
+    sqlite3 *handle = nullptr;
+    // No CREATE flag: a file that vanished meanwhile is an error, not a new empty database.
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString error = handle ? sqliteError(handle, "cannot open the database")
+                                     : QStringLiteral("cannot open the database");
+        if (!folderWritable(folder))
+            return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
+        return fail(r, Startup::Failed, error, rc, handle);
+    }
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    // SQLite falls back to reading when the file cannot be written: the library is
+    // shown, and every write fails with SQLITE_READONLY.
+    if (sqlite3_db_readonly(handle, "main") == 1) {
+        r.state = Startup::ReadOnlyFile;
+        r.detail = QStringLiteral("%1: the file is read-only").arg(path);
+        return {r, handle, SQLITE_OK};
+    }
+
+    QString why;
+    rc = checkSchema(handle, &why);
+    // A damaged page under a sound schema would read as an empty library: look at every page.
+    if (rc == SQLITE_OK)
+        rc = DbBackup::quickCheck(handle, &why);
+    if (rc != SQLITE_OK && isDamage(rc) && recover) {
+        sqlite3_close_v2(handle);
+        qCWarning(lcStore).noquote() << "library database damaged:" << why;
+        const QString movedTo = moveAside(path);
+        if (movedTo.isEmpty())
+            return fail(r, Startup::Failed, QStringLiteral("%1 is damaged (%2) and cannot be moved aside").arg(path, why),
+                        rc);
+        Opened fresh = open(path, false, busyTimeoutMs);
+        if (!fresh.report.usable())
+            return fresh;
+        fresh.report.state = Startup::Recovered;
+        fresh.report.movedTo = movedTo;
+        fresh.report.detail = why;
+        return fresh;
+    }
+    if (rc != SQLITE_OK) {
+        if (!folderWritable(folder))
+            return fail(r, Startup::ReadOnlyFolder, why, SQLITE_READONLY, handle);
+        return fail(r, Startup::Failed, why, rc, handle);
+    }
+
+    // A save reported complete is on the disk; a killed process leaves a whole database.
+    Statement wal(handle, "PRAGMA journal_mode=WAL");
+    const bool walOk = wal.prepared() && wal.step() == SQLITE_ROW
+        && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(wal.get(), 0)), "wal") == 0;
+    if (!walOk || !exec(handle, "PRAGMA synchronous=FULL")) {
+        const QString error = sqliteError(handle, "cannot set up the database");
+        const int code = sqlite3_extended_errcode(handle);
+        // sqlite3_close_v2 waits for the statement's finalisation at the end of this scope.
+        if (!folderWritable(folder))
+            return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
+        if ((code & 0xff) == SQLITE_READONLY)
+            return fail(r, Startup::ReadOnlyFile, error, SQLITE_READONLY, handle);
+        return fail(r, Startup::Failed, error, code, handle);
+    }
+    return {r, handle, SQLITE_OK};
+}
+
+void DbOpen::removeLeftoverCopies(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    // FileHelper::writeWhole names its temporary file "<path>.<pid>.part".
+    for (const QString &name : QDir(folder).entryList({QFileInfo(path).fileName() + QStringLiteral(".*.part")},
+                                                       QDir::Files | QDir::Hidden))
+        QFile::remove(QDir(folder).filePath(name));
+}
