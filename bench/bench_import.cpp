@@ -50,7 +50,10 @@ void setUp()
     fx = new Fixture;
     const QByteArray key = ExamFixtures::testKey();
     for (int i = 0; i <= rounds; ++i) {
-        const QByteArray json = ExamFixtures::generatedExamJson(5000, "GEN-5000-" + QByteArray::number(i));
+        // VELMORA_BENCH_QUESTIONS sets another size for a one-off look (the goal is at 5,000).
+        const int questions = qEnvironmentVariableIntValue("VELMORA_BENCH_QUESTIONS") > 0
+                                  ? qEnvironmentVariableIntValue("VELMORA_BENCH_QUESTIONS") : 5000;
+        const QByteArray json = ExamFixtures::generatedExamJson(questions, "GEN-5000-" + QByteArray::number(i));
         const QString path = fx->root.filePath(QStringLiteral("sources/gen-%1.ulk").arg(i));
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);

@@ -55,7 +55,9 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
-constexpr int bigCount = 5000;
+// VELMORA_BENCH_QUESTIONS sets another size for a one-off look (the goals are at 5,000).
+const int bigCount = qEnvironmentVariableIntValue("VELMORA_BENCH_QUESTIONS") > 10
+                         ? qEnvironmentVariableIntValue("VELMORA_BENCH_QUESTIONS") : 5000;
 constexpr int smallCount = 10;
 
 template<typename T>
