@@ -295,7 +295,7 @@ Page {
         parent: Overlay.overlay
         x: (parent.width - width) / 2
         y: (parent.height - height) / 2
-        width: Math.min(parent.width - 48, 400)
+        width: Math.min(parent.width - 24, 440) // room for three buttons in German at 420 px
         modal: true
         title: qsTrId("warning")
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
