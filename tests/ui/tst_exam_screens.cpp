@@ -167,6 +167,15 @@ class TstExamScreens : public QObject
         QTRY_VERIFY(find(QStringLiteral("readyStart"))->isEnabled());
     }
 
+    /// From the home screen: the paused tab, and its first attempt opened on the test screen.
+    void openFirstPaused()
+    {
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+    }
+
     /// A new attempt on a generated exam of that many questions, on the test screen.
     void startNewTest(const QString &code, int questions)
     {
@@ -315,10 +324,7 @@ private Q_SLOTS:
         QCOMPARE(attempts(true).first().incomplete_count, 3);
 
         // Resume from the paused tab: at the farthest question, answers kept.
-        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
-        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
-        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
-        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        openFirstPaused();
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("4 / 6"));
         key(Qt::Key_Left);
         key(Qt::Key_Left);
@@ -585,10 +591,7 @@ private Q_SLOTS:
         QVERIFY(onScreen(QStringLiteral("mainpage")));
         QVERIFY(!UlkSetting::AnswerIsShowAnswer); // home forgets the switch; the attempt keeps it
 
-        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
-        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
-        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
-        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        openFirstPaused();
         QTRY_VERIFY(answerBoxShown());
         clickNamed(QStringLiteral("NextBtn"));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 3"));
@@ -678,10 +681,7 @@ private Q_SLOTS:
         Global::initExam().readyWithList(one); // the exam this run last started
         openHome();
 
-        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
-        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
-        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
-        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        openFirstPaused();
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 3"));
         key(Qt::Key_Return, Qt::ControlModifier); // "Submit" on the last question, which asks first
         QTRY_VERIFY(popupOpen(QStringLiteral("confirmDialog")));
@@ -717,10 +717,7 @@ private Q_SLOTS:
                             QStringLiteral("UPDATE exam_history SET elapsed_sec = 80 WHERE id = %1").arg(*paused.id)),
                  QString());
         openHome();
-        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
-        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
-        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
-        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        openFirstPaused();
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("3 / 3"));
         QVERIFY2(text(QStringLiteral("testClock")) >= QStringLiteral("00:01:20"), qPrintable(text(QStringLiteral("testClock"))));
         key(Qt::Key_Return, Qt::ControlModifier); // "Submit", which asks first: a question is unanswered
@@ -937,10 +934,7 @@ private Q_SLOTS:
         addRealExam(QStringLiteral("TWO"), 3);
         const ExamHistory stored = addAttempt(QStringLiteral("TWO"), true, 3, 0, 2, true);
         openHome();
-        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
-        QTRY_VERIFY(find(QStringLiteral("examPausedWidgetOpen0")));
-        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
-        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        openFirstPaused();
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("2 / 3"));
         key(Qt::Key_C); // a multiple-choice question
         QTRY_VERIFY(selected(QStringLiteral("C")));
