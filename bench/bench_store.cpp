@@ -36,11 +36,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-
 #include <cstdio>
-#include <malloc.h>
-#include <ctime>
 #include <cstring>
+#include <ctime>
+#include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -143,22 +143,25 @@ constexpr int rounds = 5;
 template<typename Ours, typename Floor>
 void compare(benchmark::State &state, Ours ours, Floor floor, const char *label)
 {
-    double oursMs = 0, floorMs = 0;
+    // Interleaved, and the median of each: a moment when the machine is busy elsewhere
+    // lands on one sample of one side, not on the figure.
+    std::vector<double> oursMs, floorMs;
     for (auto _ : state) {
-        oursMs = floorMs = 0;
+        oursMs.clear();
+        floorMs.clear();
         ours(); // warm up both once
         floor();
         for (int i = 0; i < rounds; ++i) {
             double t = cpuMs();
             ours();
-            oursMs += cpuMs() - t;
+            oursMs.push_back(cpuMs() - t);
             t = cpuMs();
             floor();
-            floorMs += cpuMs() - t;
+            floorMs.push_back(cpuMs() - t);
         }
     }
-    state.counters["ours"] = oursMs / rounds;
-    state.counters["floor"] = floorMs / rounds;
+    state.counters["ours"] = BenchSupport::median(oursMs);
+    state.counters["floor"] = BenchSupport::median(floorMs);
     state.SetLabel(label);
 }
 

@@ -415,15 +415,18 @@ void BM_NavigatorOpen(benchmark::State &state)
 {
     std::vector<Sample> big, small;
     for (auto _ : state) {
-        for (int count : {bigCount, smallCount}) {
-            g_app->openReady(count);
-            g_app->start();
-            for (int i = 0; i < 12; ++i) {
-                const Sample ms = g_app->openNavigator();
-                if (i >= 2)
-                    (count == bigCount ? big : small).push_back(ms);
+        // Rounds that take turns between the two exams, so that both meet the same load.
+        for (int round = 0; round < 4; ++round) {
+            for (int count : {bigCount, smallCount}) {
+                g_app->openReady(count);
+                g_app->start();
+                for (int i = 0; i < 5; ++i) {
+                    const Sample ms = g_app->openNavigator();
+                    if (i >= 1)
+                        (count == bigCount ? big : small).push_back(ms);
+                }
+                g_app->home();
             }
-            g_app->home();
         }
     }
     report(state, big, small, "navigator-open", "ms of UI-thread CPU from opening the navigator to its rows drawn, 5,000 against 10 questions");
