@@ -395,17 +395,20 @@ void BM_TestNext(benchmark::State &state)
 {
     std::vector<Sample> big, small;
     for (auto _ : state) {
-        for (int count : {bigCount, smallCount}) {
-            g_app->openReady(count);
-            g_app->start();
-            for (int i = 0; i < 30; ++i) {
-                if (g_app->run()->property("currentIndex").toInt() >= smallCount - 1)
-                    g_app->jumpTo(0);
-                const Sample ms = g_app->next();
-                if (i >= 3)
-                    (count == bigCount ? big : small).push_back(ms);
+        // Rounds that take turns between the two exams, so that both meet the same load.
+        for (int round = 0; round < 3; ++round) {
+            for (int count : {bigCount, smallCount}) {
+                g_app->openReady(count);
+                g_app->start();
+                for (int i = 0; i < 11; ++i) {
+                    if (g_app->run()->property("currentIndex").toInt() >= smallCount - 1)
+                        g_app->jumpTo(0);
+                    const Sample ms = g_app->next();
+                    if (i >= 2)
+                        (count == bigCount ? big : small).push_back(ms);
+                }
+                g_app->home();
             }
-            g_app->home();
         }
     }
     report(state, big, small, "test-next", "ms of UI-thread CPU per Next until the next question is drawn, 5,000 against 10 questions");
