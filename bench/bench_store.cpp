@@ -137,7 +137,7 @@ const char *listedColumns =
     "incomplete_count, incorrect_count, marked_count, not_finish, passing_score, test_mode, test_range, "
     "exam_import_date, exam_imagepath, exam_setting FROM exam_history ORDER BY id DESC";
 
-constexpr int rounds = 5;
+constexpr int rounds = 9;
 
 /// Mean process CPU time (all threads) of each of two operations, run alternately.
 template<typename Ours, typename Floor>

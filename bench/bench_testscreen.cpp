@@ -396,7 +396,7 @@ void BM_TestNext(benchmark::State &state)
     std::vector<Sample> big, small;
     for (auto _ : state) {
         // Rounds that take turns between the two exams, so that both meet the same load.
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             for (int count : {bigCount, smallCount}) {
                 g_app->openReady(count);
                 g_app->start();
@@ -419,7 +419,7 @@ void BM_NavigatorOpen(benchmark::State &state)
     std::vector<Sample> big, small;
     for (auto _ : state) {
         // Rounds that take turns between the two exams, so that both meet the same load.
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 6; ++round) {
             for (int count : {bigCount, smallCount}) {
                 g_app->openReady(count);
                 g_app->start();
