@@ -967,55 +967,6 @@ private Q_SLOTS:
         QCOMPARE(r.takesText, QStringLiteral("01:01:01"));
     }
 
-    void retakeOffersTheAttemptsOwnExam()
-    {
-        DbHelper &db = DbHelper::instance();
-        const Exam first = singleChoiceExam(3, QStringLiteral("FIRST"));
-        const Exam second = singleChoiceExam(4, QStringLiteral("SECOND"));
-        for (const Exam *e : {&first, &second}) {
-            ExamList row;
-            row.exam_uniquecode = e->uniqueCode;
-            row.exam_code = e->uniqueCode;
-            row.exam_length = e->questionCount();
-            row.full_exam = QString::fromLatin1(UlkHandle::encodeExam(ExamFixtures::testKey(), *e).value());
-            QVERIFY(await(db.insertExam(row)).value() > 0);
-        }
-
-        // A run of FIRST in this session, then a paused attempt of SECOND resumed and submitted.
-        InitExam initExam;
-        startNew(initExam, second);
-        {
-            ExamRun run(initExam);
-            run.open();
-            QVERIFY(saved(run.suspend()));
-        }
-        const ExamHistory paused = storedAttempt(*initExam.examHistory.id);
-        startNew(initExam, first);
-        resume(initExam, paused);
-        {
-            ExamRun run(initExam);
-            run.open();
-            QVERIFY(saved(run.submit()));
-        }
-        QCOMPARE(initExam.examList.exam_uniquecode, QStringLiteral("FIRST")); // what the run last started
-
-        auto row = awaitPumped(ScoreReport::libraryRowOf(initExam.examHistory.exam_uniquecode));
-        QVERIFY(row && row->ok());
-        QCOMPARE(row->value().exam_uniquecode, QStringLiteral("SECOND"));
-        ScoreReport::prepareRetake(initExam, row->value());
-        QVERIFY(initExam.isReady && !initExam.isStarted && initExam.inProgress);
-        QCOMPARE(initExam.testTitle, QStringLiteral("SECOND Test"));
-        auto exam = awaitPumped(initExam.examHistory.full_exam());
-        QVERIFY(exam && exam->ok());
-        QCOMPARE(exam->value().questionCount(), 4);
-
-        // Once the exam has left the library there is nothing to retake.
-        await(db.deleteExam(QStringLiteral("SECOND")));
-        row = awaitPumped(ScoreReport::libraryRowOf(QStringLiteral("SECOND")));
-        QVERIFY(row && !row->ok());
-        QCOMPARE(row->code(), ScoreReport::ExamGone);
-    }
-
     // ---- what a page shows
 
     void markupLines()

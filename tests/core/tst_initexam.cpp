@@ -223,6 +223,8 @@ private Q_SLOTS:
         QCOMPARE(run.examHistory.full_exam_str, row.full_exam);
         auto encoded = run.encodeAttempt();
         QTRY_VERIFY(encoded.isFinished());
+        QCOMPARE(run.examHistory.full_exam_str, row.full_exam); // only a save writes it
+        run.keepAttemptText(encoded.result().value());
         auto stored = await(run.examHistory.full_exam());
         QVERIFY2(stored, qPrintable(stored.error()));
         QCOMPARE(idsOf(*stored->questions), idsOf(*exam.questions));
@@ -251,6 +253,7 @@ private Q_SLOTS:
             auto f = run.encodeAttempt();
             QTRY_VERIFY(f.isFinished());
             QVERIFY(f.result());
+            run.keepAttemptText(f.result().value());
             QCOMPARE(run.examHistory.full_exam_str, f.result().value());
         };
         const auto markedIn = [](const QString &text) {

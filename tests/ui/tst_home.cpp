@@ -331,14 +331,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("list");
-        QTest::newRow("Exams tab") << QStringLiteral("MainPage") << QStringLiteral("examList");
-        QTest::newRow("downloaded files") << QStringLiteral("DownloadfilesPage") << QStringLiteral("downloadsList");
+        QTest::addColumn<bool>("exam"); // the row is an exam, else an attempt
+        QTest::newRow("Exams tab") << QStringLiteral("MainPage") << QStringLiteral("examList") << true;
+        QTest::newRow("downloaded files") << QStringLiteral("DownloadfilesPage") << QStringLiteral("downloadsList") << true;
+        QTest::newRow("test history") << QStringLiteral("ExamHistoryPage") << QStringLiteral("examHistoryPageList") << false;
     }
     void removalWhileTheLibraryIsBusy()
     {
         QFETCH(QString, screen);
         QFETCH(QString, list);
-        const ExamList exam = addExam(QStringLiteral("A"));
+        QFETCH(bool, exam);
+        const ExamList stored = addExam(QStringLiteral("A"));
+        if (!exam)
+            addAttempt(QStringLiteral("A"), false, 20, 3);
         QQmlApplicationEngine engine;
         engine.load(Screens::windowUrl());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -369,8 +374,8 @@ private Q_SLOTS:
                     && alert->property("opened").toBool());
         QCOMPARE(alert->property("message").toString(), S::db_err_busy());
         QCOMPARE(rows->property("count").toInt(), 1);
-        QVERIFY(QFile::exists(exam.exam_filename));
-        QVERIFY(QFile::exists(QDir(exam.exam_imagepath).filePath(QStringLiteral("q1.png"))));
+        QVERIFY(QFile::exists(stored.exam_filename));
+        QVERIFY(QFile::exists(QDir(stored.exam_imagepath).filePath(QStringLiteral("q1.png"))));
         click(find(alert, QStringLiteral("alertOk")));
         QTRY_VERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -379,8 +384,13 @@ private Q_SLOTS:
 
         removeByKeys();
         QTRY_COMPARE(rows->property("count").toInt(), 0);
-        QTRY_VERIFY(!QFile::exists(exam.exam_filename));
-        QTRY_VERIFY(!QFileInfo::exists(exam.exam_imagepath));
+        if (exam) {
+            QTRY_VERIFY(!QFile::exists(stored.exam_filename));
+            QTRY_VERIFY(!QFileInfo::exists(stored.exam_imagepath));
+        } else {
+            QCOMPARE(await(DbHelper::instance().queryAllExamsHistory())->size(), 0);
+            QVERIFY(QFile::exists(stored.exam_filename));
+        }
         QVERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")));
     }
 

@@ -268,18 +268,32 @@ private Q_SLOTS:
     void historyPlayIconOpensTheAttempt_data()
     {
         QTest::addColumn<bool>("paused");
-        QTest::newRow("paused: Continue") << true;
-        QTest::newRow("finished: View") << false;
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("paused: Continue") << true << false;
+        QTest::newRow("finished: View") << false << false;
+        QTest::newRow("damaged: says why") << false << true;
     }
     void historyPlayIconOpensTheAttempt()
     {
         QFETCH(bool, paused);
-        const ExamHistory h = addAttempt(QStringLiteral("A"), paused, 20, paused ? 0 : 3, paused ? 5 : 0, true);
+        QFETCH(bool, damaged);
+        ExamHistory h = addAttempt(QStringLiteral("A"), paused, 20, paused ? 0 : 3, paused ? 5 : 0, true);
+        if (damaged) {
+            h.full_exam_str = QStringLiteral("not a container");
+            QCOMPARE(await(DbHelper::instance().updateExamHistory(h)).value(), 1);
+        }
         QVERIFY(open(QStringLiteral("ExamHistoryPage")));
         QVERIFY(listWithRows(QStringLiteral("examHistoryPageList"), 1));
         QQuickItem *play = find(QStringLiteral("examHistoryPagePlay0"));
         QCOMPARE(accessibleName(play), paused ? S::continue_() : S::view());
         clickItem(play);
+        if (damaged) {
+            QQuickItem *message = nullptr;
+            QTRY_VERIFY((message = find(QStringLiteral("alertMessage"))) && message->isVisible());
+            QCOMPARE(message->property("text").toString(), S::exam_unreadable());
+            QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("ExamHistoryPage"));
+            return;
+        }
         QTRY_COMPARE(RouteUtils::instance()->current(), QStringLiteral("TestMainPage"));
         QCOMPARE(*Global::initExam().examHistory.id, *h.id);
         QCOMPARE(Global::initExam().inProgress, paused);

@@ -345,9 +345,8 @@ QFuture<Status> ExamRun::save(bool finished)
             fail(text.error());
             return;
         }
+        m_run.keepAttemptText(text.value());
         ExamHistory &h = m_run.examHistory;
-        h.full_exam_str = text.value();
-        h.full_exam_ref.reset();
         h.incorrect_count = incorrect;
         h.elapsed_sec = h.elapsed_sec.value_or(0) + seconds;
         h.full_exam_is_saved = 1;

@@ -39,7 +39,6 @@ QString InitExam::attemptCode(const QString &uniqueCode, qint64 examTestDatetime
 
 void InitExam::init()
 {
-    ++m_generation;
     m_spareText = QString();
     isStarted = false;
     isReady = false;
@@ -58,8 +57,7 @@ void InitExam::init()
 void InitExam::ready(const std::optional<ExamList> &exam_list, const std::optional<ExamHistory> &exam_history)
 {
     if (exam_list) {
-        ++m_generation;
-        examList = *exam_list;
+            examList = *exam_list;
         examHistory = ExamHistory();
         examHistory.full_exam_str = exam_list->full_exam;
         // A row listed without its text lends the way to fetch it.
@@ -72,8 +70,7 @@ void InitExam::ready(const std::optional<ExamList> &exam_list, const std::option
         inProgress = true;
     }
     if (exam_history) {
-        ++m_generation;
-        examHistory = *exam_history;
+            examHistory = *exam_history;
         const bool paused = exam_history->not_finish.value_or(1) != 0;
         inProgress = paused;
         testTitle = exam_history->exam_code + QStringLiteral(" Test");
@@ -102,7 +99,6 @@ void InitExam::start(const Exam &exam_, const ExamSetting &setting)
     currentQuestion = 0;
     examHistory.elapsed_sec = 0;
     examHistory.exam_count = count;
-    ++m_generation; // an encoding of an earlier attempt still under way must not land in this record
     // The record gets the attempt's text from its first save, which encodes the exam anyway:
     // encoding it here as well would hold a big exam in memory twice, for nothing.
     // The stored setting keeps the attempt's mode: answers shown throughout come back on resume.
@@ -116,7 +112,6 @@ void InitExam::start(const Exam &exam_, const ExamSetting &setting)
 QFuture<Result<QString>> InitExam::encodeAttempt()
 {
     const QByteArray key = Global::AesKey().toUtf8();
-    const quint64 generation = m_generation;
     auto encoded = QtConcurrent::run([key, exam = exam, buffer = std::exchange(m_spareText, QString())]() mutable
                                      -> Result<QString> {
         EncryptUtils::PoolJobScope scope;
@@ -132,17 +127,17 @@ QFuture<Result<QString>> InitExam::encodeAttempt()
         buffer.truncate(end - buffer.constData());
         return buffer;
     });
-    return encoded.then(this, [this, generation](Result<QString> text) {
-        if (!text) {
+    return encoded.then(this, [](Result<QString> text) {
+        if (!text)
             qCWarning(lcSession).noquote() << "Could not encode the attempt:" << text.error();
-            return text;
-        }
-        if (generation == m_generation) {
-            m_spareText = std::exchange(examHistory.full_exam_str, text.value());
-            examHistory.full_exam_ref.reset();
-        }
         return text;
     });
+}
+
+void InitExam::keepAttemptText(const QString &text)
+{
+    m_spareText = std::exchange(examHistory.full_exam_str, text);
+    examHistory.full_exam_ref.reset();
 }
 
 void InitExam::continueStart(const Exam &exam_, const ExamSetting &setting)
@@ -163,7 +158,6 @@ void InitExam::becomeNewAttempt()
 
 void InitExam::setExamhistory(const Exam &exam_)
 {
-    ++m_generation;
     examHistory.exam_uniquecode = exam_.uniqueCode;
     examHistory.exam_test_uniquecode = attemptCode(exam_.uniqueCode, examHistory.exam_test_datetime.value_or(0));
     examHistory.exam_code = exam_.examCode;

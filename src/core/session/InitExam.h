@@ -54,16 +54,17 @@ public:
     /// of its own, so the attempt saved elsewhere keeps its row and its identity.
     void becomeNewAttempt();
 
-    /// @brief Encodes `exam` into the record's `full_exam` off the UI thread. The text lands in the
-    /// record on this object's thread unless the record was replaced or stamped meanwhile; the
-    /// future gives it. The buffer of the text it replaces is reused for the next encoding, which
-    /// spares a save of a big exam from faulting in tens of megabytes afresh.
+    /// @brief Encodes `exam` off the UI thread, for the next save; the future gives the container
+    /// text. It reuses the buffer of the text the record held before, which spares a save of a big
+    /// exam from faulting in tens of megabytes afresh.
     QFuture<Result<QString>> encodeAttempt();
+    /// @brief The one writer of the record's `full_exam`: the text a save has just encoded. The
+    /// text it replaces lends its buffer to the next encoding.
+    void keepAttemptText(const QString &text);
 
     /// @brief The attempt code: lowercase MD5 hex of uniqueCode, "-" and the start time in milliseconds.
     static QString attemptCode(const QString &uniqueCode, qint64 examTestDatetime);
 
 private:
-    quint64 m_generation = 0; ///< changes whenever the record is replaced or stamped
     QString m_spareText; ///< a former record text whose buffer the next encoding may reuse
 };

@@ -1,8 +1,6 @@
 #include "session/ScoreReport.h"
 #include "app/Ulk_Messages.h"
-#include "session/InitExam.h"
 #include "session/PassRule.h"
-#include "store/DbHelper.h"
 #include "text/Common.h"
 #include "text/S.h"
 
@@ -30,23 +28,4 @@ QString ScoreReport::formatScore(double score)
     if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
         text += QStringLiteral(".0");
     return text + QLatin1Char('%');
-}
-
-QFuture<Result<ExamList>> ScoreReport::libraryRowOf(const QString &uniqueCode)
-{
-    return DbHelper::instance().queryAllExams().then([uniqueCode](Result<QList<ExamList>> rows) -> Result<ExamList> {
-        if (!rows)
-            return Result<ExamList>::failure(rows.error(), rows.code());
-        for (const ExamList &row : rows.value())
-            if (row.exam_uniquecode == uniqueCode)
-                return row;
-        return Result<ExamList>::failure(QStringLiteral("the exam %1 is no longer in the library").arg(uniqueCode),
-                                         ExamGone);
-    });
-}
-
-void ScoreReport::prepareRetake(InitExam &run, const ExamList &row)
-{
-    run.init();
-    run.readyWithList(row);
 }

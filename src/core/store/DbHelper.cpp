@@ -382,6 +382,19 @@ QFuture<Result<QList<ExamList>>> DbHelper::queryAllExams()
     });
 }
 
+QFuture<Result<std::optional<ExamList>>> DbHelper::queryExam(const QString &uniqueCode)
+{
+    return d->run<std::optional<ExamList>>([uniqueCode](sqlite3 *db) -> Result<std::optional<ExamList>> {
+        auto rows = listRows<ExamList>(db, examListColumns(), "exam_list", "exam_uniquecode = ?", uniqueCode,
+                                       FullExamRef::List);
+        if (!rows)
+            return Result<std::optional<ExamList>>::failure(rows.error(), rows.code());
+        if (rows.value().isEmpty())
+            return std::optional<ExamList>();
+        return std::optional<ExamList>(rows.value().constFirst());
+    });
+}
+
 QFuture<Result<int>> DbHelper::deleteExam(const QString &uniqueCode)
 {
     return d->run<int>([uniqueCode](sqlite3 *db) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 /// @brief The one accessor of the exam database (library rows and attempts).
 ///
@@ -71,6 +72,9 @@ public:
     /// @brief Deletes the library rows of a unique code and, when `withAttempts`, all its
     /// attempts, in one transaction: all or nothing. The number of library rows deleted.
     QFuture<Result<int>> removeExam(const QString &uniqueCode, bool withAttempts);
+    /// @brief The library row of a unique code (compared exactly), without `full_exam`; none when
+    /// the library has no such row.
+    QFuture<Result<std::optional<ExamList>>> queryExam(const QString &uniqueCode);
     /// @brief Whether a library row has this unique code (compared exactly).
     QFuture<Result<bool>> containsExam(const QString &uniqueCode);
     /// @brief The `exam_filename` of every library row.

@@ -114,8 +114,7 @@ void TestMainPageState::leaveForReport()
     m_run->close();
     // The report takes this screen's place, so nothing of the test is left running below it.
     // It shows the attempt's whole time, as just stored.
-    const qint64 seconds = m_run->initExam().examHistory.elapsed_sec.value_or(m_run->elapsedSeconds());
-    pushRePage(Screen::TestReportsPage, {{QStringLiteral("seconds"), seconds}});
+    pushRePage(Screen::TestReportsPage);
 }
 
 void TestMainPageState::lastAction()

@@ -2,7 +2,7 @@
 
 #include "app/Global.h"
 #include "app/Logging.h"
-#include "session/ExamHandle.h"
+#include "session/AttemptFlow.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
 #include "text/S.h"
@@ -23,13 +23,12 @@ QString TestReadyPageState::title() const
 
 void TestReadyPageState::readExam()
 {
-    const InitExam &run = Global::initExam();
-    const ExamHistory &record = run.examHistory;
-    if (!run.isReady || (record.full_exam_str.isNull() && !record.full_exam_ref)) {
+    const AttemptFlow flow = AttemptFlow::app();
+    if (!flow.hasChosenExam()) {
         returnHome();
         return;
     }
-    record.full_exam().then(this, [this](Result<Exam> exam) {
+    flow.chosenExam().then(this, [this](Result<Exam> exam) {
         if (!exam) {
             qCWarning(lcUi).noquote() << "Exam unreadable:" << exam.error();
             Q_EMIT failed(S::exam_unreadable());
@@ -96,16 +95,15 @@ void TestReadyPageState::start()
 {
     if (!canStart())
         return;
-    ExamSetting setting;
-    setting.isRandom = m_isRandom;
-    setting.isShowanswer = false;
-    setting.rangeIndexStart = m_rangeStart;
-    setting.rangeIndexEnd = m_rangeEnd;
+    AttemptFlow::Plan plan;
+    plan.first = m_rangeStart;
+    plan.last = m_rangeEnd;
+    plan.random = m_isRandom;
+    plan.answersShown = showAnswer();
     // The screen hands its exam over: nothing here needs it once the attempt runs.
-    Exam exam = std::exchange(m_exam, Exam());
-    exam.questions = ExamHandle::initExam(*exam.questions, m_isRandom, m_rangeEnd, m_rangeStart);
+    if (!AttemptFlow::app().begin(std::exchange(m_exam, Exam()), plan))
+        return;
     m_loading = true;
-    Global::initExam().start(exam, setting);
     // The test screen takes this screen's place: its exits lead home or to the report, never back here.
     pushRePage(Screen::TestMainPage);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exam/Exam.h"
-#include "store/ExamSetting.h"
 #include "ui/shell/BasePage.h"
 
 /// @brief The ready screen: what the exam is, and the choices of the new attempt (answers shown,

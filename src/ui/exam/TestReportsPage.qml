@@ -11,13 +11,9 @@ Page {
     objectName: "testReportsPage"
     Accessible.name: qsTrId("Score_Report")
 
-    /// The seconds spent on the test screen, handed over by it.
-    property int seconds: 0
-
     TestReportsPageState {
         id: state
         objectName: "testReportsState"
-        seconds: page.seconds
         onMessage: text => Common.showDialogs(page, "AlertDialog", { message: text })
     }
 

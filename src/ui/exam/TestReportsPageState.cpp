@@ -1,10 +1,10 @@
 #include "ui/exam/TestReportsPageState.h"
 
-#include "app/Global.h"
 #include "app/Logging.h"
-#include "session/InitExam.h"
+#include "session/AttemptFlow.h"
 #include "session/ScoreReport.h"
 #include "text/S.h"
+#include "text/StoreMessages.h"
 
 struct TestReportsPageState::Report
 {
@@ -12,23 +12,11 @@ struct TestReportsPageState::Report
 };
 
 TestReportsPageState::TestReportsPageState(QObject *parent)
-    : BasePage(parent), d(new Report{ScoreReport(Global::initExam().examHistory, 0)})
+    : BasePage(parent), d(new Report{AttemptFlow::app().showReport()})
 {
-    InitExam &run = Global::initExam();
-    run.currentQuestion = 0;
-    run.inProgress = false;
 }
 
 TestReportsPageState::~TestReportsPageState() = default;
-
-void TestReportsPageState::setSeconds(int seconds)
-{
-    if (seconds == m_seconds)
-        return;
-    m_seconds = seconds;
-    d->report = ScoreReport(Global::initExam().examHistory, m_seconds);
-    Q_EMIT reportChanged();
-}
 
 bool TestReportsPageState::passed() const { return d->report.passed; }
 QString TestReportsPageState::picture() const { return QStringLiteral("qrc:/Velmora/") + d->report.picture; }
@@ -44,9 +32,7 @@ QString TestReportsPageState::takesText() const { return d->report.takesText; }
 
 void TestReportsPageState::details()
 {
-    InitExam &run = Global::initExam();
-    run.currentQuestion = 0;
-    run.inProgress = false;
+    AttemptFlow::app().review();
     pushPage(Screen::TestMainPage);
 }
 
@@ -56,17 +42,15 @@ void TestReportsPageState::retake()
         return;
     m_busy = true;
     Q_EMIT busyChanged();
-    // The attempt's own exam: after a resumed attempt the run's library row may be another one.
-    const QString code = Global::initExam().examHistory.exam_uniquecode;
-    ScoreReport::libraryRowOf(code).then(this, [this](Result<ExamList> row) {
+    AttemptFlow::app().retake().then(this, [this](Status chosen) {
         m_busy = false;
         Q_EMIT busyChanged();
-        if (!row) {
-            qCInfo(lcUi).noquote() << "No exam to retake:" << row.error();
-            Q_EMIT message(row.code() == ScoreReport::ExamGone ? S::retake_exam_gone() : S::library_read_failed(row.error()));
+        if (!chosen) {
+            qCInfo(lcUi).noquote() << "No exam to retake:" << chosen.error();
+            Q_EMIT message(chosen.code() == AttemptFlow::ExamGone ? S::retake_exam_gone()
+                                                                  : StoreMessages::failure(chosen.code(), chosen.error()));
             return;
         }
-        ScoreReport::prepareRetake(Global::initExam(), row.value());
         pushRePage(Screen::TestReadyPage);
     });
 }

@@ -10,8 +10,6 @@ class TestReportsPageState : public BasePage
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The attempt's whole time in seconds, handed over by the test screen.
-    Q_PROPERTY(int seconds READ seconds WRITE setSeconds NOTIFY reportChanged)
     Q_PROPERTY(bool passed READ passed NOTIFY reportChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY reportChanged)
     /// What the picture says, for those who do not see it: "Passed" or "Failed".
@@ -27,12 +25,11 @@ class TestReportsPageState : public BasePage
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    /// @brief Reads the report from the run's record; the run now shows a review from its first question.
+    /// @brief Builds the report from the run's record as just saved (its whole time included);
+    /// the run now shows a review from its first question.
     explicit TestReportsPageState(QObject *parent = nullptr);
     ~TestReportsPageState() override;
 
-    int seconds() const { return int(m_seconds); }
-    void setSeconds(int seconds);
     bool passed() const;
     QString picture() const;
     QString resultText() const;
@@ -57,12 +54,11 @@ public:
 Q_SIGNALS:
     void reportChanged();
     void busyChanged();
-    /// @brief Something the user must be told (the exam to retake is gone).
+    /// @brief Something the user must be told (the exam to retake is gone, the library refused).
     void message(const QString &text);
 
 private:
     struct Report;
     std::unique_ptr<Report> d;
-    qint64 m_seconds = 0;
     bool m_busy = false;
 };

@@ -28,6 +28,13 @@ Item {
         })
     }
 
+    Connections {
+        target: widget.controller
+        function onFailed(message: string) {
+            Common.showDialogs(widget, "AlertDialog", { title: qsTrId("warning"), message: message })
+        }
+    }
+
     RowList {
         id: list
         objectName: widget.objectName + "List"

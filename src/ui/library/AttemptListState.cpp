@@ -1,7 +1,9 @@
 #include "ui/library/AttemptListState.h"
 
+#include "session/AttemptFlow.h"
 #include "store/DbHelper.h"
-#include "ui/library/LibraryActions.h"
+#include "text/S.h"
+#include "text/StoreMessages.h"
 
 #include <QTimer>
 
@@ -37,10 +39,12 @@ QFuture<bool> AttemptListState::openAttemptRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return QtFuture::makeReadyFuture(false);
-    return LibraryActions::openAttempt(m_model->record(row), this).then(this, [this](bool loaded) {
-        if (loaded)
+    return AttemptFlow::app().open(m_model->record(row)).then(this, [this](Status opened) {
+        if (opened)
             pushPage(Screen::TestMainPage);
-        return loaded;
+        else if (opened.code() == AttemptFlow::AttemptUnreadable)
+            Q_EMIT failed(S::exam_unreadable());
+        return bool(opened);
     });
 }
 
@@ -48,6 +52,10 @@ void AttemptListState::removeAttempt(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    if (const auto id = m_model->record(row).id)
-        DbHelper::instance().deleteExamHistoryById(*id);
+    if (const auto id = m_model->record(row).id) {
+        DbHelper::instance().deleteExamHistoryById(*id).then(this, [this](Result<int> deleted) {
+            if (!deleted)
+                Q_EMIT failed(StoreMessages::failure(deleted.code(), deleted.error()));
+        });
+    }
 }

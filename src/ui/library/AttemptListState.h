@@ -23,15 +23,19 @@ public:
 
     /// @brief Sends a signed-out user to the sign-in screen, else reads the list.
     Q_INVOKABLE void readCache();
-    /// @brief Opens the row's attempt in the test screen once its exam is decoded.
+    /// @brief Opens the row's attempt in the test screen once its exam is decoded; says why
+    /// when it cannot be read.
     Q_INVOKABLE void openAttempt(int row);
     /// @brief As openAttempt; true when the test screen was asked for.
     QFuture<bool> openAttemptRow(int row);
-    /// @brief Deletes the row's attempt (the lists follow the store).
+    /// @brief Deletes the row's attempt (the lists follow the store); says why when the
+    /// library refuses.
     Q_INVOKABLE void removeAttempt(int row);
 
 Q_SIGNALS:
     void uniquecodeChanged();
+    /// @brief Something the user must be told: the attempt cannot be opened or removed.
+    void failed(const QString &message);
 
 protected:
     AttemptListState(ExamHistoryModel::Filter filter, QObject *parent);

@@ -1,7 +1,6 @@
 #include "ui/library/ExamListWidgetState.h"
 
-#include "app/Global.h"
-#include "session/InitExam.h"
+#include "session/AttemptFlow.h"
 #include "ui/library/LibraryActions.h"
 #include "ui/library/MainPageState.h"
 
@@ -46,7 +45,7 @@ void ExamListWidgetState::quickStart(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    Global::initExam().readyWithList(m_model->record(row));
+    AttemptFlow::app().choose(m_model->record(row));
     pushPage(Screen::TestReadyPage);
 }
 

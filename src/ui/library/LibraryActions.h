@@ -1,7 +1,6 @@
 #pragma once
 
 #include "library/ExamRemoval.h"
-#include "store/ExamHistory.h"
 #include "store/ExamList.h"
 
 #include <QFuture>
@@ -9,7 +8,7 @@
 
 #include <functional>
 
-/// @brief Removing exams from the library and opening stored attempts, shared by the list screens.
+/// @brief Removing exams from the library, shared by the list screens.
 class LibraryActions
 {
 public:
@@ -19,9 +18,4 @@ public:
     /// The returned future completes off the UI thread (tests wait on it).
     static QFuture<Result<ExamRemoval::Outcome>> removeExam(const ExamList &exam, bool withAttempts, QObject *context,
                                                             std::function<void(const QString &message)> failed);
-
-    /// @brief Resumes or reviews a stored attempt: init, ready with the record, its setting, its exam
-    /// (fetched and decoded off the UI thread), continueStart. True once the attempt is loaded in
-    /// Global::initExam(); false when the record cannot be read.
-    static QFuture<bool> openAttempt(const ExamHistory &attempt, QObject *context);
 };

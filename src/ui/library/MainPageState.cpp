@@ -1,9 +1,8 @@
 #include "ui/library/MainPageState.h"
 
-#include "app/Global.h"
 #include "app/Logging.h"
 #include "app/SignInRule.h"
-#include "session/InitExam.h"
+#include "session/AttemptFlow.h"
 #include "text/S.h"
 #include "ui/shell/RouteUtils.h"
 
@@ -16,7 +15,7 @@ MainPageState::MainPageState(QObject *parent)
           QVariantMap{{QStringLiteral("source"), DownloadWithUrl}, {QStringLiteral("text"), S::download_with_url()}},
           QVariantMap{{QStringLiteral("source"), GetFromLocal}, {QStringLiteral("text"), S::get_from_local()}}}
 {
-    Global::initExam().init();
+    AttemptFlow::app().reset();
     // After the screen has been placed on the stack: a replacement by the sign-in
     // screen must not run inside the move that is showing this one.
     QTimer::singleShot(0, this, &MainPageState::readCache);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/Result.h"
+#include "exam/Exam.h"
+#include "session/ScoreReport.h"
+#include "store/ExamHistory.h"
+#include "store/ExamList.h"
+
+#include <QFuture>
+
+class InitExam;
+
+/// @brief The life of an attempt in one place: an exam chosen, an attempt begun on it, a
+/// stored attempt opened to resume or review, a retake, the report shown.
+///
+/// It works on a run (the process's InitExam; tests give their own) in the order the run
+/// expects, so that screens and lists ask it instead of changing the run themselves. The
+/// test screen's moves and saves stay with ExamRun.
+class AttemptFlow
+{
+public:
+    explicit AttemptFlow(InitExam &run) : m_run(run) {}
+    /// @brief The flow over the process's run (Global::initExam()).
+    static AttemptFlow app();
+
+    /// @brief Failure codes (the store's failures keep SQLite's codes, which are never negative).
+    static constexpr int ExamGone = -10;          ///< the exam is no longer in the library
+    static constexpr int AttemptUnreadable = -11; ///< a stored attempt's setting or exam cannot be read
+    static constexpr int Superseded = -12;        ///< another attempt was opened meanwhile
+
+    /// @brief Back to idle (every new home screen): nothing chosen, no answers shown throughout.
+    void reset();
+
+    /// @brief "Quick start": a library row is chosen for a new attempt; the ready screen comes next.
+    void choose(const ExamList &row);
+    /// @brief Whether an exam is chosen and its text can be reached (what the ready screen needs).
+    bool hasChosenExam() const;
+    /// @brief The chosen exam, decoded off the UI thread.
+    QFuture<Result<Exam>> chosenExam() const;
+
+    /// @brief What the ready screen asks of a new attempt.
+    struct Plan
+    {
+        qint64 first = 1;          ///< first question, from 1
+        qint64 last = 0;           ///< last question, included; 0 for the exam's last
+        bool random = false;       ///< questions and their options shuffled
+        bool answersShown = false; ///< answers shown throughout the attempt
+    };
+    /// @brief "Start": the plan's range cut out of `exam` (the chosen exam), shuffled in random
+    /// mode, and the attempt started on it. False, with nothing started, for an exam without questions.
+    bool begin(Exam exam, const Plan &plan);
+
+    /// @brief Opens a stored attempt, to resume it (paused) or review it (finished): its setting
+    /// read, its exam fetched and decoded off the UI thread. Succeeds once the run holds it; fails
+    /// with AttemptUnreadable, Superseded when another attempt was opened before it was read, or
+    /// the store's code.
+    QFuture<Status> open(const ExamHistory &attempt);
+
+    /// @brief "Retake Exam": the library row of the run's attempt's exam, found by its unique
+    /// code, chosen for a new attempt. Fails with ExamGone when the library no longer holds it,
+    /// or with the store's code.
+    QFuture<Status> retake();
+
+    /// @brief The report of the attempt just saved, built once by the report screen; the run
+    /// is then a review from its first question.
+    ScoreReport showReport();
+    /// @brief "Exam Details": the reported attempt reviewed from its first question.
+    void review();
+
+private:
+    InitExam &m_run;
+};
