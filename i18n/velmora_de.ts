@@ -731,5 +731,9 @@ Test jetzt abgeben?</translation>
         <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
         <translation>Bildfragen: zu einer Beschriftung, einem Ziel oder Bereich wechseln; auswählen, ablegen oder anklicken</translation>
     </message>
+    <message id="language_in_force">
+        <source>In use</source>
+        <translation>Aktiv</translation>
+    </message>
 </context>
 </TS>

@@ -731,5 +731,9 @@ Submit the test now?</translation>
         <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
         <translation>Picture questions: go to a label, target or area, then pick, place or click it</translation>
     </message>
+    <message id="language_in_force">
+        <source>In use</source>
+        <translation>In use</translation>
+    </message>
 </context>
 </TS>

@@ -731,5 +731,9 @@ Submit the test now?</source>
         <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
         <translation>画像問題: ラベル・ターゲット・エリアへ移動し、選択・配置・クリックする</translation>
     </message>
+    <message id="language_in_force">
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
 </context>
 </TS>

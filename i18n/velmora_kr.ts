@@ -731,5 +731,9 @@ Submit the test now?</source>
         <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
         <translation>그림 문제: 라벨, 대상, 영역으로 이동하여 선택, 배치 또는 클릭</translation>
     </message>
+    <message id="language_in_force">
+        <source>In use</source>
+        <translation>사용 중</translation>
+    </message>
 </context>
 </TS>

@@ -731,5 +731,9 @@ Submit the test now?</source>
         <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
         <translation>图片题：移到标签、目标或区域；选中、放置或点击</translation>
     </message>
+    <message id="language_in_force">
+        <source>In use</source>
+        <translation>正在使用</translation>
+    </message>
 </context>
 </TS>

@@ -731,5 +731,9 @@ Submit the test now?</source>
         <source>Picture questions: go to a label, target or area, then pick, place or click it</source>
         <translation>圖片題：移到標籤、目標或區域；選取、放置或點擊</translation>
     </message>
+    <message id="language_in_force">
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
 </context>
 </TS>

@@ -102,6 +102,13 @@ inline QString accessibleName(QQuickItem *item)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+/// @brief The description assistive tools read for an item.
+inline QString accessibleDescription(QQuickItem *item)
+{
+    QAccessibleInterface *face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return face ? face->text(QAccessible::Description) : QString();
+}
+
 /// @brief The centre of an item, in window coordinates.
 inline QPoint centreOf(const QQuickItem *item)
 {

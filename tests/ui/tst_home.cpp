@@ -178,22 +178,35 @@ private Q_SLOTS:
 
     // The language screen as a person uses it: a click on a language, or Return on the
     // focused one, loads its table and goes home, whose texts are then in that language.
+    // The screen marks the language in force, for the eye and for assistive tools.
     void languageOnScreen()
     {
         QQmlApplicationEngine engine;
         QQuickWindow *window = showAppWindow(engine);
         QVERIFY(window);
+        const auto openLanguages = [&](int inForce) {
+            RouteUtils::instance()->pushPage(QStringLiteral("Language"));
+            QTRY_COMPARE(settledPage(window), QStringLiteral("language"));
+            for (int i = 0; i < 6; ++i) {
+                const QString entry = QString::number(i);
+                QCOMPARE(findItem(window, QStringLiteral("languageInForce") + entry)->isVisible(), i == inForce);
+                QCOMPARE(accessibleDescription(findItem(window, QStringLiteral("languageChoice") + entry)),
+                         i == inForce ? S::language_in_force() : QString());
+            }
+        };
+        S::load(QStringLiteral("zh_TW")); // the seventh table shows the texts of 繁體中文
         RouteUtils::instance()->pushHomepage();
         QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
-        RouteUtils::instance()->pushPage(QStringLiteral("Language"));
-        QTRY_COMPARE(settledPage(window), QStringLiteral("language"));
+        openLanguages(5);
+        clickItem(findItem(window, QStringLiteral("languageChoice1")));
+        QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
+        openLanguages(1);
         clickItem(findItem(window, QStringLiteral("languageChoice2")));
         QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));
         QCOMPARE(S::currentCode(), QStringLiteral("jp"));
         QCOMPARE(findItem(::currentPage(window), QStringLiteral("mainTab0"))->property("text").toString(), QStringLiteral("試験"));
 
-        RouteUtils::instance()->pushPage(QStringLiteral("Language"));
-        QTRY_COMPARE(settledPage(window), QStringLiteral("language"));
+        openLanguages(2);
         findItem(window, QStringLiteral("languageChoice1"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE(settledPage(window), QStringLiteral("mainpage"));

@@ -18,6 +18,7 @@ constexpr std::array kIcons{
     std::pair{"bookmark", 0xe866},
     std::pair{"bookmark_border", 0xe867},
     std::pair{"broken_image", 0xe3ad},
+    std::pair{"check", 0xe5ca},
     std::pair{"check_box", 0xe834},
     std::pair{"check_box_outline_blank", 0xe835},
     std::pair{"check_circle", 0xe86c},

@@ -54,12 +54,15 @@ Page {
                     id: choice
                     required property string modelData
                     required property int index
+                    readonly property bool inForce: index === languageState.current
                     objectName: "languageChoice" + index
                     Layout.fillWidth: true
                     flat: true
                     text: modelData
                     Accessible.name: text
+                    Accessible.description: inForce ? qsTrId("language_in_force") : ""
                     font.pixelSize: 16
+                    font.bold: inForce
                     font.capitalization: Font.MixedCase
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
@@ -72,6 +75,16 @@ Page {
                         border.color: choice.visualFocus ? UlkColors.primarySwatch : "#BDBDBD"
                     }
                     onClicked: languageState.choose(index)
+
+                    Icon {
+                        objectName: "languageInForce" + choice.index
+                        visible: choice.inForce
+                        name: "check"
+                        color: UlkColors.primarySwatch
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
         }

@@ -1,6 +1,5 @@
 #include "ui/shell/LanguageState.h"
 
-#include "text/S.h"
 
 LanguageState::LanguageState(QObject *parent) : BasePage(parent) {}
 
@@ -14,6 +13,13 @@ QStringList LanguageState::codes()
 {
     return {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("jp"),
             QStringLiteral("kr"), QStringLiteral("zh_CN"), QStringLiteral("zh_HK")};
+}
+
+int LanguageState::entryOf(const QString &code)
+{
+    const QStringList all = codes();
+    const int at = all.indexOf(code == QLatin1String("zh_TW") ? QStringLiteral("zh_HK") : code);
+    return at >= 0 ? at : int(all.indexOf(QStringLiteral("en")));
 }
 
 void LanguageState::choose(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/S.h"
 #include "ui/shell/BasePage.h"
 
 #include <QStringList>
@@ -10,6 +11,8 @@ class LanguageState : public BasePage
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList labels READ labels CONSTANT)
+    /// The entry of the language in force (the table whose texts are shown).
+    Q_PROPERTY(int current READ current CONSTANT)
 
 public:
     explicit LanguageState(QObject *parent = nullptr);
@@ -18,6 +21,11 @@ public:
     static QStringList labels();
     /// @brief The table codes, in the order of labels.
     static QStringList codes();
+
+    /// @brief The entry whose texts a table code shows: "zh_TW" shows those of "zh_HK", and a
+    /// code without an entry shows English.
+    static int entryOf(const QString &code);
+    int current() const { return entryOf(S::currentCode()); }
 
     /// @brief Loads the language of entry `index` and replaces the screen by the home screen.
     Q_INVOKABLE void choose(int index);
