@@ -140,6 +140,19 @@ bool QuestionJudge::isReachableTarget(const Coordinate &target)
     return target.sizeWidth.value_or(0) != 0 || target.sizeHeight.value_or(0) != 0;
 }
 
+QList<qsizetype> QuestionJudge::judgedTargets(const ImagesItems &image)
+{
+    QList<qsizetype> positions;
+    if (!image.placedCoordinates)
+        return positions;
+    const QList<Coordinate> &placed = *image.placedCoordinates;
+    const Targets targets(placed);
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        if (targets.counts(placed[i], i))
+            positions << i;
+    return positions;
+}
+
 bool QuestionJudge::isCorrect(const Questions &q)
 {
     switch (q.questionType.value_or(-1)) {

@@ -18,6 +18,10 @@ public:
     /// size is not drawn, so it can never be reached and plays no part.
     static bool isReachableTarget(const Coordinate &target);
 
+    /// @brief The positions in `placedCoordinates` of the targets a drag-and-drop question is
+    /// judged by, in their order.
+    static QList<qsizetype> judgedTargets(const ImagesItems &image);
+
     /// @brief Whether the question counts as correct; a question that cannot be answered
     /// (an unknown type, or no interactive picture) is never counted incorrect.
     static bool isCorrect(const Questions &question);
