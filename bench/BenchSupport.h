@@ -88,4 +88,12 @@ inline double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+/// @brief Reports a goal measured inside one benchmark: its two figures and what they are.
+inline void report(benchmark::State &state, double ours, double floor, const char *label)
+{
+    state.counters["ours"] = ours;
+    state.counters["floor"] = floor;
+    state.SetLabel(label);
+}
+
 } // namespace BenchSupport

@@ -3,46 +3,15 @@
 // The floor walks the same questions and reads the answer fields the judge
 // looks at, without the rules.
 #include "ExamFixtures.h"
-#include "session/ChoiceRules.h"
 #include "session/QuestionJudge.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-/// The generated exam with an answer on every question: roughly half right.
-Exam answeredAttempt()
-{
-    Exam exam = Exam::fromJson(ExamFixtures::generatedExamJson(5000)).value();
-    int i = 0;
-    for (Questions &q : *exam.questions) {
-        switch (q.questionType.value_or(-1)) {
-        case SingleChoice:
-            ChoiceRules::choose(q, i % 4);
-            break;
-        case MultipleChoice:
-            ChoiceRules::choose(q, i % 4);
-            ChoiceRules::choose(q, (i + 1 + (i / 4) % 2) % 4);
-            break;
-        case DragAndDrop:
-            for (Coordinate &t : *(*q.imagesItems)[0].placedCoordinates)
-                t.receiveLabel = (i / 4) % 2 ? t.label : QStringLiteral("other");
-            break;
-        case HotArea: {
-            QList<Coordinate> &areas = *(*q.imagesItems)[0].selectedCoordinates;
-            for (qsizetype a = 0; a < areas.size(); ++a)
-                areas[a].clicked = (i / 4) % 2 || a == 0;
-            break;
-        }
-        }
-        ++i;
-    }
-    return exam;
-}
-
 const Exam &attempt()
 {
-    static const Exam exam = answeredAttempt();
+    static const Exam exam = ExamFixtures::answeredExam(5000);
     return exam;
 }
 

@@ -735,5 +735,33 @@ Test jetzt abgeben?</translation>
         <source>In use</source>
         <translation>Aktiv</translation>
     </message>
+    <message id="result_right">
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message id="result_wrong">
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message id="result_unscored">
+        <source>Not scored</source>
+        <translation>Nicht gewertet</translation>
+    </message>
+    <message id="pdf_result">
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message id="pdf_given">
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message id="pdf_correct">
+        <source>Correct answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message id="pdf_number">
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
 </context>
 </TS>

@@ -735,5 +735,33 @@ Submit the test now?</translation>
         <source>In use</source>
         <translation>In use</translation>
     </message>
+    <message id="result_right">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="result_wrong">
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message id="result_unscored">
+        <source>Not scored</source>
+        <translation>Not scored</translation>
+    </message>
+    <message id="pdf_result">
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message id="pdf_given">
+        <source>Your answer</source>
+        <translation>Your answer</translation>
+    </message>
+    <message id="pdf_correct">
+        <source>Correct answer</source>
+        <translation>Correct answer</translation>
+    </message>
+    <message id="pdf_number">
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
 </context>
 </TS>

@@ -735,5 +735,33 @@ Submit the test now?</source>
         <source>In use</source>
         <translation>使用中</translation>
     </message>
+    <message id="result_right">
+        <source>Right</source>
+        <translation>正解</translation>
+    </message>
+    <message id="result_wrong">
+        <source>Wrong</source>
+        <translation>不正解</translation>
+    </message>
+    <message id="result_unscored">
+        <source>Not scored</source>
+        <translation>採点対象外</translation>
+    </message>
+    <message id="pdf_result">
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message id="pdf_given">
+        <source>Your answer</source>
+        <translation>あなたの解答</translation>
+    </message>
+    <message id="pdf_correct">
+        <source>Correct answer</source>
+        <translation>正答</translation>
+    </message>
+    <message id="pdf_number">
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
 </context>
 </TS>

@@ -735,5 +735,33 @@ Submit the test now?</source>
         <source>In use</source>
         <translation>사용 중</translation>
     </message>
+    <message id="result_right">
+        <source>Right</source>
+        <translation>정답</translation>
+    </message>
+    <message id="result_wrong">
+        <source>Wrong</source>
+        <translation>오답</translation>
+    </message>
+    <message id="result_unscored">
+        <source>Not scored</source>
+        <translation>채점 제외</translation>
+    </message>
+    <message id="pdf_result">
+        <source>Result</source>
+        <translation>결과</translation>
+    </message>
+    <message id="pdf_given">
+        <source>Your answer</source>
+        <translation>내 답</translation>
+    </message>
+    <message id="pdf_correct">
+        <source>Correct answer</source>
+        <translation>올바른 답</translation>
+    </message>
+    <message id="pdf_number">
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
 </context>
 </TS>

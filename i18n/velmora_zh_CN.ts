@@ -735,5 +735,33 @@ Submit the test now?</source>
         <source>In use</source>
         <translation>正在使用</translation>
     </message>
+    <message id="result_right">
+        <source>Right</source>
+        <translation>正确</translation>
+    </message>
+    <message id="result_wrong">
+        <source>Wrong</source>
+        <translation>错误</translation>
+    </message>
+    <message id="result_unscored">
+        <source>Not scored</source>
+        <translation>不计分</translation>
+    </message>
+    <message id="pdf_result">
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message id="pdf_given">
+        <source>Your answer</source>
+        <translation>您的答案</translation>
+    </message>
+    <message id="pdf_correct">
+        <source>Correct answer</source>
+        <translation>正确答案</translation>
+    </message>
+    <message id="pdf_number">
+        <source>No.</source>
+        <translation>题号</translation>
+    </message>
 </context>
 </TS>

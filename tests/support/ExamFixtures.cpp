@@ -1,6 +1,7 @@
 #include "ExamFixtures.h"
 
 #include "app/JsonWriter.h"
+#include "session/ChoiceRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -114,4 +115,33 @@ QByteArray ExamFixtures::generatedExamJson(int count, const QByteArray &uniqueCo
     w.endArray();
     w.endObject();
     return w.text();
+}
+
+Exam ExamFixtures::answeredExam(int questions)
+{
+    Exam exam = Exam::fromJson(generatedExamJson(questions)).value();
+    int i = 0;
+    for (Questions &q : *exam.questions) {
+        switch (q.questionType.value_or(-1)) {
+        case SingleChoice:
+            ChoiceRules::choose(q, i % 4);
+            break;
+        case MultipleChoice:
+            ChoiceRules::choose(q, i % 4);
+            ChoiceRules::choose(q, (i + 1 + (i / 4) % 2) % 4);
+            break;
+        case DragAndDrop:
+            for (Coordinate &t : *(*q.imagesItems)[0].placedCoordinates)
+                t.receiveLabel = (i / 4) % 2 ? t.label : QStringLiteral("other");
+            break;
+        case HotArea: {
+            QList<Coordinate> &areas = *(*q.imagesItems)[0].selectedCoordinates;
+            for (qsizetype a = 0; a < areas.size(); ++a)
+                areas[a].clicked = (i / 4) % 2 || a == 0;
+            break;
+        }
+        }
+        ++i;
+    }
+    return exam;
 }
