@@ -1,6 +1,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/Global.h"
 #include "app/Logging.h"
+#include "store/DbHelper.h"
 #include "text/S.h"
 #include "ui/shell/ContentGuard.h"
 #include "ui/shell/Screens.h"
@@ -9,11 +10,15 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QThreadPool>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 #include <cstring>
+
+#include <sys/resource.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,6 +32,14 @@ namespace {
 const QString desktopId = QStringLiteral("org.velmora.Velmora");
 
 const QString settingsOption = QStringLiteral("settings");
+
+/// The most memory the process has held resident so far, in kB.
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 const QString profileOption = QStringLiteral("profile");
 
 void describeOptions(QCommandLineParser &parser)
@@ -152,5 +165,21 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(Screens::windowUrl());
-    return app.exec();
+    // VELMORA_EXIT_AT_FIRST_FRAME=1 (the start-up benchmark) ends the program once its window
+    // has drawn its first frame, saying how much memory it took at most.
+    if (qEnvironmentVariableIntValue("VELMORA_EXIT_AT_FIRST_FRAME") == 1 && !engine.rootObjects().isEmpty())
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+            QObject::connect(window, &QQuickWindow::frameSwapped, &app, []() {
+                std::printf("first-frame peak-kb=%lld\n", static_cast<long long>(peakResidentKb()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            }, Qt::QueuedConnection);
+    const int status = app.exec();
+    // Work still under way (the first start's database, what follows it on a worker) ends
+    // here, while the thread pools it uses are still there.
+    do {
+        DbHelper::waitForQueue();
+        QThreadPool::globalInstance()->waitForDone();
+    } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+    return status;
 }

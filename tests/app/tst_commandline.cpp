@@ -18,11 +18,13 @@ class TstCommandLine : public QObject
         QByteArray err;
     };
 
-    Run velmora(const QStringList &args)
+    Run velmora(const QStringList &args, const QStringList &extraEnv = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
+        for (const QString &pair : extraEnv)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("home-config")));
         env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir.filePath(QStringLiteral("site-config")));
         QProcess p;
@@ -61,6 +63,20 @@ private Q_SLOTS:
         QCOMPARE(r.status, QProcess::NormalExit);
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QVERIFY2(r.out.contains(expected), r.out.constData());
+    }
+
+    // A first start ends cleanly however soon the window goes: the library being made from its
+    // template, and what follows it on a worker, finish before the program's statics go.
+    void anEarlyEndOfAFirstStartIsClean()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QTemporaryDir profile;
+            const Run r = velmora({QStringLiteral("--profile"), profile.path()},
+                                  {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELMORA_EXIT_AT_FIRST_FRAME=1")});
+            QCOMPARE(r.status, QProcess::NormalExit);
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            QVERIFY2(r.out.contains("first-frame peak-kb="), r.out.constData());
+        }
     }
 
     void withoutADisplayTheWindowCannotOpenAndSaysWhy()

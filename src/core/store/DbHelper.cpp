@@ -235,6 +235,11 @@ DbHelper &DbHelper::instance()
     return helper;
 }
 
+void DbHelper::waitForQueue()
+{
+    instance().d->pool.waitForDone();
+}
+
 void DbHelper::resetForTests()
 {
     Impl &impl = *instance().d;

@@ -109,6 +109,9 @@ public:
     /// that the future's result does not keep a big exam's text alive while it is decoded.
     QFuture<Result<std::shared_ptr<QByteArray>>> fetchFullExamToTake(const FullExamRef &ref);
 
+    /// @brief Waits until every queued statement has run (the program's end: work still under
+    /// way must finish while what it uses is there).
+    static void waitForQueue();
     /// @brief Waits for queued statements and closes the database, so that the next
     /// operation opens Global::databasePath() afresh (tests reconfigure the profile).
     static void resetForTests();
