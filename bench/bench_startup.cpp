@@ -1,0 +1,134 @@
+// startup: from the program's start to its window's first frame, at most 1.1x an empty Qt
+// Quick program doing the same; startup-memory: its peak resident memory then, at most 40 MiB
+// above the empty program's. Both run as processes of their own on the offscreen platform,
+// taking turns, each on a fresh profile for ours (a first start, the library made from its
+// template).
+#include "BenchSupport.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstring>
+
+namespace {
+
+/// The empty program: a Qt Quick Controls window in the style ours uses, with one label,
+/// ended at its first frame.
+int emptyQuick(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nimport QtQuick.Controls\n"
+                    "ApplicationWindow { visible: true; width: 800; height: 600; Label { text: \"Velmora\" } }");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, []() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("first-frame peak-kb=%ld\n", usage.ru_maxrss);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::QueuedConnection);
+    return app.exec();
+}
+
+std::pair<double, double> g_memory{-1, -1}; ///< ours and the floor, in MiB, from the startup run
+
+struct Start
+{
+    double ms = -1;
+    double peakMb = -1;
+};
+
+/// Starts a program until its first frame: wall time and the peak memory it reports.
+Start measure(const QString &program, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VELMORA_EXIT_AT_FIRST_FRAME"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    Start s;
+    s.ms = double(clock.nsecsElapsed()) / 1e6;
+    const QByteArray out = p.readAllStandardOutput();
+    const qsizetype at = out.indexOf("peak-kb=");
+    if (at >= 0)
+        s.peakMb = out.mid(at + 8).trimmed().toDouble() / 1024.0;
+    return s;
+}
+
+void BM_Startup(benchmark::State &state)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString velmora = QStringLiteral(VELMORA_BIN_DIR "/velmora");
+    QTemporaryDir root;
+    const QString settings = root.filePath(QStringLiteral("velmora.ini"));
+    {
+        QFile ini(settings);
+        ini.open(QIODevice::WriteOnly);
+        ini.write("[Deployment]\nApiBaseUrl=http://127.0.0.1:9/\nExamImgsURL=http://127.0.0.1:9/imgs/\n"
+                  "AesKey=0123456789abcdef0123456789abcdef\nAccessToken=0123456789abcdef\n");
+    }
+    std::vector<double> ours, floor, oursMb, floorMb;
+    for (auto _ : state) {
+        for (int round = 0; round < 9; ++round) {
+            const Start empty = measure(self, {QStringLiteral("--empty-quick")});
+            const Start app = measure(velmora, {QStringLiteral("--settings"), settings, QStringLiteral("--profile"),
+                                                root.filePath(QStringLiteral("profile-%1").arg(round))});
+            if (empty.ms < 0 || app.ms < 0 || empty.peakMb < 0 || app.peakMb < 0) {
+                state.SkipWithError("a program did not reach its first frame, or said no peak");
+                return;
+            }
+            floor.push_back(empty.ms);
+            ours.push_back(app.ms);
+            floorMb.push_back(empty.peakMb);
+            oursMb.push_back(app.peakMb);
+        }
+    }
+    g_memory = {BenchSupport::median(oursMb), BenchSupport::median(floorMb)};
+    BenchSupport::report(state, BenchSupport::median(ours), BenchSupport::median(floor),
+                         "ms wall time to the first frame, median of 9; goal: ratio <= 1.1");
+}
+
+void BM_StartupMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+    }
+    if (g_memory.first < 0) {
+        state.SkipWithError("startup did not measure");
+        return;
+    }
+    BenchSupport::report(state, g_memory.first, g_memory.second,
+                         "MiB peak resident memory at the first frame; goal: ours - floor <= 40");
+}
+
+} // namespace
+
+BENCHMARK(BM_Startup)->Name("startup/report")->Iterations(1);
+BENCHMARK(BM_StartupMemory)->Name("startup-memory/report")->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--empty-quick") == 0)
+        return emptyQuick(argc, argv);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
