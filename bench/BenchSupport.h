@@ -88,4 +88,31 @@ inline double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+/// @brief Reports the median process CPU time (all threads) of each of two operations, run
+/// alternately `rounds` times after one warm-up of each, as the counters "ours" and "floor".
+template<typename Ours, typename Floor>
+void compare(benchmark::State &state, Ours ours, Floor floor, const char *label, int rounds = 9)
+{
+    // Interleaved, and the median of each: a moment when the machine is busy elsewhere
+    // lands on one sample of one side, not on the figure.
+    std::vector<double> oursMs, floorMs;
+    for (auto _ : state) {
+        oursMs.clear();
+        floorMs.clear();
+        ours(); // warm up both once
+        floor();
+        for (int i = 0; i < rounds; ++i) {
+            double t = cpuMs();
+            ours();
+            oursMs.push_back(cpuMs() - t);
+            t = cpuMs();
+            floor();
+            floorMs.push_back(cpuMs() - t);
+        }
+    }
+    state.counters["ours"] = median(oursMs);
+    state.counters["floor"] = median(floorMs);
+    state.SetLabel(label);
+}
+
 } // namespace BenchSupport
