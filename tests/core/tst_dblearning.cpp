@@ -158,6 +158,13 @@ private Q_SLOTS:
         QCOMPARE(all("SELECT exam_uniquecode, box, times_wrong FROM learning_record WHERE question_key = 'id:1' "
                      "ORDER BY exam_uniquecode"),
                  (QStringList{u"A|2|0"_s, u"B|1|1"_s}));
+
+        // The daily backup is the whole file: the records are in it.
+        DbHelper::resetForTests();
+        const QString backup = await(db.start()).backup;
+        QVERIFY(!backup.isEmpty());
+        QCOMPARE(rows(backup, recordsOfA), all(recordsOfA));
+        QCOMPARE(rows(backup, "SELECT count(*) FROM learning_record"), QStringList{u"5"_s});
     }
 
     // Saves that write no records: a paused one, one refused by the one-writer rule, one whose row

@@ -110,6 +110,7 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
     // state while the database thread still holds its promise, which then runs this twice.)
     return FullExamText::fetchToTake(*full_exam_ref).then(QtFuture::Launch::Async,
         [key](Result<std::shared_ptr<QByteArray>> fetched) -> Result<Exam> {
+            EncryptUtils::PoolJobScope scope; // a pool thread, as the other path's
             if (!fetched)
                 return Result<Exam>::failure(fetched.error(), fetched.code());
             QByteArray text = std::exchange(*fetched.value(), QByteArray());
