@@ -4,6 +4,7 @@
 
 #include "ExamFixtures.h"
 #include "app/Global.h"
+#include "exam/UlkHandle.h"
 #include "store/DbHelper.h"
 
 #include <QFile>
@@ -27,6 +28,13 @@ inline void useProfile(const QString &profile)
     s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
     Global::configure(s, profile);
     DbHelper::resetForTests();
+}
+
+/// @brief The container text (as in `full_exam`) of a generated exam of `questions` questions, under the test key.
+inline QByteArray containerOf(int questions, const QByteArray &code)
+{
+    return UlkHandle::encodeExam(ExamFixtures::testKey(), Exam::fromJson(ExamFixtures::generatedExamJson(questions, code)).value())
+        .value();
 }
 
 /// @brief A raw sqlite3 connection to an existing database file, for the floors.
@@ -86,6 +94,19 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+/// @brief Runs the program's benchmarks between its setUp and tearDown, with the database
+/// closed before tearDown removes its files; the value for main to return.
+inline int runBenchmarks(int &argc, char **argv, void (*setUp)(), void (*tearDown)())
+{
+    benchmark::Initialize(&argc, argv);
+    setUp();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DbHelper::resetForTests();
+    tearDown();
+    return 0;
 }
 
 /// @brief Reports the median process CPU time (all threads) of each of two operations, run

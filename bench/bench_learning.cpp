@@ -18,7 +18,6 @@
 #include "BenchSupport.h"
 #include "ExamFixtures.h"
 #include "app/Global.h"
-#include "exam/UlkHandle.h"
 #include "store/DbHelper.h"
 
 #include <QCoreApplication>
@@ -116,42 +115,31 @@ void setUp()
     // progress-compute: 10,000 finished attempts of one exam and 5,000 records, written raw.
     createLibrary(fx->progressProfile);
     DbHelper::resetForTests();
-    const QByteArray text = UlkHandle::encodeExam(ExamFixtures::testKey(),
-                                                  Exam::fromJson(ExamFixtures::generatedExamJson(10, "PROG")).value())
-                                .value();
+    const QByteArray text = BenchSupport::containerOf(10, "PROG");
     sqlite3 *db = openRaw(Global::databasePath());
     exec(db, "PRAGMA synchronous=OFF");
     exec(db, "BEGIN");
+    // Numbers that vary as real attempts' do: seconds, start an hour apart, wrong answers.
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db,
+                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2) "
                        "INSERT INTO exam_history (candidate_score, elapsed_sec, exam_code, exam_count, exam_filename, "
                        "exam_test_datetime, exam_test_uniquecode, exam_title, exam_uniquecode, exam_version, full_exam, "
                        "full_exam_answer, full_exam_is_saved, incomplete_count, incorrect_count, marked_count, not_finish, "
-                       "passing_score, test_mode, test_range, exam_import_date, exam_imagepath, exam_setting) VALUES "
-                       "(0, ?, '200-301', 40, '/home/user/ulkdata/PROG.ulk', ?, 'd5311e30d7ed8325239bde5baa4bcf41', "
-                       "'Generated Networking Exam — Übung', 'PROG', '1.0', ?, '', 1, 0, ?, 0, 0, 0, 1, '1-40', "
-                       "1700000000000, '/home/user/ulkdata/imgs/PROG', '{}')",
+                       "passing_score, test_mode, test_range, exam_import_date, exam_imagepath, exam_setting) "
+                       "SELECT 0, 600 + i % 900, '200-301', 40, '/home/user/ulkdata/PROG.ulk', 1700000000000 + i * 3600000, "
+                       "'d5311e30d7ed8325239bde5baa4bcf41', 'Generated Networking Exam — Übung', 'PROG', '1.0', ?1, '', 1, 0, "
+                       "i % 17, 0, 0, 0, 1, '1-40', 1700000000000, '/home/user/ulkdata/imgs/PROG', '{}' FROM n",
                        -1, &st, nullptr);
-    for (int i = 0; i < attempts; ++i) {
-        sqlite3_bind_int(st, 1, 600 + i % 900);
-        sqlite3_bind_int64(st, 2, 1700000000000 + qint64(i) * 3600 * 1000);
-        sqlite3_bind_text64(st, 3, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8);
-        sqlite3_bind_int(st, 4, i % 17);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
+    sqlite3_bind_text64(st, 1, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int(st, 2, attempts);
+    if (sqlite3_step(st) != SQLITE_DONE)
+        std::abort();
     sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "INSERT INTO learning_record VALUES ('PROG', ?, ?, 0, ?, ?, 0)", -1, &st, nullptr);
-    for (int i = 0; i < questions; ++i) {
-        sqlite3_bind_text64(st, 1, fx->keys[size_t(i)].constData(), sqlite3_uint64(fx->keys[size_t(i)].size()),
-                            SQLITE_STATIC, SQLITE_UTF8);
-        sqlite3_bind_int(st, 2, 1 + i % 5);
-        sqlite3_bind_int(st, 3, 10 + i % 7);
-        sqlite3_bind_int(st, 4, i % 11);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
+    const QByteArray records = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+        + QByteArray::number(questions)
+        + ") INSERT INTO learning_record SELECT 'PROG', 'id:' || i, 1 + i % 5, 0, 10 + i % 7, i % 11, 0 FROM n";
+    exec(db, records.constData());
     exec(db, "COMMIT");
     sqlite3_close_v2(db);
 }
@@ -245,11 +233,5 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     qSetMessagePattern(QStringLiteral("%{message}"));
     QLoggingCategory::setFilterRules(QStringLiteral("velmora.store.info=false"));
-    benchmark::Initialize(&argc, argv);
-    setUp();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DbHelper::resetForTests();
-    delete fx;
-    return 0;
+    return BenchSupport::runBenchmarks(argc, argv, setUp, [] { delete fx; });
 }

@@ -49,6 +49,7 @@ using BenchSupport::openRaw;
 using BenchSupport::exec;
 using BenchSupport::readAllRows;
 using BenchSupport::cpuMs;
+using BenchSupport::containerOf;
 
 constexpr int historyRows = 10000;
 constexpr int bigEvery = 20;
@@ -102,11 +103,6 @@ void fillHistory(const QString &profile, const QByteArray &small, const QByteArr
     sqlite3_close_v2(db);
 }
 
-QByteArray containerOf(int questions, const QByteArray &code)
-{
-    return UlkHandle::encodeExam(ExamFixtures::testKey(), Exam::fromJson(ExamFixtures::generatedExamJson(questions, code)).value())
-        .value();
-}
 
 void setUp()
 {
@@ -300,11 +296,5 @@ int main(int argc, char **argv)
     }
     qSetMessagePattern(QStringLiteral("%{message}"));
     QLoggingCategory::setFilterRules(QStringLiteral("velmora.store.info=false"));
-    benchmark::Initialize(&argc, argv);
-    setUp();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DbHelper::resetForTests();
-    delete fx;
-    return 0;
+    return BenchSupport::runBenchmarks(argc, argv, setUp, [] { delete fx; });
 }

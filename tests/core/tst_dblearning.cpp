@@ -59,27 +59,9 @@ QList<QuestionOutcome> outcomes(std::initializer_list<std::pair<const char *, Qu
     return out;
 }
 
-/// The rows of a query on the file, over a connection of the test's own ("a|b|c" each).
 QStringList rows(const QString &path, const char *sql)
 {
-    sqlite3 *db = nullptr;
-    QStringList out;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                QStringList values;
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-                out << values.join(u'|');
-            }
-        } else {
-            out << u"error: "_s + QString::fromUtf8(sqlite3_errmsg(db));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close_v2(db);
-    return out;
+    return queryRawSql(path, sql);
 }
 
 /// One record as "key|box|due in days from t0|seen|wrong|last seen in days from t0".

@@ -34,30 +34,10 @@ constexpr const char *firstLibrary = "SELECT * FROM exam_list ORDER BY id";
 constexpr const char *schemaOf = "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || ifnull(sql, '') "
                                  "FROM sqlite_master ORDER BY type, name";
 
-/// Every row of a query on a file, each row its values (typed) joined, over a connection of its own.
+/// Every row of a query, each value with its type: a text "12" is not the integer 12.
 QStringList rows(const QString &path, const char *sql)
 {
-    sqlite3 *db = nullptr;
-    QStringList out;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                QStringList values;
-                for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    const int type = sqlite3_column_type(st, c);
-                    values << QString::number(type) + u':'
-                                  + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-                }
-                out << values.join(u'|');
-            }
-        } else {
-            out << u"error: "_s + QString::fromUtf8(sqlite3_errmsg(db));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close_v2(db);
-    return out;
+    return queryRawSql(path, sql, true);
 }
 
 QString one(const QString &path, const char *sql)
