@@ -4,6 +4,7 @@
 
 #include "ExamFixtures.h"
 #include "app/Global.h"
+#include "exam/UlkHandle.h"
 #include "store/DbHelper.h"
 
 #include <QFile>
@@ -27,6 +28,13 @@ inline void useProfile(const QString &profile)
     s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
     Global::configure(s, profile);
     DbHelper::resetForTests();
+}
+
+/// @brief The container text (as in `full_exam`) of a generated exam of `questions` questions, under the test key.
+inline QByteArray containerOf(int questions, const QByteArray &code)
+{
+    return UlkHandle::encodeExam(ExamFixtures::testKey(), Exam::fromJson(ExamFixtures::generatedExamJson(questions, code)).value())
+        .value();
 }
 
 /// @brief A raw sqlite3 connection to an existing database file, for the floors.
@@ -94,6 +102,44 @@ inline void report(benchmark::State &state, double ours, double floor, const cha
     state.counters["ours"] = ours;
     state.counters["floor"] = floor;
     state.SetLabel(label);
+}
+
+/// @brief Runs the program's benchmarks between its setUp and tearDown, with the database
+/// closed before tearDown removes its files; the value for main to return.
+inline int runBenchmarks(int &argc, char **argv, void (*setUp)(), void (*tearDown)())
+{
+    benchmark::Initialize(&argc, argv);
+    setUp();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DbHelper::resetForTests();
+    tearDown();
+    return 0;
+}
+
+/// @brief Reports the median process CPU time (all threads) of each of two operations, run
+/// alternately `rounds` times after one warm-up of each, as the counters "ours" and "floor".
+template<typename Ours, typename Floor>
+void compare(benchmark::State &state, Ours ours, Floor floor, const char *label, int rounds = 9)
+{
+    // Interleaved, and the median of each: a moment when the machine is busy elsewhere
+    // lands on one sample of one side, not on the figure.
+    std::vector<double> oursMs, floorMs;
+    for (auto _ : state) {
+        oursMs.clear();
+        floorMs.clear();
+        ours(); // warm up both once
+        floor();
+        for (int i = 0; i < rounds; ++i) {
+            double t = cpuMs();
+            ours();
+            oursMs.push_back(cpuMs() - t);
+            t = cpuMs();
+            floor();
+            floorMs.push_back(cpuMs() - t);
+        }
+    }
+    report(state, median(oursMs), median(floorMs), label);
 }
 
 } // namespace BenchSupport

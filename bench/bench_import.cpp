@@ -160,11 +160,5 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     qSetMessagePattern(QStringLiteral("%{message}"));
     QLoggingCategory::setFilterRules(QStringLiteral("velmora.store.info=false\nvelmora.exam.info=false"));
-    benchmark::Initialize(&argc, argv);
-    setUp();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DbHelper::resetForTests();
-    delete fx;
-    return 0;
+    return BenchSupport::runBenchmarks(argc, argv, setUp, [] { delete fx; });
 }

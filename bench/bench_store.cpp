@@ -49,6 +49,7 @@ using BenchSupport::openRaw;
 using BenchSupport::exec;
 using BenchSupport::readAllRows;
 using BenchSupport::cpuMs;
+using BenchSupport::containerOf;
 
 constexpr int historyRows = 10000;
 constexpr int bigEvery = 20;
@@ -102,11 +103,6 @@ void fillHistory(const QString &profile, const QByteArray &small, const QByteArr
     sqlite3_close_v2(db);
 }
 
-QByteArray containerOf(int questions, const QByteArray &code)
-{
-    return UlkHandle::encodeExam(ExamFixtures::testKey(), Exam::fromJson(ExamFixtures::generatedExamJson(questions, code)).value())
-        .value();
-}
 
 void setUp()
 {
@@ -135,35 +131,10 @@ const char *listedColumns =
     "SELECT id, candidate_score, elapsed_sec, exam_code, exam_count, exam_filename, exam_test_datetime, "
     "exam_test_uniquecode, exam_title, exam_uniquecode, exam_version, full_exam_answer, full_exam_is_saved, "
     "incomplete_count, incorrect_count, marked_count, not_finish, passing_score, test_mode, test_range, "
-    "exam_import_date, exam_imagepath, exam_setting FROM exam_history ORDER BY id DESC";
+    "exam_import_date, exam_imagepath, exam_setting, origin_test_uniquecode, attempt_kind FROM exam_history "
+    "ORDER BY id DESC";
 
-constexpr int rounds = 9;
-
-/// Mean process CPU time (all threads) of each of two operations, run alternately.
-template<typename Ours, typename Floor>
-void compare(benchmark::State &state, Ours ours, Floor floor, const char *label)
-{
-    // Interleaved, and the median of each: a moment when the machine is busy elsewhere
-    // lands on one sample of one side, not on the figure.
-    std::vector<double> oursMs, floorMs;
-    for (auto _ : state) {
-        oursMs.clear();
-        floorMs.clear();
-        ours(); // warm up both once
-        floor();
-        for (int i = 0; i < rounds; ++i) {
-            double t = cpuMs();
-            ours();
-            oursMs.push_back(cpuMs() - t);
-            t = cpuMs();
-            floor();
-            floorMs.push_back(cpuMs() - t);
-        }
-    }
-    state.counters["ours"] = BenchSupport::median(oursMs);
-    state.counters["floor"] = BenchSupport::median(floorMs);
-    state.SetLabel(label);
-}
+using BenchSupport::compare;
 
 void listWithDbHelper(const QString &profile)
 {
@@ -325,11 +296,5 @@ int main(int argc, char **argv)
     }
     qSetMessagePattern(QStringLiteral("%{message}"));
     QLoggingCategory::setFilterRules(QStringLiteral("velmora.store.info=false"));
-    benchmark::Initialize(&argc, argv);
-    setUp();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DbHelper::resetForTests();
-    delete fx;
-    return 0;
+    return BenchSupport::runBenchmarks(argc, argv, setUp, [] { delete fx; });
 }

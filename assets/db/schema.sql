@@ -1,5 +1,8 @@
--- The library database shipped with the application. The file made from this
--- schema is copied on first use only; the application never alters tables.
+-- The library database of the first release: schema version 0 (PRAGMA user_version).
+-- Frozen: later versions are the steps of SchemaMigration (src/core/store), which the
+-- build runs over this schema to make the shipped template (assets/db/make-template.cpp)
+-- and the opening runs over a library of an earlier version. The template is copied on
+-- first use only.
 PRAGMA journal_mode = DELETE;
 
 CREATE TABLE exam_list (

@@ -1,4 +1,5 @@
 #include "ExamFixtures.h"
+#include "RawSql.h"
 #include "TestWait.h"
 #include "app/Global.h"
 #include "exam/UlkHandle.h"
@@ -85,21 +86,7 @@ int saveLoop(const QString &profile)
 /// Runs one statement on a separate raw connection, for checks and for rows written by another tool.
 QStringList rawQuery(const QString &path, const char *sql)
 {
-    sqlite3 *db = nullptr;
-    QStringList out;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-        } else {
-            out << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close_v2(db);
-    return out;
+    return queryRawSql(path, sql);
 }
 
 } // namespace

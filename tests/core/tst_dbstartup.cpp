@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -75,16 +76,40 @@ void setDay(const QDate &day)
     Clock::setNowFunction([ms]() { return DateTime::fromMSecsSinceEpoch(ms); });
 }
 
-/// Child mode: opens the library of a profile and prints what it found and whether a row can be added.
+const QString firstReleaseLibrary = QStringLiteral(VELMORA_TEST_DATA "/library-v0.db");
+
+template<typename T>
+QString countOf(const Result<T> &r)
+{
+    return r ? QString::number(r->size()) : u"failed"_s;
+}
+
+/// Child mode: opens the library of a profile and prints what it found, what reads, and
+/// whether a row and a finished attempt can be added.
 int openAndReport(const QString &profile)
 {
     configure(profile);
-    const DbHelper::Startup started = await(DbHelper::instance().start());
-    const auto rows = await(DbHelper::instance().queryAllExams());
-    const auto insert = await(DbHelper::instance().insertExam(libraryRow(u"NEW"_s)));
-    std::printf("state=%d\nrows=%s\ninsert=%s\nmessage=%s\n", int(started.state),
-                rows ? qPrintable(QString::number(rows->size())) : "failed",
+    DbHelper &db = DbHelper::instance();
+    const DbHelper::Startup started = await(db.start());
+    const auto rows = await(db.queryAllExams());
+    const auto attempts = await(db.queryAllExamsHistory());
+    int ordinary = 0;
+    for (const ExamHistory &h : attempts ? attempts.value() : QList<ExamHistory>())
+        ordinary += h.kind() == ExamHistory::AttemptKind::Ordinary && h.origin_test_uniquecode.isNull();
+    const auto due = await(db.dueCounts());
+    const auto progress = await(db.examProgress(u"FIX-A"_s, [](double score) { return score >= 80; }));
+    const auto insert = await(db.insertExam(libraryRow(u"NEW"_s)));
+    ExamHistory finished;
+    finished.exam_uniquecode = u"FIX-A"_s;
+    finished.not_finish = 0;
+    const auto saved = await(db.saveFinishedAttempt(finished, {{u"id:1"_s, QuestionResult::Wrong}}));
+    std::printf("state=%d\nversion=%d\nrows=%s\nattempts=%s\nordinary=%d\ndue=%s\nprogress=%s\n"
+                "insert=%s\nsaved=%s\nmessage=%s\n",
+                int(started.state), started.schemaVersion, qPrintable(countOf(rows)), qPrintable(countOf(attempts)),
+                ordinary, due ? qPrintable(QString::number(std::accumulate(due->cbegin(), due->cend(), 0))) : "failed",
+                progress ? qPrintable(QString::number(progress->attempts)) : "failed",
                 insert ? "ok" : qPrintable(StoreMessages::failure(insert.code(), insert.error())),
+                saved ? "ok" : qPrintable(StoreMessages::failure(saved.code(), saved.error())),
                 qPrintable(StoreMessages::startup(started)));
     return 0;
 }
@@ -164,6 +189,9 @@ private Q_SLOTS:
         QTest::newRow("other tables") << u"other tables"_s << int(DbHelper::Startup::Recovered) << true << 0;
         QTest::newRow("a column missing") << u"column missing"_s << int(DbHelper::Startup::Recovered) << true << 0;
         QTest::newRow("a damaged table page") << u"damaged page"_s << int(DbHelper::Startup::Recovered) << true << 0;
+        QTest::newRow("a first-release library") << u"first release"_s << int(DbHelper::Startup::Ready) << false << 2;
+        QTest::newRow("the current version without its learning table")
+            << u"no learning table"_s << int(DbHelper::Startup::Recovered) << true << 0;
     }
 
     void damagedOrMissingDatabases()
@@ -188,6 +216,12 @@ private Q_SLOTS:
             QCOMPARE(damageTable(dbPath(), u"exam_list"_s), QString());
             // The schema still reads: only the rows are gone.
             QVERIFY(sql(dbPath(), "SELECT count(*) FROM pragma_table_info('exam_list')").toInt() >= 10);
+        } else if (fixture == u"first release") {
+            QVERIFY(QFile::copy(firstReleaseLibrary, dbPath()));
+            QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner);
+        } else if (fixture == u"no learning table") {
+            makeLibrary();
+            QCOMPARE(sql(dbPath(), "DROP TABLE learning_record; PRAGMA user_version;"), u"1"_s);
         } else if (fixture == u"text") {
             QFile f(dbPath());
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("these are my notes, not a database\n") > 0);
@@ -241,26 +275,40 @@ private Q_SLOTS:
     }
 
     // Read-only places are named, and the library is never moved or replaced for it.
+    // A read-only library of the first release is read as it is, without being migrated: its rows
+    // and attempts (as ordinary ones) and their progress show, no question is due, nothing is written.
     void readOnlyPlacesAreReported_data()
     {
         QTest::addColumn<bool>("readOnlyFile");
-        QTest::addColumn<bool>("withLibrary");
+        QTest::addColumn<QString>("library"); // "", "current" or "first release"
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("read-only file") << true << true << int(DbHelper::Startup::ReadOnlyFile) << u"1"_s;
-        QTest::newRow("read-only folder") << false << true << int(DbHelper::Startup::ReadOnlyFolder) << u"failed"_s;
-        QTest::newRow("read-only folder, no library yet") << false << false << int(DbHelper::Startup::ReadOnlyFolder)
-                                                         << u"failed"_s;
+        QTest::addColumn<QString>("attempts");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("read-only file") << true << u"current"_s << int(DbHelper::Startup::ReadOnlyFile) << u"1"_s
+                                        << u"0"_s << u"0"_s;
+        QTest::newRow("read-only file of the first release") << true << u"first release"_s
+                                                             << int(DbHelper::Startup::ReadOnlyFile) << u"2"_s
+                                                             << u"8"_s << u"3"_s;
+        QTest::newRow("read-only folder") << false << u"current"_s << int(DbHelper::Startup::ReadOnlyFolder)
+                                          << u"failed"_s << u"failed"_s << u"failed"_s;
+        QTest::newRow("read-only folder, no library yet") << false << QString() << int(DbHelper::Startup::ReadOnlyFolder)
+                                                         << u"failed"_s << u"failed"_s << u"failed"_s;
     }
 
     void readOnlyPlacesAreReported()
     {
         QFETCH(bool, readOnlyFile);
-        QFETCH(bool, withLibrary);
+        QFETCH(QString, library);
         QFETCH(int, state);
         QFETCH(QString, rows);
-        if (withLibrary)
+        QFETCH(QString, attempts);
+        QFETCH(QString, progress);
+        const bool withLibrary = !library.isEmpty();
+        if (library == u"current")
             makeLibrary();
+        else if (library == u"first release")
+            QVERIFY(QFile::copy(firstReleaseLibrary, dbPath()));
         const QByteArray before = fileBytes(dbPath());
         const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup
                          | QFile::ExeOther;
@@ -273,7 +321,15 @@ private Q_SLOTS:
         QCOMPARE(out.value(u"exit"_s), QString());
         QCOMPARE(out.value(u"state"_s).toInt(), state);
         QCOMPARE(out.value(u"rows"_s), rows);
+        QCOMPARE(out.value(u"attempts"_s), attempts);
+        if (attempts != u"failed")
+            QCOMPARE(out.value(u"ordinary"_s), attempts);
+        QCOMPARE(out.value(u"progress"_s), progress);
+        QCOMPARE(out.value(u"due"_s), readOnlyFile ? u"0"_s : u"failed"_s);
+        if (readOnlyFile)
+            QCOMPARE(out.value(u"version"_s), library == u"first release" ? u"0"_s : u"1"_s);
         QCOMPARE(out.value(u"insert"_s), S::db_err_readonly(dbPath()));
+        QCOMPARE(out.value(u"saved"_s), S::db_err_readonly(dbPath()));
         const QString message = readOnlyFile ? S::db_start_readonly_file(dbPath())
                                              : S::db_start_readonly_folder(m_profile->path());
         QCOMPARE(out.value(u"message"_s), message);

@@ -37,7 +37,7 @@ class TstRecords : public QObject
             m.insert(QLatin1String(c), qint64(n++));
         for (const char *c : {"exam_code", "exam_filename", "exam_test_uniquecode", "exam_title", "exam_uniquecode",
                               "exam_version", "full_exam", "full_exam_answer", "test_range", "exam_imagepath",
-                              "exam_setting"})
+                              "exam_setting", "origin_test_uniquecode"})
             m.insert(QLatin1String(c), QVariant(QString(QStringLiteral("v-") + QLatin1String(c))));
         m.insert(QStringLiteral("full_exam_answer"), QStringLiteral(""));
         return m;
@@ -99,6 +99,31 @@ private Q_SLOTS:
         const QJsonObject json = QJsonDocument::fromJson(r->toJson()).object();
         QCOMPARE(json.keys().size(), ExamHistory::columnCount);
         QCOMPARE(json.value(QStringLiteral("not_finish")).toInteger(), 18);
+    }
+
+    // Rows and JSON of earlier releases lack the origin: an ordinary attempt of its own. A kind
+    // this release does not know is handed on unchanged.
+    void attemptKind()
+    {
+        auto old = ExamHistory::fromMap({{QStringLiteral("exam_uniquecode"), QStringLiteral("X")}});
+        QVERIFY(old);
+        QCOMPARE(old->kind(), ExamHistory::AttemptKind::Ordinary);
+        QVERIFY(old->origin_test_uniquecode.isNull());
+
+        ExamHistory retake;
+        retake.setKind(ExamHistory::AttemptKind::RetakeWrongAndUnanswered);
+        retake.origin_test_uniquecode = QStringLiteral("d5311e30d7ed8325239bde5baa4bcf41");
+        QVERIFY(retake.toJson().endsWith(
+            R"("origin_test_uniquecode":"d5311e30d7ed8325239bde5baa4bcf41","attempt_kind":2})"));
+        auto back = ExamHistory::fromMap(asMap(retake));
+        QVERIFY(back);
+        QCOMPARE(back->kind(), ExamHistory::AttemptKind::RetakeWrongAndUnanswered);
+        QCOMPARE(back->origin_test_uniquecode, retake.origin_test_uniquecode);
+
+        auto later = ExamHistory::fromMap({{QStringLiteral("attempt_kind"), qint64(41)}});
+        QVERIFY(later);
+        QCOMPARE(qint64(later->kind()), 41);
+        QCOMPARE(later->toMap().at(ExamHistory::columnCount - 1).second, QVariant(qint64(41)));
     }
 
     void absentValues()

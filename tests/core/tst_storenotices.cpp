@@ -63,6 +63,8 @@ private Q_SLOTS:
             // The write is complete when the notice arrives: a read issued now sees it.
             m_attemptsSeenByHand = int(await(DbHelper::instance().queryAllExamsHistory())->size());
         });
+        connect(StoreNotices::instance(), &StoreNotices::learningChanged, this,
+                [this](const QString &code) { m_heard << QStringLiteral("learning:") + code; });
     }
     void cleanup()
     {
@@ -102,6 +104,30 @@ private Q_SLOTS:
         QCOMPARE(heardAfter([&] { await(db.deleteExamHistory(QStringLiteral("A"))); }), QStringList());
         QCOMPARE(heardAfter([&] { await(db.deleteExamHistory(QStringLiteral("B"))); }), QStringList{QStringLiteral("attempts:B")});
         QCOMPARE(m_attemptsSeenByHand, 0);
+    }
+
+    // A finished save says that the attempts and the learning records of its exam changed; a
+    // paused one, or one refused, says only what it wrote; a removal names what went.
+    void learningWrites()
+    {
+        DbHelper &db = DbHelper::instance();
+        const QList<QuestionOutcome> outcomes{{QStringLiteral("id:1"), QuestionResult::Wrong}};
+        ExamHistory a = attempt(QStringLiteral("A"));
+        QCOMPARE(heardAfter([&] { a.id = await(db.saveFinishedAttempt(a, outcomes)).value(); }),
+                 QStringList{QStringLiteral("attempts:A")}); // paused: no records
+        const ExamHistory asRead = a;
+        a.not_finish = 0;
+        QCOMPARE(heardAfter([&] { await(db.saveFinishedAttempt(a, outcomes, asRead)); }),
+                 (QStringList{QStringLiteral("learning:A"), QStringLiteral("attempts:A")}));
+        QCOMPARE(heardAfter([&] { await(db.saveFinishedAttempt(a, outcomes, asRead)); }), QStringList()); // refused
+        QCOMPARE(heardAfter([&] { await(db.saveFinishedAttempt(attempt(QStringLiteral("B")), {})); }),
+                 QStringList{QStringLiteral("attempts:B")});
+
+        QCOMPARE(heardAfter([&] { await(db.insertExam(row(QStringLiteral("A")))); }), QStringList{QStringLiteral("exams")});
+        QCOMPARE(heardAfter([&] { await(db.removeExam(QStringLiteral("A"), false)); }),
+                 (QStringList{QStringLiteral("learning:A"), QStringLiteral("exams")}));
+        QCOMPARE(heardAfter([&] { await(db.dueCounts()); await(db.examProgress(QStringLiteral("A"), nullptr)); }),
+                 QStringList());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -22,6 +23,34 @@ inline QString execRawSql(const QString &databasePath, const QString &sql)
     sqlite3_free(err);
     sqlite3_close_v2(db);
     return error;
+}
+
+/// @brief Runs one statement on a database file over a connection of the test's own: every row,
+/// its values joined by "|" (each as "<SQLite type>:<text>" when `typed`), or "error: ..." when it
+/// fails (writes return no rows).
+inline QStringList queryRawSql(const QString &databasePath, const char *sql, bool typed = false)
+{
+    sqlite3 *db = nullptr;
+    QStringList out;
+    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList values;
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
+                    values << (typed ? QString::number(sqlite3_column_type(st, c)) + QLatin1Char(':') + text : text);
+                }
+                out << values.join(QLatin1Char('|'));
+            }
+        } else {
+            out << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
+    return out;
 }
 
 /// @brief A second connection that holds the write lock, as another program would, until it goes.

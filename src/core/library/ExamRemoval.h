@@ -8,8 +8,8 @@
 
 /// @brief Removes an exam from the library: its rows first, then its files.
 ///
-/// The library row (and, when asked, every attempt of the exam) goes in one
-/// transaction; only once it is committed are the exam file and the image folder
+/// The library row, the exam's learning records (and, when asked, every attempt of
+/// the exam) go in one transaction; only once it is committed are the exam file and the image folder
 /// deleted, so a failure of the database changes nothing at all. A file that
 /// another row still names stays; a missing file or folder stops nothing. Only an
 /// exam file in the data folder and the exam's own image folder are ever deleted:

@@ -4,6 +4,8 @@
 #include "app/Logging.h"
 #include "store/DbBackup.h"
 #include "store/DbOpen.h"
+#include "store/LearningSql.h"
+#include "store/SchemaMigration.h"
 #include "store/SqlStatement.h"
 #include "store/StoreNotices.h"
 
@@ -33,10 +35,22 @@ const ListColumns &examListColumns()
     return c;
 }
 
+// The schema version of the open library, set and read on the database thread only. Only a
+// library open for reading can stay below ours (it cannot be migrated); it is read as it is.
+int openSchema = 0;
+
+bool hasLearningTable()
+{
+    return openSchema >= 1;
+}
+
 const ListColumns &examHistoryColumns()
 {
-    static const ListColumns c(ExamHistory::columns, ExamHistory::columnCount, ExamHistory::fullExamColumn);
-    return c;
+    static const ListColumns current(ExamHistory::columns, ExamHistory::columnCount, ExamHistory::fullExamColumn);
+    // A first-release library has no origin columns: its attempts read as ordinary ones.
+    static const ListColumns first(ExamHistory::columns, ExamHistory::columnCount, ExamHistory::fullExamColumn,
+                                   ExamHistory::originColumn);
+    return hasLearningTable() ? current : first;
 }
 
 } // namespace
@@ -77,6 +91,7 @@ struct DbHelper::Impl
         const DbOpen::Opened opened = DbOpen::open(path, true, busyTimeout);
         report = opened.report;
         db = opened.db;
+        openSchema = opened.report.schemaVersion;
         if (!db) {
             qCWarning(lcStore).noquote() << "library database unusable:" << report.detail;
             return Status::failure(report.detail, opened.code);
@@ -99,6 +114,19 @@ struct DbHelper::Impl
             promise->finish();
         });
         return future;
+    }
+
+    /// As run, for a write: a library of an earlier version (open for reading only, so never
+    /// migrated) refuses it as read-only before any statement names what it lacks.
+    template<typename T, typename F>
+    QFuture<Result<T>> runWrite(F work)
+    {
+        return run<T>([work = std::move(work)](sqlite3 *db) -> Result<T> {
+            if (openSchema < SchemaMigration::current())
+                return Result<T>::failure(
+                    QStringLiteral("the library is of an earlier version and open for reading only"), SQLITE_READONLY);
+            return work(db);
+        });
     }
 
     /// Queues a job that gets this object itself (start-up work that also runs without a database).
@@ -216,6 +244,12 @@ Result<T> announceAttempts(Result<T> written, const QString &uniqueCode)
     return written;
 }
 
+void announceLearning(int changed, const QString &uniqueCode)
+{
+    if (changed > 0)
+        Q_EMIT StoreNotices::instance()->learningChanged(uniqueCode);
+}
+
 Result<QList<ExamHistory>> listHistory(sqlite3 *db, const QByteArray &filter, const QString &uniqueCode)
 {
     QByteArray where = filter;
@@ -300,7 +334,7 @@ DbHelper::Failure DbHelper::failureOf(int code)
 
 QFuture<Result<qint64>> DbHelper::insertExam(const ExamList &exam)
 {
-    return d->run<qint64>([exam](sqlite3 *db) -> Result<qint64> {
+    return d->runWrite<qint64>([exam](sqlite3 *db) -> Result<qint64> {
         // The test and the insert are one transaction, and the unique index backs
         // them, so two imports of one exam can never both insert.
         Transaction tx(db);
@@ -330,7 +364,7 @@ QFuture<Result<qint64>> DbHelper::insertExam(const ExamList &exam)
 
 QFuture<Result<int>> DbHelper::removeExam(const QString &uniqueCode, bool withAttempts)
 {
-    return d->run<int>([uniqueCode, withAttempts](sqlite3 *db) -> Result<int> {
+    return d->runWrite<int>([uniqueCode, withAttempts](sqlite3 *db) -> Result<int> {
         Transaction tx(db);
         if (!tx.begun())
             return dbFail<int>(db, "removeExam");
@@ -343,9 +377,14 @@ QFuture<Result<int>> DbHelper::removeExam(const QString &uniqueCode, bool withAt
             if (!attempts)
                 return attempts;
         }
+        // The records go with the exam, also when its attempts stay: a new import starts afresh.
+        auto records = LearningSql::remove(db, uniqueCode);
+        if (!records)
+            return records;
         if (auto failed = tx.commit<int>("removeExam"))
             return *failed;
         announceAttempts(attempts, uniqueCode);
+        announceLearning(records.value(), uniqueCode);
         return announceExams(std::move(removed));
     });
 }
@@ -402,7 +441,7 @@ QFuture<Result<std::optional<ExamList>>> DbHelper::queryExam(const QString &uniq
 
 QFuture<Result<int>> DbHelper::deleteExam(const QString &uniqueCode)
 {
-    return d->run<int>([uniqueCode](sqlite3 *db) {
+    return d->runWrite<int>([uniqueCode](sqlite3 *db) {
         return announceExams(
             changeRows(db, "DELETE FROM exam_list WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)}));
     });
@@ -410,7 +449,7 @@ QFuture<Result<int>> DbHelper::deleteExam(const QString &uniqueCode)
 
 QFuture<Result<qint64>> DbHelper::insertExamHistory(const ExamHistory &history)
 {
-    return d->run<qint64>([history](sqlite3 *db) -> Result<qint64> {
+    return d->runWrite<qint64>([history](sqlite3 *db) -> Result<qint64> {
         if (history.id && *history.id > 0) {
             auto changed = announceAttempts(updateHistory(db, history), history.exam_uniquecode);
             if (!changed)
@@ -423,14 +462,85 @@ QFuture<Result<qint64>> DbHelper::insertExamHistory(const ExamHistory &history)
 
 QFuture<Result<int>> DbHelper::updateExamHistory(const ExamHistory &history)
 {
-    return d->run<int>(
+    return d->runWrite<int>(
         [history](sqlite3 *db) { return announceAttempts(updateHistory(db, history), history.exam_uniquecode); });
 }
 
 QFuture<Result<int>> DbHelper::updateExamHistoryIf(const ExamHistory &history, const ExamHistory &asRead)
 {
-    return d->run<int>([history, asRead](sqlite3 *db) {
+    return d->runWrite<int>([history, asRead](sqlite3 *db) {
         return announceAttempts(updateHistory(db, history, &asRead), history.exam_uniquecode);
+    });
+}
+
+QFuture<Result<qint64>> DbHelper::saveFinishedAttempt(const ExamHistory &history,
+                                                      const QList<QuestionOutcome> &outcomes,
+                                                      const std::optional<ExamHistory> &asRead)
+{
+    const qint64 now = Clock::now().toMSecsSinceEpoch();
+    return d->runWrite<qint64>([history, outcomes, asRead, now](sqlite3 *db) -> Result<qint64> {
+        Transaction tx(db);
+        if (!tx.begun())
+            return dbFail<qint64>(db, "saveFinishedAttempt");
+        Result<qint64> written = qint64(0);
+        if (history.id && *history.id > 0) {
+            const auto changed = updateHistory(db, history, asRead ? &*asRead : nullptr);
+            if (!changed)
+                return Result<qint64>::failure(changed.error(), changed.code());
+            if (changed.value() == 0)
+                return Result<qint64>::failure(QStringLiteral("the attempt's record is no longer in the database"),
+                                               AttemptGone);
+            written = qint64(changed.value());
+        } else {
+            written = insertRow(db, "exam_history", history.toMap(), false);
+            if (!written)
+                return written;
+        }
+        int records = 0;
+        if (history.not_finish == 0) {
+            const auto learned = LearningSql::record(db, history.exam_uniquecode, outcomes, now);
+            if (!learned)
+                return Result<qint64>::failure(learned.error(), learned.code());
+            records = learned.value();
+        }
+        if (auto failed = tx.commit<qint64>("saveFinishedAttempt"))
+            return *failed;
+        announceLearning(records, history.exam_uniquecode);
+        return announceAttempts(std::move(written), history.exam_uniquecode);
+    });
+}
+
+QFuture<Result<QHash<QString, int>>> DbHelper::dueCounts()
+{
+    const qint64 now = Clock::now().toMSecsSinceEpoch();
+    return d->run<QHash<QString, int>>(
+        [now](sqlite3 *db) { return LearningSql::dueCounts(db, now, hasLearningTable()); });
+}
+
+QFuture<Result<int>> DbHelper::dueCount(const QString &uniqueCode)
+{
+    const qint64 now = Clock::now().toMSecsSinceEpoch();
+    return d->run<int>([uniqueCode, now](sqlite3 *db) -> Result<int> {
+        if (!hasLearningTable())
+            return 0;
+        return LearningSql::dueCount(db, uniqueCode, now);
+    });
+}
+
+QFuture<Result<QStringList>> DbHelper::dueQuestionKeys(const QString &uniqueCode)
+{
+    const qint64 now = Clock::now().toMSecsSinceEpoch();
+    return d->run<QStringList>([uniqueCode, now](sqlite3 *db) -> Result<QStringList> {
+        if (!hasLearningTable())
+            return QStringList();
+        return LearningSql::dueKeys(db, uniqueCode, now);
+    });
+}
+
+QFuture<Result<ExamProgress>> DbHelper::examProgress(const QString &uniqueCode, bool (*passes)(double))
+{
+    return d->run<ExamProgress>([uniqueCode, passes](sqlite3 *db) {
+        return LearningSql::progress(db, uniqueCode, passes, hasLearningTable());
     });
 }
 
@@ -453,7 +563,7 @@ QFuture<Result<QList<ExamHistory>>> DbHelper::queryAllExamsHistory()
 
 QFuture<Result<int>> DbHelper::deleteExamHistoryById(qint64 id)
 {
-    return d->run<int>([id](sqlite3 *db) {
+    return d->runWrite<int>([id](sqlite3 *db) {
         // The exam of the attempt, for the notice; read first, on the same thread, so it is the row deleted.
         QString uniqueCode;
         {
@@ -468,7 +578,7 @@ QFuture<Result<int>> DbHelper::deleteExamHistoryById(qint64 id)
 
 QFuture<Result<int>> DbHelper::deleteExamHistory(const QString &uniqueCode)
 {
-    return d->run<int>([uniqueCode](sqlite3 *db) {
+    return d->runWrite<int>([uniqueCode](sqlite3 *db) {
         return announceAttempts(
             changeRows(db, "DELETE FROM exam_history WHERE exam_uniquecode = ?", {RowValue::of(uniqueCode)}),
             uniqueCode);

@@ -3,9 +3,12 @@
 #include "app/Result.h"
 #include "store/ExamHistory.h"
 #include "store/ExamList.h"
+#include "store/ExamProgress.h"
+#include "store/LeitnerRule.h"
 #include "store/RecordIo.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +45,8 @@ public:
         QString movedTo; ///< where a damaged file was moved
         QString detail;  ///< what went wrong, for Failed and the log
         QString backup;  ///< the backup written at this start, if any
+        int schemaVersion = 0; ///< the library's schema version now (SchemaMigration)
+        int migratedFrom = -1; ///< the version it was migrated from at this opening; -1 when it was not
 
         /// @brief The library can be read.
         bool usable() const { return state != ReadOnlyFolder && state != Failed; }
@@ -69,8 +74,9 @@ public:
     QFuture<Result<QList<ExamList>>> queryAllExams();
     /// @brief Deletes the library rows of a unique code; the number deleted.
     QFuture<Result<int>> deleteExam(const QString &uniqueCode);
-    /// @brief Deletes the library rows of a unique code and, when `withAttempts`, all its
-    /// attempts, in one transaction: all or nothing. The number of library rows deleted.
+    /// @brief Deletes the library rows of a unique code, its learning records and, when
+    /// `withAttempts`, all its attempts, in one transaction: all or nothing. The number of
+    /// library rows deleted.
     QFuture<Result<int>> removeExam(const QString &uniqueCode, bool withAttempts);
     /// @brief The library row of a unique code (compared exactly), without `full_exam`; none when
     /// the library has no such row.
@@ -92,6 +98,16 @@ public:
     /// still holds what `asRead` found there (the values its opening read or its last save wrote).
     /// 1 when written; otherwise a failure with AttemptChanged or AttemptGone.
     QFuture<Result<int>> updateExamHistoryIf(const ExamHistory &history, const ExamHistory &asRead);
+    /// @brief Saves a finished attempt and updates the learning records of its questions in one
+    /// transaction: all or nothing. `outcomes` holds every question of the attempt (its key by
+    /// QuestionKey::of, and QuestionJudge's verdict); the records change by LeitnerRule at
+    /// Clock::now() as of this call. An attempt without an id (or id 0) is inserted: the new id.
+    /// A stored one is written over its row: with `asRead`, only while the row holds what
+    /// `asRead` found there, as updateExamHistoryIf (refused: AttemptChanged or AttemptGone,
+    /// and no record changes); without it, unconditionally (a row that is gone: AttemptGone).
+    /// Then 1. A record whose `not_finish` is not 0 is a paused save: written, records untouched.
+    QFuture<Result<qint64>> saveFinishedAttempt(const ExamHistory &history, const QList<QuestionOutcome> &outcomes,
+                                                const std::optional<ExamHistory> &asRead = std::nullopt);
     /// @brief Finished attempts, newest first; only those of `uniqueCode` unless it is null.
     QFuture<Result<QList<ExamHistory>>> queryDoneExamsHistory(const QString &uniqueCode = QString());
     /// @brief Paused attempts, newest first; only those of `uniqueCode` unless it is null.
@@ -102,6 +118,17 @@ public:
     QFuture<Result<int>> deleteExamHistoryById(qint64 id);
     /// @brief Deletes every attempt of a unique code; the number deleted.
     QFuture<Result<int>> deleteExamHistory(const QString &uniqueCode);
+
+    /// @brief How many questions are due now (Clock::now()), for every library row in one
+    /// query: unique code to count, 0 for an exam with none due.
+    QFuture<Result<QHash<QString, int>>> dueCounts();
+    /// @brief How many questions of one exam are due now.
+    QFuture<Result<int>> dueCount(const QString &uniqueCode);
+    /// @brief The keys (QuestionKey::of) of the questions of one exam due now, longest due first.
+    QFuture<Result<QStringList>> dueQuestionKeys(const QString &uniqueCode);
+    /// @brief The progress of one exam from its finished attempts' stored numbers and its learning
+    /// records (the exam texts are never read). `passes` is the pass rule (PassRule::passes).
+    QFuture<Result<ExamProgress>> examProgress(const QString &uniqueCode, bool (*passes)(double score));
 
     /// @brief The `full_exam` container text of one row, which the lists leave out.
     QFuture<Result<QByteArray>> fetchFullExam(const FullExamRef &ref);

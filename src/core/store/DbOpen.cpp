@@ -3,6 +3,8 @@
 #include "app/Logging.h"
 #include "exam/FileHelper.h"
 #include "store/DbBackup.h"
+#include "store/LearningSql.h"
+#include "store/SchemaMigration.h"
 #include "store/SqlStatement.h"
 
 #include <QDateTime>
@@ -24,10 +26,11 @@ void say(const QString &line)
     qCInfo(lcStore).noquote() << line;
 }
 
-/// Whether the file holds our two tables with every column the records use. A file
-/// that is not a database, or is cut short, fails already when its schema is read.
+/// Whether the file holds the tables of its schema version with every column the records
+/// use (a version before ours: the columns it had). A file that is not a database, or is cut
+/// short, fails already when its schema is read.
 /// SQLITE_OK, SQLITE_CORRUPT for a database without the tables, or the error met.
-int checkSchema(sqlite3 *db, QString *why)
+int checkSchema(sqlite3 *db, int version, QString *why)
 {
     struct Table
     {
@@ -35,9 +38,14 @@ int checkSchema(sqlite3 *db, QString *why)
         const char *const *columns;
         int count;
     };
-    const Table tables[] = {{"exam_list", ExamList::columns, ExamList::columnCount},
-                            {"exam_history", ExamHistory::columns, ExamHistory::columnCount}};
+    const bool learning = version >= 1;
+    const Table tables[] = {
+        {"exam_list", ExamList::columns, ExamList::columnCount},
+        {"exam_history", ExamHistory::columns, learning ? ExamHistory::columnCount : ExamHistory::originColumn},
+        {"learning_record", LearningSql::columns, learning ? LearningSql::columnCount : 0}};
     for (const Table &t : tables) {
+        if (t.count == 0)
+            continue;
         Statement st(db, "SELECT name FROM pragma_table_info(?)");
         if (!st.prepared() || !st.bind(1, QString::fromLatin1(t.name))) {
             *why = sqliteError(db, "cannot read the database");
@@ -147,26 +155,28 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
         return fail(r, Startup::Failed, error, rc, handle);
     }
     sqlite3_busy_timeout(handle, busyTimeoutMs);
+    int version = 0;
+    std::string versionWhy;
+    rc = SchemaMigration::version(handle, &version, &versionWhy);
+    QString why = QString::fromStdString(versionWhy);
     // SQLite falls back to reading when the file cannot be written: the library is
-    // shown, and every write fails with SQLITE_READONLY.
+    // shown, and every write fails with SQLITE_READONLY. One of an earlier version stays
+    // as it is (it cannot be migrated) and is read as that version.
     if (sqlite3_db_readonly(handle, "main") == 1) {
         r.state = Startup::ReadOnlyFile;
         r.detail = QStringLiteral("%1: the file is read-only").arg(path);
+        r.schemaVersion = rc == SQLITE_OK ? version : 0;
         return {r, handle, SQLITE_OK};
     }
 
-    QString why;
-    rc = checkSchema(handle, &why);
-    // A damaged page under a sound schema would read as an empty library: look at every page.
-    if (rc == SQLITE_OK)
-        rc = DbBackup::quickCheck(handle, &why);
-    if (rc != SQLITE_OK && isDamage(rc) && recover) {
+    // A damaged file is moved aside, never deleted, and the template takes its place once.
+    const auto recoverFrom = [&](int code) -> Opened {
         sqlite3_close_v2(handle);
         qCWarning(lcStore).noquote() << "library database damaged:" << why;
         const QString movedTo = moveAside(path);
         if (movedTo.isEmpty())
             return fail(r, Startup::Failed, QStringLiteral("%1 is damaged (%2) and cannot be moved aside").arg(path, why),
-                        rc);
+                        code);
         Opened fresh = open(path, false, busyTimeoutMs);
         if (!fresh.report.usable())
             return fresh;
@@ -174,7 +184,14 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
         fresh.report.movedTo = movedTo;
         fresh.report.detail = why;
         return fresh;
-    }
+    };
+    if (rc == SQLITE_OK)
+        rc = checkSchema(handle, version, &why);
+    // A damaged page under a sound schema would read as an empty library: look at every page.
+    if (rc == SQLITE_OK)
+        rc = DbBackup::quickCheck(handle, &why);
+    if (rc != SQLITE_OK && isDamage(rc) && recover)
+        return recoverFrom(rc);
     if (rc != SQLITE_OK) {
         if (!folderWritable(folder))
             return fail(r, Startup::ReadOnlyFolder, why, SQLITE_READONLY, handle);
@@ -182,19 +199,45 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
     }
 
     // A save reported complete is on the disk; a killed process leaves a whole database.
-    Statement wal(handle, "PRAGMA journal_mode=WAL");
-    const bool walOk = wal.prepared() && wal.step() == SQLITE_ROW
-        && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(wal.get(), 0)), "wal") == 0;
+    bool walOk;
+    {
+        // Finalised before the migration, whose DROP TABLE a live statement would lock out.
+        Statement wal(handle, "PRAGMA journal_mode=WAL");
+        walOk = wal.prepared() && wal.step() == SQLITE_ROW
+            && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(wal.get(), 0)), "wal") == 0;
+    }
     if (!walOk || !exec(handle, "PRAGMA synchronous=FULL")) {
         const QString error = sqliteError(handle, "cannot set up the database");
         const int code = sqlite3_extended_errcode(handle);
-        // sqlite3_close_v2 waits for the statement's finalisation at the end of this scope.
         if (!folderWritable(folder))
             return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
         if ((code & 0xff) == SQLITE_READONLY)
             return fail(r, Startup::ReadOnlyFile, error, SQLITE_READONLY, handle);
         return fail(r, Startup::Failed, error, code, handle);
     }
+
+    // A library of an earlier version gains the new parts, all in one transaction: one that
+    // fails leaves the file as it was, and the next opening tries again.
+    if (version < SchemaMigration::current()) {
+        std::string migrateWhy;
+        rc = SchemaMigration::migrate(handle, version, &migrateWhy);
+        if (rc != SQLITE_OK) {
+            why = QStringLiteral("the library could not be brought to version %1: %2")
+                      .arg(SchemaMigration::current())
+                      .arg(QString::fromStdString(migrateWhy));
+            if (isDamage(rc) && recover)
+                return recoverFrom(rc);
+            if (!folderWritable(folder))
+                return fail(r, Startup::ReadOnlyFolder, why, SQLITE_READONLY, handle);
+            if ((rc & 0xff) == SQLITE_READONLY)
+                return fail(r, Startup::ReadOnlyFile, why, SQLITE_READONLY, handle);
+            return fail(r, Startup::Failed, why, rc, handle);
+        }
+        say(QStringLiteral("schema  %1 -> %2").arg(version).arg(SchemaMigration::current()));
+        r.migratedFrom = version;
+        version = SchemaMigration::current();
+    }
+    r.schemaVersion = version;
     return {r, handle, SQLITE_OK};
 }
 

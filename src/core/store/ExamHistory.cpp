@@ -42,6 +42,8 @@ Result<ExamHistory> ExamHistory::fromSource(const FieldSource &source)
     f.integer(21, r.exam_import_date);
     f.text(22, r.exam_imagepath);
     f.text(23, r.exam_setting_str);
+    f.text(24, r.origin_test_uniquecode);
+    f.integer(25, r.attempt_kind);
     if (!f.ok())
         return Result<ExamHistory>::failure(f.error());
     return r;
@@ -56,7 +58,7 @@ Row ExamHistory::toMap() const
                                of(full_exam_answer), of(full_exam_is_saved), of(incomplete_count),
                                of(incorrect_count), of(marked_count), of(not_finish), of(passing_score),
                                of(test_mode), of(test_range), of(exam_import_date), of(exam_imagepath),
-                               of(exam_setting_str)};
+                               of(exam_setting_str), of(origin_test_uniquecode), of(attempt_kind)};
     Row row;
     row.reserve(columnCount);
     for (int i = 0; i < columnCount; ++i)
@@ -108,6 +110,7 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
     // state while the database thread still holds its promise, which then runs this twice.)
     return FullExamText::fetchToTake(*full_exam_ref).then(QtFuture::Launch::Async,
         [key](Result<std::shared_ptr<QByteArray>> fetched) -> Result<Exam> {
+            EncryptUtils::PoolJobScope scope; // a pool thread, as the other path's
             if (!fetched)
                 return Result<Exam>::failure(fetched.error(), fetched.code());
             QByteArray text = std::exchange(*fetched.value(), QByteArray());
@@ -119,9 +122,13 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
 
 double ExamHistory::score() const
 {
-    const qint64 count = exam_count.value_or(0);
+    return scoreOf(exam_count.value_or(0), incorrect_count.value_or(0));
+}
+
+double ExamHistory::scoreOf(qint64 count, qint64 incorrect)
+{
     if (count <= 0)
         return 0; // an attempt without questions has no score rather than a division by zero
-    const double percent = double(count - incorrect_count.value_or(0)) / double(count) * 100.0;
+    const double percent = double(count - incorrect) / double(count) * 100.0;
     return QString::number(percent, 'f', 2).toDouble();
 }

@@ -21,9 +21,21 @@ public:
         "exam_test_datetime", "exam_test_uniquecode", "exam_title", "exam_uniquecode", "exam_version",
         "full_exam", "full_exam_answer", "full_exam_is_saved", "incomplete_count", "incorrect_count",
         "marked_count", "not_finish", "passing_score", "test_mode", "test_range", "exam_import_date",
-        "exam_imagepath", "exam_setting"};
+        "exam_imagepath", "exam_setting", "origin_test_uniquecode", "attempt_kind"};
     static constexpr int columnCount = int(std::size(columns));
     static constexpr int fullExamColumn = 11;
+    /// @brief The first column that a library of the first schema version lacks (SchemaMigration).
+    static constexpr int originColumn = 24;
+
+    /// @brief What an attempt is (`attempt_kind`); a row without a kind is an ordinary attempt.
+    enum class AttemptKind : qint64 {
+        Ordinary = 0,                 ///< the exam or a range of it, from the ready screen
+        RetakeWrong = 1,              ///< the wrong answers of the origin attempt
+        RetakeWrongAndUnanswered = 2, ///< its wrong and unanswered questions
+        RetakeMarked = 3,             ///< its marked questions
+        PracticeDue = 4,              ///< the exam's questions that are due (LeitnerRule)
+        PracticeOne = 5,              ///< one question
+    };
 
     std::optional<qint64> id;
     std::optional<qint64> candidate_score;
@@ -49,6 +61,8 @@ public:
     std::optional<qint64> exam_import_date;
     QString exam_imagepath;
     QString exam_setting_str; ///< column `exam_setting`
+    QString origin_test_uniquecode;      ///< the `exam_test_uniquecode` of the attempt this one came from
+    std::optional<qint64> attempt_kind;  ///< an AttemptKind; absent in rows of earlier releases
 
     /// @brief Set when `full_exam_str` was not read: where the exam text lies in the database.
     std::optional<FullExamRef> full_exam_ref;
@@ -66,6 +80,13 @@ public:
     QVariantMap examSetting() const;
     /// @brief The attempt's exam tree, decoded off the UI thread; an empty text gives an empty Exam.
     QFuture<Result<Exam>> full_exam() const;
+    /// @brief The kind: Ordinary when absent. A value this release does not know (written by a
+    /// later one) is handed on as it is, and written back unchanged.
+    AttemptKind kind() const { return AttemptKind(attempt_kind.value_or(qint64(AttemptKind::Ordinary))); }
+    void setKind(AttemptKind kind) { attempt_kind = qint64(kind); }
+
     /// @brief Percentage of correct answers with at most two decimals; 0 for an attempt without questions.
     double score() const;
+    /// @brief The score of `count` questions with `incorrect` of them incorrect, by the rule of score().
+    static double scoreOf(qint64 count, qint64 incorrect);
 };

@@ -84,11 +84,11 @@ QString StatementFieldSource::text(int column) const
     return QString::fromUtf8(p, n);
 }
 
-ListColumns::ListColumns(const char *const *names, int count, int skipped)
+ListColumns::ListColumns(const char *const *names, int count, int skipped, int present)
 {
     int at = 0;
     for (int c = 0; c < count; ++c) {
-        if (c == skipped) {
+        if (c == skipped || (present >= 0 && c >= present)) {
             map.append(-1);
             continue;
         }

@@ -44,7 +44,24 @@ public:
 
     /// @brief Binds a value: NULL for an invalid or null variant, texts as UTF-8, reals, else integers.
     bool bind(int index, const QVariant &v);
+    /// @brief Binds UTF-8 bytes that the caller keeps, unchanged, until the next reset or the end
+    /// of the statement (for statements stepped many times: no copy per row).
+    bool bindUtf8(int index, const QByteArray &text)
+    {
+        return sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC,
+                                   SQLITE_UTF8)
+            == SQLITE_OK;
+    }
+    bool bindInt(int index, qint64 v) { return sqlite3_bind_int64(m_stmt, index, v) == SQLITE_OK; }
     int step() { return sqlite3_step(m_stmt); }
+    /// @brief Makes the statement ready to step again; the bound values stay.
+    bool reset() { return sqlite3_reset(m_stmt) == SQLITE_OK; }
+    /// @brief A text column of the current row (a null or empty one is an empty text).
+    QByteArrayView utf8(int column) const
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        return QByteArrayView(p, p ? sqlite3_column_bytes(m_stmt, column) : 0);
+    }
 
 private:
     sqlite3_stmt *m_stmt = nullptr;
@@ -107,7 +124,8 @@ struct ListColumns
     QByteArray sql;
     QList<int> map;
 
-    ListColumns(const char *const *names, int count, int skipped);
+    /// @brief `present` columns are read (all when -1); the ones after them are absent.
+    ListColumns(const char *const *names, int count, int skipped, int present = -1);
 };
 
 /// @brief Inserts a row (its `id` only when `keepId`); the new row's id.

@@ -20,6 +20,9 @@ Q_SIGNALS:
     void examsChanged();
     /// @brief Attempts (`exam_history`) of this exam were added, changed or removed.
     void attemptsChanged(const QString &uniqueCode);
+    /// @brief Learning records (`learning_record`) of this exam were written or removed: its due
+    /// count and progress changed.
+    void learningChanged(const QString &uniqueCode);
 
 private:
     using QObject::QObject;
