@@ -187,21 +187,24 @@ private Q_SLOTS:
         QCOMPARE(m_run.examHistory.id, stored.id);
     }
 
+    // Opening one attempt and then another before the first is read: the run ends holding the
+    // second, whatever order the decodings finish in.
     void anAttemptOpenedLaterWins()
     {
-        const ExamList row = addToLibrary(examOf(3, "TWO"));
-        QVERIFY(chooseAndBegin(row, {1, 3, false, false}));
+        QVERIFY(chooseAndBegin(addToLibrary(examOf(2000, "BIG")), {1, 2000, false, false}));
         const ExamHistory first = saveAttempt(false);
-        QVERIFY(chooseAndBegin(row, {1, 2, false, false}));
+        QVERIFY(chooseAndBegin(addToLibrary(examOf(3, "SMALL")), {1, 2, false, false}));
         const ExamHistory second = saveAttempt(false);
 
         AttemptFlow flow(m_run);
         QFuture<Status> earlier = flow.open(first);
         QFuture<Status> later = flow.open(second);
-        QCOMPARE(finished(earlier).code(), AttemptFlow::Superseded);
+        const int earlierCode = finished(earlier).code();
+        QVERIFY2(earlierCode == 0 || earlierCode == AttemptFlow::Superseded, qPrintable(QString::number(earlierCode)));
         QVERIFY(finished(later));
         QCOMPARE(m_run.examHistory.id, second.id);
         QCOMPARE(m_run.exam.questionCount(), 2);
+        QVERIFY(m_run.isStarted);
     }
 
     // "Retake Exam" offers the attempt's own exam, found by its unique code, even when the run

@@ -74,31 +74,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("correct");
         QTest::newRow("single, right") << stored(R"({"ID":7,"QuestionType":0,)" OPTIONS("false") R"(,"selectedOption":)" PICK("B", "true") "}")
-                                       << int(QuestionResult::Right) << u"B"_s << u"B"_s;
+                                       << int(ResultRow::Right) << u"B"_s << u"B"_s;
         QTest::newRow("single, wrong") << stored(R"({"QuestionType":0,)" OPTIONS("false") R"(,"selectedOption":)" PICK("A", "false") "}")
-                                       << int(QuestionResult::Wrong) << u"A"_s << u"B"_s;
+                                       << int(ResultRow::Wrong) << u"A"_s << u"B"_s;
         QTest::newRow("single, unanswered") << stored(R"({"QuestionType":0,)" OPTIONS("false") "}")
-                                            << int(QuestionResult::Unanswered) << u"-"_s << u"B"_s;
+                                            << int(ResultRow::Unanswered) << u"-"_s << u"B"_s;
         QTest::newRow("multiple, half of it") << stored(R"({"QuestionType":1,)" OPTIONS("true") R"(,"selectedOptions":[)" PICK("C", "true") "]}")
-                                              << int(QuestionResult::Wrong) << u"C"_s << u"B C"_s;
+                                              << int(ResultRow::Wrong) << u"C"_s << u"B C"_s;
         QTest::newRow("multiple, right") << stored(R"({"QuestionType":1,)" OPTIONS("true") R"(,"selectedOptions":[)" PICK("C", "true") "," PICK("B", "true") "]}")
-                                         << int(QuestionResult::Right) << u"C B"_s << u"B C"_s;
+                                         << int(ResultRow::Right) << u"C B"_s << u"B C"_s;
         QTest::newRow("drag, swapped") << drag(u"B"_s, u"A"_s)
-                                       << int(QuestionResult::Wrong) << u"B, A"_s << u"A, B"_s;
+                                       << int(ResultRow::Wrong) << u"B, A"_s << u"A, B"_s;
         QTest::newRow("drag, one placed") << drag(u"A"_s, {})
-                                          << int(QuestionResult::Wrong) << u"A, -"_s << u"A, B"_s;
+                                          << int(ResultRow::Wrong) << u"A, -"_s << u"A, B"_s;
         QTest::newRow("drag, nothing placed") << drag({}, {})
-                                              << int(QuestionResult::Unanswered) << u"-"_s << u"A, B"_s;
+                                              << int(ResultRow::Unanswered) << u"-"_s << u"A, B"_s;
         QTest::newRow("hot areas, right") << areas(true, false, true)
-                                          << int(QuestionResult::Right) << u"1, 3"_s << u"1, 3"_s;
+                                          << int(ResultRow::Right) << u"1, 3"_s << u"1, 3"_s;
         QTest::newRow("hot areas, one too many") << areas(true, true, true)
-                                                 << int(QuestionResult::Wrong) << u"1, 2, 3"_s << u"1, 3"_s;
+                                                 << int(ResultRow::Wrong) << u"1, 2, 3"_s << u"1, 3"_s;
         QTest::newRow("hot areas, none") << areas(false, false, false)
-                                         << int(QuestionResult::Unanswered) << u"-"_s << u"1, 3"_s;
+                                         << int(ResultRow::Unanswered) << u"-"_s << u"1, 3"_s;
         QTest::newRow("picture question without its picture") << stored(R"({"QuestionType":3})")
-                                                              << int(QuestionResult::Unscored) << u"-"_s << u"-"_s;
+                                                              << int(ResultRow::Unscored) << u"-"_s << u"-"_s;
         QTest::newRow("unknown kind") << stored(R"({"QuestionType":9,"Ask":"text only"})")
-                                      << int(QuestionResult::Unscored) << u"-"_s << u"-"_s;
+                                      << int(ResultRow::Unscored) << u"-"_s << u"-"_s;
     }
     void eachKind()
     {
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(int, outcome);
         QFETCH(QString, given);
         QFETCH(QString, correct);
-        const QuestionResult r = AttemptResults::of(question, 4);
+        const ResultRow r = AttemptResults::of(question, 4);
         QCOMPARE(int(r.outcome), outcome);
         QCOMPARE(r.given, given);
         QCOMPARE(r.correct, correct);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         const AttemptResults results(attempt);
         const auto numbers = [&](AttemptResults::Filter f) {
             QStringList out;
-            for (const QuestionResult &r : results.rows(f))
+            for (const ResultRow &r : results.rows(f))
                 out << (r.number.isEmpty() ? QStringLiteral("#%1").arg(r.position) : r.number);
             return out;
         };

@@ -34,10 +34,10 @@ bool holds(const QString &text, const QString &part)
     return QString(text).remove(space).contains(QString(part).remove(space));
 }
 
-QuestionResult row(int position, const char *number, QuestionResult::Outcome outcome, const char *given,
+ResultRow row(int position, const char *number, ResultRow::Outcome outcome, const char *given,
                    const char *correct, bool marked = false)
 {
-    QuestionResult r;
+    ResultRow r;
     r.position = position;
     r.number = QString::fromUtf8(number);
     r.outcome = outcome;
@@ -80,8 +80,8 @@ private Q_SLOTS:
         c.resultText = S::result_failed();
         c.modeText = S::Partial_Exam();
         c.takesText = u"00:12:05"_s;
-        c.rows = {row(0, "1", QuestionResult::Right, "B", "B"), row(1, "2", QuestionResult::Wrong, "A C", "B C", true),
-                  row(2, "", QuestionResult::Unanswered, "-", "1, 3")};
+        c.rows = {row(0, "1", ResultRow::Right, "B", "B"), row(1, "2", ResultRow::Wrong, "A C", "B C", true),
+                  row(2, "", ResultRow::Unanswered, "-", "1, 3")};
         c.chart = QImage(400, 200, QImage::Format_RGB32);
         c.chart.fill(Qt::white);
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
         ReportPdf::Content c;
         c.code = u"BIG"_s;
         for (int i = 1; i <= 5000; ++i)
-            c.rows << row(i - 1, QByteArray::number(i).constData(), i % 3 ? QuestionResult::Right : QuestionResult::Wrong,
+            c.rows << row(i - 1, QByteArray::number(i).constData(), i % 3 ? ResultRow::Right : ResultRow::Wrong,
                           "A", "A");
         QTemporaryDir dir;
         const QString path = dir.filePath(u"big.pdf"_s);

@@ -1,4 +1,5 @@
 #include "session/AttemptResults.h"
+#include "exam/QuestionKey.h"
 #include "session/ChoiceRules.h"
 #include "session/QuestionJudge.h"
 
@@ -57,9 +58,9 @@ AttemptResults::AttemptResults(const QList<Questions> &questions)
         m_rows << of(questions[i], int(i));
 }
 
-QuestionResult AttemptResults::of(const Questions &q, int position)
+ResultRow AttemptResults::of(const Questions &q, int position)
 {
-    QuestionResult r;
+    ResultRow r;
     r.position = position;
     r.number = q.iD ? QString::number(*q.iD) : QString();
     r.type = q.questionType.value_or(-1);
@@ -89,31 +90,31 @@ QuestionResult AttemptResults::of(const Questions &q, int position)
     if (r.correct.isEmpty())
         r.correct = kNone;
     if (!answered)
-        r.outcome = correct ? QuestionResult::Unscored : QuestionResult::Unanswered;
+        r.outcome = correct ? ResultRow::Unscored : ResultRow::Unanswered;
     else
-        r.outcome = correct ? QuestionResult::Right : QuestionResult::Wrong;
+        r.outcome = correct ? ResultRow::Right : ResultRow::Wrong;
     return r;
 }
 
-bool AttemptResults::keeps(Filter filter, const QuestionResult &row)
+bool AttemptResults::keeps(Filter filter, const ResultRow &row)
 {
     switch (filter) {
     case All:
         return true;
     case Wrong:
-        return row.outcome == QuestionResult::Wrong;
+        return row.outcome == ResultRow::Wrong;
     case Unanswered:
-        return row.outcome == QuestionResult::Unanswered;
+        return row.outcome == ResultRow::Unanswered;
     case Marked:
         return row.marked;
     }
     return false;
 }
 
-QList<QuestionResult> AttemptResults::rows(Filter filter) const
+QList<ResultRow> AttemptResults::rows(Filter filter) const
 {
-    QList<QuestionResult> kept;
-    for (const QuestionResult &r : m_rows)
+    QList<ResultRow> kept;
+    for (const ResultRow &r : m_rows)
         if (keeps(filter, r))
             kept << r;
     return kept;
@@ -122,7 +123,22 @@ QList<QuestionResult> AttemptResults::rows(Filter filter) const
 int AttemptResults::count(Filter filter) const
 {
     int n = 0;
-    for (const QuestionResult &r : m_rows)
+    for (const ResultRow &r : m_rows)
         n += keeps(filter, r) ? 1 : 0;
     return n;
+}
+
+QList<QuestionOutcome> AttemptResults::outcomes(const QList<Questions> &questions) const
+{
+    QList<QuestionOutcome> out;
+    out.reserve(m_rows.size());
+    for (const ResultRow &r : m_rows) {
+        if (r.outcome == ResultRow::Unscored || r.position >= questions.size())
+            continue;
+        const QuestionResult result = r.outcome == ResultRow::Right  ? QuestionResult::Right
+                                      : r.outcome == ResultRow::Wrong ? QuestionResult::Wrong
+                                                                      : QuestionResult::Unanswered;
+        out.append({QuestionKey::of(questions[r.position]), result});
+    }
+    return out;
 }

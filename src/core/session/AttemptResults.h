@@ -1,12 +1,13 @@
 #pragma once
 
 #include "exam/Exam.h"
+#include "store/LeitnerRule.h"
 
 #include <QList>
 #include <QString>
 
 /// @brief One question of a judged attempt, as a results list shows it.
-struct QuestionResult
+struct ResultRow
 {
     /// @brief How the question counted.
     enum Outcome {
@@ -39,17 +40,21 @@ public:
     AttemptResults() = default;
     explicit AttemptResults(const QList<Questions> &questions);
 
-    const QList<QuestionResult> &rows() const { return m_rows; }
+    const QList<ResultRow> &rows() const { return m_rows; }
     /// @brief The rows a filter keeps, in the attempt's order.
-    QList<QuestionResult> rows(Filter filter) const;
+    QList<ResultRow> rows(Filter filter) const;
     /// @brief How many rows a filter keeps.
     int count(Filter filter) const;
     /// @brief Whether a row is kept by a filter.
-    static bool keeps(Filter filter, const QuestionResult &row);
+    static bool keeps(Filter filter, const ResultRow &row);
+
+    /// @brief How each question went, for the learning records (QuestionKey::of names it);
+    /// questions that are never scored are left out, so they never count as missed.
+    QList<QuestionOutcome> outcomes(const QList<Questions> &questions) const;
 
     /// @brief One question's result.
-    static QuestionResult of(const Questions &question, int position);
+    static ResultRow of(const Questions &question, int position);
 
 private:
-    QList<QuestionResult> m_rows;
+    QList<ResultRow> m_rows;
 };

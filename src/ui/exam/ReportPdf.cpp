@@ -33,20 +33,20 @@ QPageLayout pageLayout()
 }
 constexpr qreal kColumnGap = 8;
 
-QString outcomeText(const QuestionResult &row)
+QString outcomeText(const ResultRow &row)
 {
     QString text;
     switch (row.outcome) {
-    case QuestionResult::Right:
+    case ResultRow::Right:
         text = QStringLiteral("✓ ") + S::result_right();
         break;
-    case QuestionResult::Wrong:
+    case ResultRow::Wrong:
         text = QStringLiteral("✗ ") + S::result_wrong();
         break;
-    case QuestionResult::Unanswered:
+    case ResultRow::Unanswered:
         text = QStringLiteral("— ") + S::unanswered();
         break;
-    case QuestionResult::Unscored:
+    case ResultRow::Unscored:
         text = S::result_unscored();
         break;
     }
@@ -192,7 +192,7 @@ std::unique_ptr<QTextDocument> ReportPdf::document(const Content &content)
         }
     };
     putRow({S::pdf_number(), S::pdf_result(), S::pdf_given(), S::pdf_correct()}, header, true);
-    for (const QuestionResult &row : content.rows)
+    for (const ResultRow &row : content.rows)
         putRow({row.number.isEmpty() ? QString::number(row.position + 1) : row.number, outcomeText(row), row.given,
                 row.correct},
                first, false);

@@ -34,7 +34,7 @@ public:
         QString modeText;
         QString takesText;
         QString note;       ///< a line under the result (the time ran out), or empty
-        QList<QuestionResult> rows;
+        QList<ResultRow> rows;
         QImage chart;       ///< the scores over time, or null
     };
 
