@@ -253,6 +253,20 @@ private Q_SLOTS:
         QCOMPARE(report.scoreText, QStringLiteral("0.0%"));
     }
 
+    // A finished attempt teaches the learning records of its questions; a paused one does not.
+    void aFinishedAttemptTeachesTheLearningRecords()
+    {
+        const ExamList row = addToLibrary(examOf(6, "LEARN"));
+        QVERIFY(chooseAndBegin(row, {2, 5, false, false}));
+        saveAttempt(false);
+        QCOMPARE(await(DbHelper::instance().dueCount(QStringLiteral("LEARN"))).value(), 0);
+        saveAttempt(true); // nothing answered: every question is due at once
+        QCOMPARE(await(DbHelper::instance().dueCount(QStringLiteral("LEARN"))).value(), 4);
+        const QStringList keys = await(DbHelper::instance().dueQuestionKeys(QStringLiteral("LEARN"))).value();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()),
+                 (QSet<QString>{QStringLiteral("id:2"), QStringLiteral("id:3"), QStringLiteral("id:4"), QStringLiteral("id:5")}));
+    }
+
     // Only a save puts the attempt's text into the record: an encoding alone leaves it as it was.
     void onlyASaveWritesTheAttemptsText()
     {

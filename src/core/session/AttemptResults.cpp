@@ -128,17 +128,18 @@ int AttemptResults::count(Filter filter) const
     return n;
 }
 
-QList<QuestionOutcome> AttemptResults::outcomes(const QList<Questions> &questions) const
+QList<QuestionOutcome> AttemptResults::outcomesOf(const QList<Questions> &questions)
 {
     QList<QuestionOutcome> out;
-    out.reserve(m_rows.size());
-    for (const ResultRow &r : m_rows) {
-        if (r.outcome == ResultRow::Unscored || r.position >= questions.size())
-            continue;
-        const QuestionResult result = r.outcome == ResultRow::Right  ? QuestionResult::Right
-                                      : r.outcome == ResultRow::Wrong ? QuestionResult::Wrong
-                                                                      : QuestionResult::Unanswered;
-        out.append({QuestionKey::of(questions[r.position]), result});
+    out.reserve(questions.size());
+    for (const Questions &q : questions) {
+        const bool answered = QuestionJudge::isAnswered(q);
+        const bool correct = QuestionJudge::isCorrect(q);
+        if (!answered && correct)
+            continue; // never scored
+        out.append({QuestionKey::of(q), !answered ? QuestionResult::Unanswered
+                                        : correct ? QuestionResult::Right
+                                                  : QuestionResult::Wrong});
     }
     return out;
 }

@@ -48,9 +48,9 @@ public:
     /// @brief Whether a row is kept by a filter.
     static bool keeps(Filter filter, const ResultRow &row);
 
-    /// @brief How each question went, for the learning records (QuestionKey::of names it);
-    /// questions that are never scored are left out, so they never count as missed.
-    QList<QuestionOutcome> outcomes(const QList<Questions> &questions) const;
+    /// @brief How each question of a judged attempt went, for the learning records (QuestionKey::of
+    /// names it); questions that are never scored are left out, so they never count as missed.
+    static QList<QuestionOutcome> outcomesOf(const QList<Questions> &questions);
 
     /// @brief One question's result.
     static ResultRow of(const Questions &question, int position);

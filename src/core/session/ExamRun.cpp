@@ -1,5 +1,6 @@
 #include "session/ExamRun.h"
 #include "app/Logging.h"
+#include "session/AttemptResults.h"
 #include "session/ChoiceRules.h"
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
@@ -340,7 +341,12 @@ QFuture<Status> ExamRun::save(bool finished)
 
     const qint64 elapsedAt = sessionSeconds();
     const qint64 seconds = elapsedAt - m_elapsedSaved;
-    m_run.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt](Result<QString> text) {
+    // A finished attempt teaches the learning records, in the same transaction as its row.
+    QList<QuestionOutcome> outcomes;
+    if (finished && m_run.exam.questions)
+        outcomes = AttemptResults::outcomesOf(*m_run.exam.questions);
+    m_run.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt, finished,
+                                      outcomes = std::move(outcomes)](Result<QString> text) {
         if (!text) {
             fail(text.error());
             return;
@@ -363,8 +369,12 @@ QFuture<Status> ExamRun::save(bool finished)
             promise->addResult(Status::success());
             promise->finish();
         };
-        if (update) {
+        if (finished) {
             // Only over the row as this run found it: another window may have saved it since.
+            DbHelper::instance()
+                .saveFinishedAttempt(h, outcomes, update ? std::optional<ExamHistory>(before) : std::nullopt)
+                .then(this, stored);
+        } else if (update) {
             DbHelper::instance().updateExamHistoryIf(h, before).then(this, [stored](Result<int> changed) {
                 stored(changed ? Result<qint64>(changed.value())
                                 : Result<qint64>::failure(changed.error(), changed.code()));
