@@ -1,7 +1,11 @@
 #include "ExamFixtures.h"
 #include "TestWait.h"
 #include "app/Global.h"
+#include "exam/QuestionKey.h"
 #include "exam/UlkHandle.h"
+#include "session/AttemptResults.h"
+#include "session/ChoiceRules.h"
+#include "session/QuestionJudge.h"
 #include "session/AttemptFlow.h"
 #include "session/ExamRun.h"
 #include "session/InitExam.h"
@@ -251,6 +255,59 @@ private Q_SLOTS:
         QCOMPARE(report.takesText, QStringLiteral("01:00:00"));
         QCOMPARE(report.correctText, QStringLiteral("0/4"));
         QCOMPARE(report.scoreText, QStringLiteral("0.0%"));
+    }
+
+    // "Retake wrong" and its kind: the questions a filter keeps from the origin attempt, fresh
+    // from the exam in the exam's order, recorded with their origin; nothing kept, nothing begun.
+    void subsetsOfAnAttempt()
+    {
+        const ExamList row = addToLibrary(examOf(6, "SUB"));
+        QVERIFY(chooseAndBegin(row, {1, 6, true, false}));
+        // The shuffled attempt: its 2nd and 5th questions answered with their correct options.
+        for (const int at : {1, 4}) {
+            Questions &q = (*m_run.exam.questions)[at];
+            if (!q.choicesItems)
+                continue;
+            for (qsizetype c = 0; c < q.choicesItems->size(); ++c)
+                if (q.choicesItems->at(c).isCorrect)
+                    ChoiceRules::choose(q, c);
+        }
+        (*m_run.exam.questions)[0].marked = true;
+        const ExamHistory origin = saveAttempt(true);
+        const QList<Questions> asked = *m_run.exam.questions;
+
+        const QSet<QString> unanswered = AttemptFlow::keysOf(asked, {int(ResultRow::Unanswered)}, false);
+        const QSet<QString> marked = AttemptFlow::keysOf(asked, {}, true);
+        QCOMPARE(marked, QSet<QString>{QuestionKey::of(asked[0])});
+        QVERIFY(unanswered.size() >= 4);
+
+        AttemptFlow flow(m_run);
+        QVERIFY(finished(flow.beginSubset(QStringLiteral("SUB"), {ExamHistory::AttemptKind::RetakeWrongAndUnanswered,
+                                                                   origin.exam_test_uniquecode, unanswered})));
+        QVERIFY(m_run.isStarted && m_run.inProgress);
+        QCOMPARE(m_run.exam.questionCount(), unanswered.size());
+        QList<qint64> ids = idsOf(m_run.exam);
+        QVERIFY(std::is_sorted(ids.begin(), ids.end())); // the exam's order
+        for (const Questions &q : *m_run.exam.questions) {
+            QVERIFY(unanswered.contains(QuestionKey::of(q)));
+            QVERIFY(!QuestionJudge::isAnswered(q)); // fresh from the exam
+        }
+        const ExamHistory retake = saveAttempt(false);
+        QCOMPARE(retake.kind(), ExamHistory::AttemptKind::RetakeWrongAndUnanswered);
+        QCOMPARE(retake.origin_test_uniquecode, origin.exam_test_uniquecode);
+        QCOMPARE(retake.test_mode.value_or(-1), 0);
+        const auto stored = await(DbHelper::instance().queryPausedExamsHistory(QStringLiteral("SUB"))).value();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().kind(), ExamHistory::AttemptKind::RetakeWrongAndUnanswered);
+        QCOMPARE(stored.first().origin_test_uniquecode, origin.exam_test_uniquecode);
+
+        QCOMPARE(finished(flow.beginSubset(QStringLiteral("SUB"), {ExamHistory::AttemptKind::RetakeMarked, {},
+                                                                   {QStringLiteral("id:999")}})).code(),
+                 AttemptFlow::NothingToTake);
+        QCOMPARE(finished(flow.beginSubset(QStringLiteral("SUB"), {})).code(), AttemptFlow::NothingToTake);
+        QCOMPARE(finished(flow.beginSubset(QStringLiteral("GONE"), {ExamHistory::AttemptKind::PracticeDue, {},
+                                                                    {QStringLiteral("id:1")}})).code(),
+                 AttemptFlow::ExamGone);
     }
 
     // A finished attempt teaches the learning records of its questions; a paused one does not.

@@ -1,6 +1,8 @@
 #include "session/AttemptFlow.h"
 #include "app/Global.h"
 #include "app/Logging.h"
+#include "exam/QuestionKey.h"
+#include "session/AttemptResults.h"
 #include "session/ExamHandle.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
@@ -51,6 +53,55 @@ bool AttemptFlow::begin(Exam exam, const Plan &plan)
     exam.questions = ExamHandle::initExam(*exam.questions, plan.random, last, first);
     m_run.start(exam, setting);
     return true;
+}
+
+QSet<QString> AttemptFlow::keysOf(const QList<Questions> &attempt, const QList<int> &outcomesKept, bool markedOnly)
+{
+    QSet<QString> keys;
+    for (qsizetype i = 0; i < attempt.size(); ++i) {
+        const ResultRow row = AttemptResults::of(attempt[i], int(i));
+        if (markedOnly ? row.marked : outcomesKept.contains(int(row.outcome)))
+            keys.insert(QuestionKey::of(attempt[i]));
+    }
+    return keys;
+}
+
+QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset &subset)
+{
+    if (subset.keys.isEmpty())
+        return QtFuture::makeReadyFuture(Status::failure(QStringLiteral("no question asked for"), NothingToTake));
+    InitExam *run = &m_run;
+    // The row, then its exam: each step on the run's thread, the decoding off it.
+    auto row = DbHelper::instance().queryExam(uniqueCode).then(run, [run, uniqueCode](Result<std::optional<ExamList>> found) {
+        if (!found)
+            return QtFuture::makeReadyFuture(Result<Exam>::failure(found.error(), found.code()));
+        if (!found.value())
+            return QtFuture::makeReadyFuture(Result<Exam>::failure(
+                QStringLiteral("the exam %1 is no longer in the library").arg(uniqueCode), ExamGone));
+        AttemptFlow flow(*run);
+        flow.reset();
+        flow.choose(*found.value());
+        return flow.chosenExam();
+    });
+    return row.unwrap().then(run, [run, subset](Result<Exam> exam) {
+        if (!exam)
+            return Status::failure(exam.error(), exam.code() == ExamGone ? ExamGone : exam.code());
+        Exam chosen = std::move(exam).value();
+        QList<Questions> kept;
+        if (chosen.questions)
+            for (const Questions &q : std::as_const(*chosen.questions))
+                if (subset.keys.contains(QuestionKey::of(q)))
+                    kept.append(q);
+        if (kept.isEmpty())
+            return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
+        const qint64 count = kept.size();
+        chosen.questions = std::move(kept);
+        if (!AttemptFlow(*run).begin(std::move(chosen), {1, count, subset.random, subset.answersShown}))
+            return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
+        run->examHistory.setKind(subset.kind);
+        run->examHistory.origin_test_uniquecode = subset.origin;
+        return Status::success();
+    });
 }
 
 QFuture<Status> AttemptFlow::open(const ExamHistory &attempt)

@@ -7,6 +7,7 @@
 #include "store/ExamList.h"
 
 #include <QFuture>
+#include <QSet>
 
 class InitExam;
 
@@ -27,6 +28,7 @@ public:
     static constexpr int ExamGone = -10;          ///< the exam is no longer in the library
     static constexpr int AttemptUnreadable = -11; ///< a stored attempt's setting or exam cannot be read
     static constexpr int Superseded = -12;        ///< another attempt was opened meanwhile
+    static constexpr int NothingToTake = -13;     ///< none of the questions asked for is in the exam
 
     /// @brief Back to idle (every new home screen): nothing chosen, no answers shown throughout.
     void reset();
@@ -49,6 +51,23 @@ public:
     /// @brief "Start": the plan's range cut out of `exam` (the chosen exam), shuffled in random
     /// mode, and the attempt started on it. False, with nothing started, for an exam without questions.
     bool begin(Exam exam, const Plan &plan);
+
+    /// @brief A retake or a practice attempt: some questions of an exam, named by their keys.
+    struct Subset
+    {
+        ExamHistory::AttemptKind kind = ExamHistory::AttemptKind::Ordinary;
+        QString origin;            ///< the `exam_test_uniquecode` of the attempt it comes from, if any
+        QSet<QString> keys;        ///< the questions (QuestionKey::of)
+        bool random = false;       ///< shuffled, else in the exam's order
+        bool answersShown = false; ///< answers shown throughout the attempt
+    };
+    /// @brief The keys of an attempt's questions that a filter keeps (the wrong ones, say).
+    static QSet<QString> keysOf(const QList<Questions> &attempt, const QList<int> &outcomesKept, bool markedOnly);
+    /// @brief "Retake wrong", "Practise due questions" ...: the library row of the exam (by its
+    /// unique code) chosen, and an attempt begun of just the questions asked for, fresh from
+    /// the exam, recorded with its kind and origin. Fails with ExamGone, NothingToTake, the
+    /// exam's read failure, or the store's code.
+    QFuture<Status> beginSubset(const QString &uniqueCode, const Subset &subset);
 
     /// @brief Opens a stored attempt, to resume it (paused) or review it (finished): its setting
     /// read, its exam fetched and decoded off the UI thread. Succeeds once the run holds it; fails
