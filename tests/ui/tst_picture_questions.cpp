@@ -503,6 +503,45 @@ private Q_SLOTS:
         QTRY_COMPARE(color(QStringLiteral("dragTarget3")), QStringLiteral("#ff90caf9"));
         QmlGuard::verifyClean();
     }
+
+    // Both picture questions, answered and with answers shown, small and large, for looking
+    // at (set VELMORA_SCREENSHOTS to a folder).
+    void screenshots()
+    {
+        const QString out = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (out.isEmpty())
+            QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
+        QDir().mkpath(out);
+        const auto save = [&](const QString &name) {
+            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2)); // no tooltip
+            QTest::qWait(500);
+            QVERIFY(m_window->grabWindow().save(QDir(out).filePath(name + QStringLiteral(".png"))));
+        };
+        openTest(QSize(1280, 800));
+        for (const QSize size : {QSize(1280, 800), QSize(420, 700)}) {
+            m_window->resize(size);
+            const QString prefix = QStringLiteral("%1-").arg(size.width());
+            QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));
+            if (!onPage(QStringLiteral("dragLabel0"))->property("dragged").toBool())
+                drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+            QTRY_VERIFY(onPage(QStringLiteral("dragLabel0"))->property("dragged").toBool());
+            save(prefix + QStringLiteral("dragdrop"));
+            key(Qt::Key_R, Qt::ControlModifier);
+            save(prefix + QStringLiteral("dragdrop-answers"));
+            page()->forceActiveFocus();
+            key(Qt::Key_Right);
+            QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+            if (!onPage(QStringLiteral("hotArea1"))->property("clicked").toBool())
+                click(QStringLiteral("hotArea1"));
+            QTRY_VERIFY(onPage(QStringLiteral("hotArea1"))->property("clicked").toBool());
+            save(prefix + QStringLiteral("hotarea"));
+            key(Qt::Key_R, Qt::ControlModifier);
+            save(prefix + QStringLiteral("hotarea-answers"));
+            page()->forceActiveFocus();
+            key(Qt::Key_Left);
+        }
+        QmlGuard::verifyClean();
+    }
 };
 
 VELMORA_UI_TEST_MAIN(TstPictureQuestions)
