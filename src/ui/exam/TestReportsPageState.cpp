@@ -4,6 +4,7 @@
 #include "app/Logging.h"
 #include "session/InitExam.h"
 #include "session/ScoreReport.h"
+#include "ui/common/UlkMessagesQml.h"
 #include "text/S.h"
 
 struct TestReportsPageState::Report
@@ -31,9 +32,8 @@ void TestReportsPageState::setSeconds(int seconds)
 }
 
 bool TestReportsPageState::passed() const { return d->report.passed; }
-QString TestReportsPageState::picture() const { return QStringLiteral("qrc:/Velmora/") + d->report.picture; }
+QString TestReportsPageState::picture() const { return UlkMessagesQml::url(d->report.picture); }
 QString TestReportsPageState::resultText() const { return passed() ? S::result_passed() : S::result_failed(); }
-QColor TestReportsPageState::barColor() const { return QColor::fromRgba(d->report.barColor); }
 double TestReportsPageState::progress() const { return d->report.progress; }
 QString TestReportsPageState::heading() const { return d->report.heading; }
 QString TestReportsPageState::scoreText() const { return d->report.scoreText; }

@@ -1,4 +1,5 @@
-// Drag-and-drop and hot-area questions on the real test screen: labels dragged with the
+// Drag-and-drop and hot-area questions on the real test screen, driven by mouse and keys (their
+// models without a window are tst_picture_models): labels dragged with the
 // mouse, picked and placed by keyboard, moved again and pushed off, "Reset", areas clicked
 // and toggled by Tab and Space, the answer colours, the geometry in a wide and a narrow
 // window, and a review in which nothing changes.
@@ -77,7 +78,7 @@ const ImagesItems &picture(int position)
 
 } // namespace
 
-class TstPictureQuestions : public QObject
+class TstPictureScreen : public QObject
 {
     Q_OBJECT
 
@@ -544,5 +545,5 @@ private Q_SLOTS:
     }
 };
 
-VELMORA_UI_TEST_MAIN(TstPictureQuestions)
-#include "tst_picture_questions.moc"
+VELMORA_UI_TEST_MAIN(TstPictureScreen)
+#include "tst_picture_screen.moc"

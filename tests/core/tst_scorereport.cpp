@@ -1,0 +1,118 @@
+// The score report of a saved attempt: its texts, the pass mark, and the retake of its own exam.
+#include "SessionFixtures.h"
+#include "exam/UlkHandle.h"
+#include "session/ScoreReport.h"
+#include "store/DbHelper.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace SessionFixtures;
+
+class TstScoreReport : public QObject
+{
+    Q_OBJECT
+
+    SessionFixtures::Profile m_profile;
+
+private Q_SLOTS:
+    void initTestCase() { S::load(QStringLiteral("en")); }
+    void init() { m_profile.init(); }
+    void cleanup() { m_profile.cleanup(); }
+
+    void reportTexts_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<qint64>("incorrect");
+        QTest::addColumn<QString>("scoreText");
+        QTest::addColumn<QString>("correctText");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("85") << qint64(40) << qint64(6) << QStringLiteral("85.0%") << QStringLiteral("34/40") << true;
+        QTest::newRow("77.5") << qint64(40) << qint64(9) << QStringLiteral("77.5%") << QStringLiteral("31/40") << false;
+        QTest::newRow("66.67") << qint64(3) << qint64(1) << QStringLiteral("66.67%") << QStringLiteral("2/3") << false;
+        QTest::newRow("66") << qint64(50) << qint64(17) << QStringLiteral("66.0%") << QStringLiteral("33/50") << false;
+        QTest::newRow("80 exactly") << qint64(10) << qint64(2) << QStringLiteral("80.0%") << QStringLiteral("8/10") << true;
+        QTest::newRow("79.99") << qint64(10000) << qint64(2001) << QStringLiteral("79.99%") << QStringLiteral("7999/10000")
+                               << false;
+        QTest::newRow("all right") << qint64(5) << qint64(0) << QStringLiteral("100.0%") << QStringLiteral("5/5") << true;
+        QTest::newRow("none right") << qint64(5) << qint64(5) << QStringLiteral("0.0%") << QStringLiteral("0/5") << false;
+    }
+
+    void reportTexts()
+    {
+        QFETCH(qint64, count);
+        QFETCH(qint64, incorrect);
+        QFETCH(QString, scoreText);
+        QFETCH(QString, correctText);
+        QFETCH(bool, passed);
+        ExamHistory h;
+        h.exam_code = QStringLiteral("200-301");
+        h.exam_count = count;
+        h.incorrect_count = incorrect;
+        h.test_mode = passed ? 1 : 0;
+        h.exam_test_datetime = QDateTime(QDate(2023, 3, 5), QTime(9, 7)).toMSecsSinceEpoch();
+        const ScoreReport r(h, 3661);
+        QCOMPARE(r.scoreText, scoreText);
+        QCOMPARE(r.correctText, correctText);
+        QCOMPARE(r.passed, passed);
+        QCOMPARE(r.picture, passed ? QStringLiteral("images/passed.png") : QStringLiteral("images/failed.png"));
+        QCOMPARE(r.progress, r.score / 100.0);
+        QCOMPARE(r.heading, QStringLiteral("200-301  Test"));
+        QCOMPARE(r.modeText, passed ? QStringLiteral("Entire Exam") : QStringLiteral("Partial Exam"));
+        QCOMPARE(r.dateText, QStringLiteral("Mar 05 , 2023   09:07"));
+        QCOMPARE(r.takesText, QStringLiteral("01:01:01"));
+    }
+
+    void retakeOffersTheAttemptsOwnExam()
+    {
+        DbHelper &db = DbHelper::instance();
+        const Exam first = singleChoiceExam(3, QStringLiteral("FIRST"));
+        const Exam second = singleChoiceExam(4, QStringLiteral("SECOND"));
+        for (const Exam *e : {&first, &second}) {
+            ExamList row;
+            row.exam_uniquecode = e->uniqueCode;
+            row.exam_code = e->uniqueCode;
+            row.exam_length = e->questionCount();
+            row.full_exam = QString::fromLatin1(UlkHandle::encodeExam(ExamFixtures::testKey(), *e).value());
+            QVERIFY(await(db.insertExam(row)).value() > 0);
+        }
+
+        // A run of FIRST in this session, then a paused attempt of SECOND resumed and submitted.
+        InitExam initExam;
+        startNew(initExam, second);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QVERIFY(saved(run.suspend()));
+        }
+        const ExamHistory paused = storedAttempt(*initExam.examHistory.id);
+        startNew(initExam, first);
+        resume(initExam, paused);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QVERIFY(saved(run.submit()));
+        }
+        QCOMPARE(initExam.examList.exam_uniquecode, QStringLiteral("FIRST")); // what the run last started
+
+        auto row = awaitPumped(ScoreReport::libraryRowOf(initExam.examHistory.exam_uniquecode));
+        QVERIFY(row && row->ok());
+        QCOMPARE(row->value().exam_uniquecode, QStringLiteral("SECOND"));
+        ScoreReport::prepareRetake(initExam, row->value());
+        QVERIFY(initExam.isReady && !initExam.isStarted && initExam.inProgress);
+        QCOMPARE(initExam.testTitle, QStringLiteral("SECOND Test"));
+        auto exam = awaitPumped(initExam.examHistory.full_exam());
+        QVERIFY(exam && exam->ok());
+        QCOMPARE(exam->value().questionCount(), 4);
+
+        // Once the exam has left the library there is nothing to retake.
+        await(db.deleteExam(QStringLiteral("SECOND")));
+        row = awaitPumped(ScoreReport::libraryRowOf(QStringLiteral("SECOND")));
+        QVERIFY(row && !row->ok());
+        QCOMPARE(row->code(), ScoreReport::ExamGone);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstScoreReport)
+#include "tst_scorereport.moc"
