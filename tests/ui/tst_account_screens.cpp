@@ -128,12 +128,7 @@ class TstAccountScreens : public QObject
             QTest::keyClick(window, c.toLatin1());
     }
 
-    static void click(QQuickWindow *window, QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
+    static void click(QQuickWindow *, QQuickItem *item) { clickItem(item); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -233,7 +228,9 @@ private Q_SLOTS:
             QQuickItem *error = find(window, QString::fromLatin1(name));
             QVERIFY2(error, name);
             QTRY_VERIFY2(error->isVisible(), name);
-            QTest::qWait(50); // once the layout has placed it
+            // Once the layouts have placed it: they do so when polished, before the next frame.
+            for (QQuickItem *up = error; up; up = up->parentItem())
+                up->ensurePolished();
             QQuickItem *field = error->parentItem();
             const QRectF inField = error->mapRectToItem(field, QRectF(0, 0, error->width(), error->height()));
             const QString where = QStringLiteral("%1: %2 px wide (%3 painted) at %4 in a field of %5 px ending at %6 of %7")

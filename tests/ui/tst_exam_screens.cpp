@@ -99,12 +99,8 @@ class TstExamScreens : public QObject
     void click(QQuickItem *item)
     {
         QVERIFY(item);
-        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
-        // Visible, and settled inside the window (a tab may still be sliding in).
-        QTRY_VERIFY(item->isVisible() && item->width() > 0 && item->isEnabled()
-                    && QRect(QPoint(), m_window->size()).contains(centre()));
-        QTest::qWait(50);
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre());
+        QTRY_VERIFY(item->isEnabled());
+        clickItem(item);
     }
     void clickNamed(const QString &name)
     {

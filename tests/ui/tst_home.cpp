@@ -64,12 +64,7 @@ class TstHome : public QObject
         return nullptr;
     }
 
-    static void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, c.toPoint());
-    }
+    static void click(QQuickItem *item) { clickItem(item); }
 
 private Q_SLOTS:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }

@@ -94,13 +94,7 @@ class TstOutsideContent : public QObject
     {
         return QTest::qWaitFor([&] { return settledPage(m_window) == name; }, 5000);
     }
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
-        QTRY_VERIFY(item->isVisible() && item->width() > 0 && QRect(QPoint(), m_window->size()).contains(centre()));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre());
-    }
+    void click(QQuickItem *item) { clickItem(item); }
     void clickNamed(const QString &name)
     {
         QQuickItem *item = nullptr;
@@ -327,7 +321,6 @@ private Q_SLOTS:
         QQuickItem *scroll = nullptr;
         QTRY_VERIFY((scroll = find(QStringLiteral("questionScroll"))));
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
-        QTest::qWait(100);
         clickNamed(QStringLiteral("questionShowMore"));
         QTRY_COMPARE(lineItems(), int(2 * QuestionMarkup::kLineStep));
         const qint64 grown = procStatusKb("VmRSS:") - before;

@@ -115,14 +115,13 @@ class TstPictureScreen : public QObject
         const QPointF inScroll = item->mapToItem(scroll, QPointF(0, item->height()));
         if (inScroll.y() > scroll->height())
             scroll->setProperty("contentY", scroll->property("contentY").toReal() + inScroll.y() - scroll->height() + 8);
-        QTest::qWait(30);
-        return item;
+        return waitAtRest(item) ? item : nullptr;
     }
     void click(const QString &name)
     {
         QQuickItem *item = shown(name);
         QVERIFY2(item, qPrintable(name));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(item));
+        clickItem(item);
     }
     /// A mouse drag from the middle of one item to the point `to` of the window, in steps.
     void drag(QQuickItem *from, QPoint to)
@@ -140,9 +139,8 @@ class TstPictureScreen : public QObject
     void clickAnywhere(const QString &name)
     {
         QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = findItem(m_window->contentItem(), name)) && item->isVisible() && item->width() > 0);
-        QTest::qWait(300); // a dialog or a tab may still be moving in
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(item));
+        QTRY_VERIFY((item = findItem(m_window->contentItem(), name)));
+        clickItem(item); // a dialog or a tab may still be moving in
     }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(m_window, Qt::Key(k), mods); }
     /// Tab until the named item has the focus.
