@@ -518,6 +518,7 @@ private Q_SLOTS:
         };
         openTest(QSize(1280, 800));
         for (const QSize size : {QSize(1280, 800), QSize(420, 700)}) {
+            QTest::qWait(300); // the pager settled before the window changes
             m_window->resize(size);
             const QString prefix = QStringLiteral("%1-").arg(size.width());
             QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));
