@@ -11,17 +11,11 @@
 
 using namespace SessionFixtures;
 
-class TstExamRun : public QObject
+class TstExamRun : public SessionTest
 {
     Q_OBJECT
 
-    SessionFixtures::Profile m_profile;
-
 private Q_SLOTS:
-    void initTestCase() { S::load(QStringLiteral("en")); }
-    void init() { m_profile.init(); }
-    void cleanup() { m_profile.cleanup(); }
-
     void openingAndMoves()
     {
         InitExam initExam;

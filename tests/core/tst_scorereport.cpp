@@ -10,17 +10,11 @@
 
 using namespace SessionFixtures;
 
-class TstScoreReport : public QObject
+class TstScoreReport : public SessionTest
 {
     Q_OBJECT
 
-    SessionFixtures::Profile m_profile;
-
 private Q_SLOTS:
-    void initTestCase() { S::load(QStringLiteral("en")); }
-    void init() { m_profile.init(); }
-    void cleanup() { m_profile.cleanup(); }
-
     void reportTexts_data()
     {
         QTest::addColumn<qint64>("count");

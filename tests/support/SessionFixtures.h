@@ -151,13 +151,14 @@ inline Status saved(QFuture<Status> f)
     return r ? *r : Status::failure(QStringLiteral("the save never finished"));
 }
 
-/// A new attempt on `exam`, started as the ready screen's "Start" does.
-inline void startNew(InitExam &attempt, const Exam &exam, qint64 libraryLength = -1)
+/// A new attempt on `exam` (its pictures in `imagePath`), started as the ready screen's "Start" does.
+inline void startNew(InitExam &attempt, const Exam &exam, qint64 libraryLength = -1, const QString &imagePath = {})
 {
     ExamList row;
     row.exam_code = exam.examCode;
     row.exam_uniquecode = exam.uniqueCode;
     row.exam_length = libraryLength < 0 ? exam.questionCount() : libraryLength;
+    row.exam_imagepath = imagePath;
     row.full_exam = QStringLiteral("");
     attempt.init();
     attempt.readyWithList(row);
@@ -206,6 +207,21 @@ struct Profile
         DbHelper::resetForTests();
         DbHelper::setBusyTimeout(5000);
     }
+};
+
+/// @brief The base of the session's test classes: English texts, and a profile of its own
+/// for every test function.
+class SessionTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    Profile m_profile;
+
+private Q_SLOTS:
+    void initTestCase() { S::load(QStringLiteral("en")); }
+    void init() { m_profile.init(); }
+    void cleanup() { m_profile.cleanup(); }
 };
 
 } // namespace SessionFixtures

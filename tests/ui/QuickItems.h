@@ -168,3 +168,13 @@ inline void turnWheel(QQuickWindow *window, QPoint at, int notches)
         QGuiApplication::sendEvent(window, &event);
     }
 }
+
+/// @brief Saves a grab of the window as `folder`/`name`.png, for looking at: the pointer moved
+/// to the bottom edge first (no tooltip), and `settleMs` given to fades and transitions.
+inline bool saveScreenshot(QQuickWindow *window, const QString &folder, const QString &name, int settleMs = 500)
+{
+    QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 2));
+    QTest::qWait(settleMs);
+    return window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+

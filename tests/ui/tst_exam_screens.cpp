@@ -988,11 +988,7 @@ private Q_SLOTS:
         if (out.isEmpty())
             QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
         QDir().mkpath(out);
-        const auto save = [&](const QString &name) {
-            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2)); // no tooltip
-            QTest::qWait(500);
-            QVERIFY(m_window->grabWindow().save(QDir(out).filePath(name + QStringLiteral(".png"))));
-        };
+        const auto save = [&](const QString &name) { QVERIFY(saveScreenshot(m_window, out, name, 500)); };
         addRealExam(QStringLiteral("SHT"), 12);
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("jp")}) {
             m_engine.reset();

@@ -4,6 +4,7 @@
 // target), reset, the scale factor, picking and placing by keyboard, hot-area colours,
 // answers surviving suspend and resume, and a review changing nothing.
 #include "ExamFixtures.h"
+#include "SessionFixtures.h"
 #include "PictureFixtures.h"
 #include "TestWait.h"
 #include "app/Global.h"
@@ -93,48 +94,24 @@ const ImagesItems &pictureOf(ExamRun &run, int position)
 
 } // namespace
 
-class TstPictureModels : public QObject
+class TstPictureModels : public SessionFixtures::SessionTest
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_profile;
     InitExam m_initExam;
 
     void start(const QList<Questions> &questions)
     {
-        const Exam exam = pictureExam(questions);
-        ExamList row;
-        row.exam_code = exam.examCode;
-        row.exam_uniquecode = exam.uniqueCode;
-        row.exam_length = exam.questionCount();
-        row.exam_imagepath = m_profile->filePath(QStringLiteral("imgs"));
-        QDir().mkpath(row.exam_imagepath);
+        const QString folder = m_profile.dir->filePath(QStringLiteral("imgs"));
+        QDir().mkpath(folder);
         for (const QString &name : {QStringLiteral("label-A.jpg"), QStringLiteral("label-B.jpg"), QStringLiteral("label-C.jpg")}) {
-            QFile f(row.exam_imagepath + QLatin1Char('/') + name);
+            QFile f(folder + QLatin1Char('/') + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        row.full_exam = QStringLiteral("");
-        m_initExam.init();
-        m_initExam.readyWithList(row);
-        ExamSetting setting;
-        setting.rangeIndexStart = 1;
-        setting.rangeIndexEnd = exam.questionCount();
-        m_initExam.start(exam, setting);
+        SessionFixtures::startNew(m_initExam, pictureExam(questions), -1, folder);
     }
 
 private Q_SLOTS:
-    void initTestCase() { S::load(QStringLiteral("en")); }
-
-    void init()
-    {
-        m_profile = std::make_unique<QTemporaryDir>();
-        DeploymentSettings s;
-        s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
-        Global::configure(s, m_profile->path());
-        DbHelper::resetForTests();
-        UlkSetting::AnswerIsShowAnswer = false;
-    }
-    void cleanup() { DbHelper::resetForTests(); }
 
     void labelsAtEvenPositionsAndRunningIds()
     {

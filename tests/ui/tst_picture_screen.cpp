@@ -191,6 +191,18 @@ class TstPictureScreen : public QObject
         page()->forceActiveFocus();
     }
 
+    /// The test opened wide; label A dragged onto its target, then the second area clicked.
+    void answerBoth()
+    {
+        openTest(QSize(1280, 800));
+        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+        click(QStringLiteral("hotArea1"));
+        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
+    }
+
     QString color(const QString &name) { return onPage(name)->property("color").value<QColor>().name(QColor::HexArgb); }
 
 private Q_SLOTS:
@@ -345,13 +357,7 @@ private Q_SLOTS:
 
     void reviewChangesNothing()
     {
-        openTest(QSize(1280, 800));
-        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
-        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
-        key(Qt::Key_Right);
-        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
-        click(QStringLiteral("hotArea1"));
-        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
+        answerBoth();
         // "Submit", then "Exam Details": the finished attempt in review.
         clickAnywhere(QStringLiteral("NextBtn"));
         QVERIFY(settledOn(QStringLiteral("testReportsPage")));
@@ -469,13 +475,7 @@ private Q_SLOTS:
 
     void resumedAttemptShowsItsAnswers()
     {
-        openTest(QSize(1280, 800));
-        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
-        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
-        key(Qt::Key_Right);
-        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
-        click(QStringLiteral("hotArea1"));
-        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
+        answerBoth();
 
         // "End", "Suspend Exam", and the attempt opened again from the paused tab.
         key(Qt::Key_Escape);
@@ -511,11 +511,7 @@ private Q_SLOTS:
         if (out.isEmpty())
             QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
         QDir().mkpath(out);
-        const auto save = [&](const QString &name) {
-            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2)); // no tooltip
-            QTest::qWait(500);
-            QVERIFY(m_window->grabWindow().save(QDir(out).filePath(name + QStringLiteral(".png"))));
-        };
+        const auto save = [&](const QString &name) { QVERIFY(saveScreenshot(m_window, out, name, 500)); };
         openTest(QSize(1280, 800));
         for (const QSize size : {QSize(1280, 800), QSize(420, 700)}) {
             QTest::qWait(300); // the pager settled before the window changes

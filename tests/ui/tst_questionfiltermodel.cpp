@@ -9,17 +9,11 @@
 
 using namespace SessionFixtures;
 
-class TstQuestionFilterModel : public QObject
+class TstQuestionFilterModel : public SessionTest
 {
     Q_OBJECT
 
-    SessionFixtures::Profile m_profile;
-
 private Q_SLOTS:
-    void initTestCase() { S::load(QStringLiteral("en")); }
-    void init() { m_profile.init(); }
-    void cleanup() { m_profile.cleanup(); }
-
     void navigatorFilters()
     {
         // A shuffled attempt: the rows carry the file's numbers, a tap goes by position.

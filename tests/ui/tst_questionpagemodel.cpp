@@ -15,17 +15,11 @@
 
 using namespace SessionFixtures;
 
-class TstQuestionPageModel : public QObject
+class TstQuestionPageModel : public SessionTest
 {
     Q_OBJECT
 
-    SessionFixtures::Profile m_profile;
-
 private Q_SLOTS:
-    void initTestCase() { S::load(QStringLiteral("en")); }
-    void init() { m_profile.init(); }
-    void cleanup() { m_profile.cleanup(); }
-
     void markupLines()
     {
         QTemporaryDir images;

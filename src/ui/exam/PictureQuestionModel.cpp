@@ -16,18 +16,6 @@
 
 PictureQuestionModel::PictureQuestionModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void PictureQuestionModel::setRun(ExamRun *run)
-{
-    if (m_question.setRun(run))
-        bind();
-}
-
-void PictureQuestionModel::setPosition(int position)
-{
-    if (m_question.setPosition(position))
-        bind();
-}
-
 void PictureQuestionModel::bind()
 {
     ExamRun *run = m_question.run();

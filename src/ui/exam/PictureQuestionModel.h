@@ -42,9 +42,9 @@ public:
     explicit PictureQuestionModel(QObject *parent = nullptr);
 
     ExamRun *run() const { return m_question.run(); }
-    void setRun(ExamRun *run);
+    void setRun(ExamRun *run) { m_question.setRun(run); }
     int position() const { return m_question.position(); }
-    void setPosition(int position);
+    void setPosition(int position) { m_question.setPosition(position); }
 
     /// @brief Whether the question has an interactive picture (an image of category 2).
     bool answerable() const { return picture() != nullptr; }
@@ -99,7 +99,7 @@ private:
     void bind();
     void splitLines();
 
-    QuestionBinding m_question;
+    QuestionBinding m_question{[this] { bind(); }};
     qreal m_available = 0;
     double m_factor = 1;
     QVariantList m_before;

@@ -5,26 +5,28 @@
 
 #include <QPointer>
 
+#include <functional>
+
 /// @brief The question a page's model shows: one position of one run, set once from QML in
-/// either order. The model binds itself when both are there, and never again.
+/// either order. When both are there, `bound` is called (the model binds itself), and never again.
 class QuestionBinding
 {
 public:
-    /// @brief Sets the run; true when this completes the binding.
-    bool setRun(ExamRun *run)
+    explicit QuestionBinding(std::function<void()> bound) : m_onBound(std::move(bound)) {}
+
+    void setRun(ExamRun *run)
     {
         if (m_bound || !run)
-            return false; // a page shows one question of one run for its whole life
+            return; // a page shows one question of one run for its whole life
         m_run = run;
-        return complete();
+        complete();
     }
-    /// @brief Sets the position; true when this completes the binding.
-    bool setPosition(int position)
+    void setPosition(int position)
     {
         if (m_bound || position < 0)
-            return false;
+            return;
         m_position = position;
-        return complete();
+        complete();
     }
 
     ExamRun *run() const { return m_run; }
@@ -36,12 +38,14 @@ public:
     Questions *editQuestion() const { return m_run ? m_run->editQuestion(m_position) : nullptr; }
 
 private:
-    bool complete()
+    void complete()
     {
         m_bound = m_run && m_position >= 0;
-        return m_bound;
+        if (m_bound)
+            m_onBound();
     }
 
+    std::function<void()> m_onBound;
     QPointer<ExamRun> m_run;
     int m_position = -1;
     bool m_bound = false;

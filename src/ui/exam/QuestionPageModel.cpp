@@ -15,18 +15,6 @@ QuestionPageModel::QuestionPageModel(ExamRun *run, int position, QObject *parent
     setPosition(position);
 }
 
-void QuestionPageModel::setRun(ExamRun *run)
-{
-    if (m_question.setRun(run))
-        bind();
-}
-
-void QuestionPageModel::setPosition(int position)
-{
-    if (m_question.setPosition(position))
-        bind();
-}
-
 void QuestionPageModel::bind()
 {
     ExamRun *run = m_question.run();

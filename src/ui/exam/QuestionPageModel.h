@@ -45,9 +45,9 @@ public:
     QuestionPageModel(ExamRun *run, int position, QObject *parent = nullptr);
 
     ExamRun *run() const { return m_question.run(); }
-    void setRun(ExamRun *run);
+    void setRun(ExamRun *run) { m_question.setRun(run); }
     int position() const { return m_question.position(); }
-    void setPosition(int position);
+    void setPosition(int position) { m_question.setPosition(position); }
 
     int type() const;
     Kind kind() const;
@@ -81,7 +81,7 @@ private:
     void bind();
     void layOut();
 
-    QuestionBinding m_question;
+    QuestionBinding m_question{[this] { bind(); }};
     ChoiceListModel *m_choices = nullptr;
     int m_questionSteps = 1;
     int m_answerSteps = 1;
