@@ -633,12 +633,12 @@ private Q_SLOTS:
         clickNamed(QStringLiteral("readyStart"));
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 2"));
-        const InitExam &run = Global::initExam();
-        QCOMPARE(run.examSetting.isRandom, true);
-        QCOMPARE(run.examHistory.test_range, QStringLiteral("4-5"));
-        QCOMPARE(run.examHistory.test_mode, 0);
+        const InitExam &attempt = Global::initExam();
+        QCOMPARE(attempt.examSetting.isRandom, true);
+        QCOMPARE(attempt.examHistory.test_range, QStringLiteral("4-5"));
+        QCOMPARE(attempt.examHistory.test_mode, 0);
         QList<qint64> ids;
-        for (const Questions &q : *run.exam.questions)
+        for (const Questions &q : *attempt.exam.questions)
             ids << *q.iD;
         std::sort(ids.begin(), ids.end());
         QCOMPARE(ids, (QList<qint64>{4, 5}));

@@ -184,7 +184,7 @@ class TstPictureScreen : public QObject
         // From the home screen, as a test is started (the splash would replace whatever is on top).
         RouteUtils::instance()->pushHomepage();
         QVERIFY(settledOn(QStringLiteral("mainpage")));
-        startRun(row);
+        startAttempt(row);
         RouteUtils::instance()->pushPage(Screen::TestMainPage);
         QVERIFY(settledOn(QStringLiteral("testMainPage")));
         QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));

@@ -72,7 +72,7 @@ class TstScreens : public QObject
             Global::initExam().readyWithList(row);
             return;
         }
-        startRun(row);
+        startAttempt(row);
         if (screen == Screen::TestReportsPage) {
             ExamHistory &h = Global::initExam().examHistory;
             h.exam_code = QStringLiteral("200-301");
