@@ -94,12 +94,11 @@ class TstOutsideContent : public QObject
     {
         return QTest::qWaitFor([&] { return settledPage(m_window) == name; }, 5000);
     }
-    void click(QQuickItem *item) { clickItem(item); }
     void clickNamed(const QString &name)
     {
         QQuickItem *item = nullptr;
         QTRY_VERIFY((item = find(name)) && item->isVisible());
-        click(item);
+        clickItem(item);
     }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(m_window, Qt::Key(k), mods); }
     /// Pictures load asynchronously: give a request the time to leave.
