@@ -1,6 +1,7 @@
 // The exam screens in the real window, driven through their controls: the ready screen,
 // the test screen with its keys and navigator, suspending and resuming, the report,
 // the review, retaking, and closing the window during a test.
+#include <QColor>
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -353,6 +354,8 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("reportHeading")), QStringLiteral("GEN-100  Test"));
         QVERIFY(find(QStringLiteral("reportPicture"))->property("source").toString().endsWith(QStringLiteral("failed.png")));
         QCOMPARE(accessibleName(find(QStringLiteral("reportPicture"))), QStringLiteral("Failed"));
+        // The bar of a failed score is red (the palette's scoreFail).
+        QCOMPARE(find(QStringLiteral("reportBarFill"))->property("color").value<QColor>(), QColor::fromRgba(0xFFF44336));
         QTRY_COMPARE(attempts(false).size(), 1);
         QVERIFY(attempts(true).isEmpty());
 
