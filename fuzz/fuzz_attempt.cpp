@@ -6,13 +6,14 @@
 //   3  a whole record as a JSON object of its columns, then made ready to resume.
 // Taking up an attempt opens a run on it and visits every question as its page does.
 #include "FuzzSupport.h"
+#include "exam/MarkupLayout.h"
+#include "exam/QuestionMarkup.h"
 #include "exam/UlkHandle.h"
 #include "session/ChoiceRules.h"
 #include "session/ExamHandle.h"
 #include "session/ExamRun.h"
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
-#include "session/QuestionPresenter.h"
 #include "store/ExamHistory.h"
 #include "store/ExamSetting.h"
 
@@ -44,22 +45,23 @@ void takeUp(const Exam &exam, quint8 extra)
         std::abort();
     for (int p = 0; p < run.count(); ++p) {
         run.jumpTo(p);
-        QuestionPresenter page(&run, p);
-        page.questionLines();
-        page.answerLines();
-        page.yourAnswer();
-        page.correctAnswer();
-        page.headerText();
-        if (ChoiceListModel *choices = page.choices()) {
-            for (int r = 0; r < choices->rowCount(); ++r)
-                for (int role : choices->roleNames().keys())
-                    choices->data(choices->index(r, 0), role);
-            if (choices->rowCount() > 0)
-                page.choices()->choose(int(extra) % choices->rowCount());
-        }
+        // What its page reads: the laid-out texts, the options and the answer box.
+        run.restoreSelections(p);
         const Questions *q = run.question(p);
         if (!q)
             std::abort();
+        qint64 pixels = QuestionMarkup::kPagePixels;
+        MarkupLayout::questionText(*q, init.imagePath, 1, pixels);
+        MarkupLayout::markup(q->answerContentHtml, init.imagePath, 1, pixels);
+        ChoiceRules::yourAnswer(*q);
+        ChoiceRules::correctAnswer(*q);
+        if (ChoiceRules::isChoice(*q) && q->choicesItems && !q->choicesItems->isEmpty()) {
+            for (qsizetype r = 0; r < q->choicesItems->size(); ++r) {
+                ChoiceRules::isSelected(*q, r);
+                ChoiceRules::optionState(*q, r, run.answersShown());
+            }
+            run.choose(p, int(extra) % int(q->choicesItems->size()));
+        }
         QuestionJudge::isCorrect(*q);
         QuestionJudge::isAnswered(*q);
     }

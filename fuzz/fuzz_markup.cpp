@@ -2,15 +2,14 @@
 // against the exam's picture folder. Whatever a file says, a picture line draws
 // only a file directly inside that folder (or nothing), and text lines stay as written.
 #include "FuzzSupport.h"
+#include "exam/MarkupLayout.h"
 #include "exam/QuestionMarkup.h"
 #include "exam/SafeName.h"
-#include "session/QuestionPresenter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,42 +36,38 @@ struct Folders
 void check(const QString &markup, const QString &folder)
 {
     const QStringList lines = QuestionMarkup::lines(markup);
-    const QuestionPresenter::MarkupPage page = QuestionPresenter::markupLines(markup, folder);
-    const QVariantList &drawn = page.lines;
+    const MarkupLayout::Page page = MarkupLayout::markup(markup, folder);
+    const QList<MarkupLayout::Line> &drawn = page.lines;
     // One step lays out a bounded part: every line when nothing is left out, else a prefix
     // whose last line may itself be cut.
     const bool whole = page.hiddenChars == 0;
     if (page.hiddenChars < 0 || drawn.size() > lines.size() || (whole && drawn.size() != lines.size()))
         std::abort();
     for (qsizetype i = 0; i < drawn.size(); ++i) {
-        const QVariantMap line = drawn[i].toMap();
-        const bool image = line.value(QStringLiteral("image")).toBool();
+        const MarkupLayout::Line &line = drawn[i];
+        const bool image = line.image;
         const bool lastOfCut = !whole && i == drawn.size() - 1;
         if (image != QuestionMarkup::isImageLine(lines[i]) && !lastOfCut)
             std::abort();
         if (!image) {
-            const QString text = line.value(QStringLiteral("text")).toString();
+            const QString &text = line.text;
             if (lastOfCut ? !lines[i].startsWith(text) : text != lines[i])
                 std::abort();
             continue;
         }
         const QString name = QuestionMarkup::imageFileName(lines[i]);
         // A picture's name is shown as text, only its first kNameShown characters.
-        if (line.value(QStringLiteral("text")).toString() != name.left(QuestionMarkup::kNameShown))
+        if (line.text != name.left(QuestionMarkup::kNameShown))
             std::abort();
-        const QString source = line.value(QStringLiteral("source")).toString();
-        if (source.isEmpty())
+        if (line.path.isEmpty())
             continue;
         // A picture that is drawn lies directly in the folder and is the one the line names.
         if (folder.isEmpty() || !SafeName::isSafe(name))
             std::abort();
-        const QUrl url(source);
-        if (!url.isLocalFile())
-            std::abort();
-        const QFileInfo file(url.toLocalFile());
+        const QFileInfo file(line.path);
         if (QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(folder) || file.fileName() != name)
             std::abort();
-        if (line.value(QStringLiteral("missing")).toBool() == file.isFile())
+        if (line.missing == file.isFile())
             std::abort();
     }
 }

@@ -1,109 +1,114 @@
 // Fuzzes the picture questions' coordinates: an exam JSON whose drag-and-drop and
-// hot-area questions are drawn, answered and reset, driven by the bytes after the
-// first NUL (four bytes a step). Afterwards the question is drawn again from its
-// coordinates alone, as a resumed attempt is, and must look the same; "Reset"
-// leaves every label home and every target empty.
+// hot-area questions are answered and reset by their rules (DragDropBoard, HotAreaRules),
+// driven by the bytes after the first NUL (four bytes a step). After every step the answer
+// is whole (a label lies on one target at most, and that target names it), a board built
+// again from the coordinates alone, as a resumed attempt is, finds the same answer, and
+// "Reset" leaves every label home and every target empty.
 #include "FuzzSupport.h"
-#include "session/DraggableWidgetState.h"
+#include "session/DragDropBoard.h"
 #include "session/ExamRun.h"
-#include "session/HotAreaWidgetState.h"
+#include "session/HotAreaRules.h"
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
-/// Every role of every row, as the view would read them; `skip` leaves one role out.
-QList<QVariant> snapshot(const QAbstractItemModel &m, int skip = -1)
+/// Who lies where, as the board reads the coordinates (whatever a file put there).
+QList<int> placement(const DragDropBoard &board, const ImagesItems &image)
 {
-    QList<QVariant> out;
-    const auto roles = m.roleNames().keys();
-    for (int r = 0; r < m.rowCount(); ++r)
-        for (int role : roles)
-            if (role != skip)
-                out.append(m.data(m.index(r, 0), role));
-    // Rows outside the model give nothing.
-    for (int role : roles)
-        if (m.data(m.index(m.rowCount(), 0), role).isValid())
-            std::abort();
+    QList<int> out;
+    for (int id = 0; id < board.count(); ++id) {
+        if (board.isLabel(id)) {
+            out.append(board.placedOn(image, id));
+            continue;
+        }
+        board.targetState(image, id, false);
+        board.targetState(image, id, true);
+        out.append(board.heldBy(image, id));
+    }
     return out;
-}
-
-template<typename State>
-std::unique_ptr<State> drawn(ExamRun &run, int position, qreal width)
-{
-    auto s = std::make_unique<State>();
-    s->setAvailableWidth(width);
-    s->setRun(&run);
-    s->setPosition(position);
-    return s;
 }
 
 void dragAndDrop(ExamRun &run, int p, QByteArrayView steps)
 {
-    auto s = drawn<DraggableWidgetState>(run, p, 900);
-    snapshot(*s);
-    const int rows = std::max(s->rowCount(), 1);
-    for (qsizetype i = 0; i + 4 <= steps.size(); i += 4) {
-        const int a = quint8(steps[i + 1]) % (rows + 2) - 1; // also one before and one past the rows
-        const int b = quint8(steps[i + 2]) % (rows + 2) - 1;
-        const qreal x = quint8(steps[i + 2]) * 4.0 - 50, y = quint8(steps[i + 3]) * 4.0 - 50;
-        switch (quint8(steps[i]) % 7) {
-        case 0: s->activate(a); break;
-        case 1:
-            if (s->startDrag(a))
-                s->release(a, x, y);
-            break;
-        case 2: s->drop(a, b); break;
-        case 3: s->targetAt(x, y); break;
-        case 4: s->clearPick(); break;
-        case 5: s->setAvailableWidth(quint8(steps[i + 1]) * 8.0); break;
-        case 6: run.toggleAnswer(); break;
-        }
-        snapshot(*s);
-    }
-    // Drawn again from the coordinates alone, the question looks the same (a pick is not kept).
-    s->clearPick();
-    auto again = drawn<DraggableWidgetState>(run, p, s->availableWidth());
-    if (snapshot(*s) != snapshot(*again))
-        std::abort();
-    // Reset is checked where the view offers it: with the answers hidden.
-    if (run.answersShown())
-        run.toggleAnswer();
-    if (run.answersShown())
+    ImagesItems *image = QuestionJudge::interactiveImage(*run.editQuestion(p));
+    if (!image)
         return;
-    s->resetDrag();
-    for (int r = 0; r < s->rowCount(); ++r) {
-        const QModelIndex at = s->index(r, 0);
-        if (s->data(at, DraggableWidgetState::IsDragRole).toBool() || s->data(at, DraggableWidgetState::DraggedRole).toBool())
-            std::abort();
-        if (!s->data(at, DraggableWidgetState::IsLabelRole).toBool() && !s->data(at, DraggableWidgetState::TextRole).toString().isEmpty())
+    DragDropBoard board;
+    board.build(*image);
+    placement(board, *image);
+    const int items = std::max(board.count(), 1);
+    for (qsizetype i = 0; i + 4 <= steps.size(); i += 4) {
+        const int a = quint8(steps[i + 1]) % (items + 2) - 1; // also one before and one past the items
+        const int b = quint8(steps[i + 2]) % (items + 2) - 1;
+        run.editQuestion(p);
+        bool changed = false;
+        switch (quint8(steps[i]) % 4) {
+        case 0:
+            changed = board.drop(*image, a, b);
+            // The target holds the label, named by its text.
+            if (changed && (board.heldBy(*image, b) != a || board.coordinate(*image, b)->receiveLabel != board.coordinate(*image, a)->label))
+                std::abort();
+            break;
+        case 1:
+            changed = board.sendHome(*image, a);
+            if (board.isLabel(a) && !board.coordinate(*image, a)->targetId.isEmpty())
+                std::abort();
+            break;
+        case 2: board.heldBy(*image, a); board.placedOn(*image, b); break;
+        case 3: run.toggleAnswer(); break;
+        }
+        if (changed)
+            run.noteQuestionChanged(p);
+        const QList<int> now = placement(board, *image);
+        // Built again from the coordinates alone, the board finds the same answer.
+        DragDropBoard again;
+        again.build(*image);
+        if (placement(again, *image) != now)
             std::abort();
     }
-    auto reset = drawn<DraggableWidgetState>(run, p, s->availableWidth());
-    if (snapshot(*s) != snapshot(*reset))
+    DragDropBoard::reset(*run.editQuestion(p));
+    run.noteQuestionChanged(p);
+    for (int id : placement(board, *image))
+        if (id >= 0)
+            std::abort();
+    if (QuestionJudge::isAnswered(*run.question(p)))
         std::abort();
 }
 
 void hotArea(ExamRun &run, int p, QByteArrayView steps)
 {
-    auto s = drawn<HotAreaWidgetState>(run, p, 700);
-    snapshot(*s);
-    const int rows = std::max(s->rowCount(), 1);
+    ImagesItems *image = QuestionJudge::interactiveImage(*run.editQuestion(p));
+    if (!image)
+        return;
+    const int rows = std::max(HotAreaRules::answerCount(*image) + HotAreaRules::areaCount(*image), 1);
     for (qsizetype i = 0; i + 4 <= steps.size(); i += 4) {
         const int a = quint8(steps[i + 1]) % (rows + 2) - 1;
-        switch (quint8(steps[i]) % 3) {
-        case 0: s->flip(a); break;
-        case 1: s->setAvailableWidth(quint8(steps[i + 2]) * 8.0); break;
-        case 2: run.toggleAnswer(); break;
+        switch (quint8(steps[i]) % 2) {
+        case 0:
+            run.editQuestion(p);
+            if (HotAreaRules::flip(*image, a))
+                run.noteQuestionChanged(p);
+            break;
+        case 1: run.toggleAnswer(); break;
         }
-        snapshot(*s);
+        for (int r = -1; r <= rows; ++r) {
+            const auto state = HotAreaRules::state(*image, r, run.answersShown());
+            const Coordinate *area = HotAreaRules::area(*image, r);
+            // A clickable area's look follows its `clicked`; anything else is a correct area.
+            if (area && r >= HotAreaRules::answerCount(*image)
+                && (state == HotAreaRules::AreaState::Idle) == area->clicked)
+                std::abort();
+        }
     }
-    auto again = drawn<HotAreaWidgetState>(run, p, s->availableWidth());
-    if (snapshot(*s) != snapshot(*again))
+    // The counts on the screen are what judging says.
+    if (run.answeredCount() != int(std::count_if(run.initExam().exam.questions->cbegin(),
+                                                 run.initExam().exam.questions->cend(),
+                                                 [](const Questions &q) { return QuestionJudge::isAnswered(q); })))
         std::abort();
 }
 

@@ -97,17 +97,17 @@ inline ExamList addRealExam(const QString &code, int questions)
     return e;
 }
 
-/// The run as "Start" on the ready screen leaves it: the whole exam of the row, in file order.
-inline void startRun(const ExamList &row)
+/// The attempt as "Start" on the ready screen leaves it: the whole exam of the row, in file order.
+inline void startAttempt(const ExamList &row)
 {
-    InitExam &run = Global::initExam();
-    run.init();
-    run.readyWithList(row);
+    InitExam &attempt = Global::initExam();
+    attempt.init();
+    attempt.readyWithList(row);
     const Exam exam = UlkHandle::decodeExam(ExamFixtures::testKey(), await(row.fullExamText()).value()).value();
     ExamSetting setting;
     setting.rangeIndexStart = 1;
     setting.rangeIndexEnd = exam.questionCount();
-    run.start(exam, setting);
+    attempt.start(exam, setting);
 }
 
 } // namespace LibraryFixture

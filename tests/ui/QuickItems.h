@@ -115,11 +115,43 @@ inline QPoint centreOf(const QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-/// @brief Clicks the middle of an item once it is shown.
+/// @brief Whether an item is where a person would click it: shown with a size, its middle
+/// inside the window, and at rest: the screens' stack not moving, the popup it is in (if any)
+/// opened, and the item where and as large as it was at the last look (`last`; a tab or a
+/// list may be sliding, a layout placing it).
+inline bool atRest(QQuickItem *item, QRectF &last)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    if (QQuickItem *stack = findItem(window, QStringLiteral("stack")); stack && stack->property("busy").toBool())
+        return false;
+    // A popup shows through its own item, whose parent object is the popup.
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        QObject *owner = up->parent();
+        if (owner && owner != up->parentItem() && owner->metaObject()->indexOfProperty("opened") >= 0
+            && !owner->property("opened").toBool())
+            return false;
+    }
+    const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const bool still = at == last;
+    last = at;
+    return still && QRectF(QPointF(), window->size()).contains(at.center());
+}
+
+/// @brief Waits until an item is at rest (atRest); false after 5 s.
+inline bool waitAtRest(QQuickItem *item)
+{
+    QRectF last;
+    return QTest::qWaitFor([&] { return atRest(item, last); });
+}
+
+/// @brief Clicks the middle of an item once it is shown and at rest: a screen, a tab or a
+/// dialog still moving in is waited for, not slept over.
 inline void clickItem(QQuickItem *item)
 {
     QVERIFY(item);
-    QTRY_VERIFY(item->isVisible() && item->width() > 0 && item->height() > 0);
+    QVERIFY2(waitAtRest(item), qPrintable(item->objectName() + QStringLiteral(" never came to rest in the window")));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
 }
 
@@ -143,3 +175,13 @@ inline void turnWheel(QQuickWindow *window, QPoint at, int notches)
         QGuiApplication::sendEvent(window, &event);
     }
 }
+
+/// @brief Saves a grab of the window as `folder`/`name`.png, for looking at: the pointer moved
+/// to the bottom edge first (no tooltip), and `settleMs` given to fades and transitions.
+inline bool saveScreenshot(QQuickWindow *window, const QString &folder, const QString &name, int settleMs = 500)
+{
+    QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 2));
+    QTest::qWait(settleMs);
+    return window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+

@@ -128,12 +128,6 @@ class TstAccountScreens : public QObject
             QTest::keyClick(window, c.toLatin1());
     }
 
-    static void click(QQuickWindow *window, QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -233,7 +227,9 @@ private Q_SLOTS:
             QQuickItem *error = find(window, QString::fromLatin1(name));
             QVERIFY2(error, name);
             QTRY_VERIFY2(error->isVisible(), name);
-            QTest::qWait(50); // once the layout has placed it
+            // Once the layouts have placed it: they do so when polished, before the next frame.
+            for (QQuickItem *up = error; up; up = up->parentItem())
+                up->ensurePolished();
             QQuickItem *field = error->parentItem();
             const QRectF inField = error->mapRectToItem(field, QRectF(0, 0, error->width(), error->height()));
             const QString where = QStringLiteral("%1: %2 px wide (%3 painted) at %4 in a field of %5 px ending at %6 of %7")
@@ -276,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(busy->isVisible());
         password->forceActiveFocus();
         QTest::keyClick(window, Qt::Key_Return);
-        click(window, button);
+        clickItem(button);
         QTest::qWait(300);
         QCOMPARE(silent.targets.size(), 1);
         QCOMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
@@ -288,7 +284,7 @@ private Q_SLOTS:
         QTRY_COMPARE(alerts.count(), 1);
         QCOMPARE(button->property("text").toString(), S::txt_login_btn());
         QVERIFY(!busy->isVisible());
-        click(window, find(window, QStringLiteral("alertOk")));
+        clickItem(find(window, QStringLiteral("alertOk")));
     }
 
     // An answer that stops after its headers: the sign-in ends at the stall limit and says so
@@ -317,16 +313,16 @@ private Q_SLOTS:
         QCOMPARE(alerts.first().at(1).toString(), S::api_err_stalled(QStringLiteral("1")));
         QTRY_VERIFY(find<QObject>(window, QStringLiteral("alertDialog")));
         QCOMPARE(find(window, QStringLiteral("alertMessage"))->property("text").toString(), alerts.first().at(1).toString());
-        click(window, find(window, QStringLiteral("alertOk")));
+        clickItem(find(window, QStringLiteral("alertOk")));
         QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
         QCOMPARE(button->property("text").toString(), S::txt_login_btn());
         QTRY_COMPARE(stalled.openConnections(), 0);
 
         UrlUtils::setDefaultLimits({});
-        click(window, button);
+        clickItem(button);
         QTRY_COMPARE(stalled.targets.size(), 2);
         QTRY_COMPARE(stalled.openConnections(), 1);
-        click(window, find(window, QStringLiteral("loginRegister")));
+        clickItem(find(window, QStringLiteral("loginRegister")));
         QTRY_COMPARE(stack(), QStringList{QStringLiteral("RegisterPage")});
         QTRY_COMPARE(stalled.openConnections(), 0);
         QCOMPARE(alerts.count(), 1);
@@ -365,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(alerts.first().at(1).toString(), reachable ? S::txt_login_failed_msg() : S::err_network());
         QTRY_VERIFY(find<QObject>(window, QStringLiteral("alertDialog")));
         QCOMPARE(find(window, QStringLiteral("alertMessage"))->property("text").toString(), alerts.first().at(1).toString());
-        click(window, find(window, QStringLiteral("alertOk")));
+        clickItem(find(window, QStringLiteral("alertOk")));
         QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
         QCOMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
         QCOMPARE(Global::prefs().value(Global::cache_name_proflie).toByteArray(), before);
@@ -435,7 +431,7 @@ private Q_SLOTS:
         QQuickWindow *window = startApp(engine);
         QTRY_VERIFY(window->findChild<LoginpageState *>());
         QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
-        click(window, find(window, QStringLiteral("loginResetPwd")));
+        clickItem(find(window, QStringLiteral("loginResetPwd")));
         QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QStringLiteral("resetpwdpage"));
         QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
         auto *state = window->findChild<ResetPwdPageState *>();
@@ -448,10 +444,10 @@ private Q_SLOTS:
 
         // "Cancel" sends nothing.
         state->setEmail(kEmail);
-        click(window, find(window, QStringLiteral("resetButton")));
+        clickItem(find(window, QStringLiteral("resetButton")));
         QTRY_VERIFY(find<QObject>(window, QStringLiteral("baseDialog")));
         QCOMPARE(find(window, QStringLiteral("baseDialogContent"))->property("text").toString(), S::txt_resetpwd_ok());
-        click(window, find(window, QStringLiteral("baseDialogCancel")));
+        clickItem(find(window, QStringLiteral("baseDialogCancel")));
         QTRY_VERIFY(!find<QObject>(window, QStringLiteral("baseDialog")));
         QTest::qWait(100);
         QVERIFY(QDir(m_provider->outboxDir()).entryList(QDir::Files).isEmpty());
@@ -463,13 +459,13 @@ private Q_SLOTS:
         QVERIFY(alerts.first().at(1).toString().startsWith(S::reset_failed()));
         QCOMPARE(stack(), QStringList{QStringLiteral("ResetPwdPage")});
         QTRY_VERIFY(find(window, QStringLiteral("alertOk")));
-        click(window, find(window, QStringLiteral("alertOk")));
+        clickItem(find(window, QStringLiteral("alertOk")));
         QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
 
         state->setEmail(kEmail);
-        click(window, find(window, QStringLiteral("resetButton")));
+        clickItem(find(window, QStringLiteral("resetButton")));
         QTRY_VERIFY(find<QObject>(window, QStringLiteral("baseDialogConfirm")));
-        click(window, find(window, QStringLiteral("baseDialogConfirm")));
+        clickItem(find(window, QStringLiteral("baseDialogConfirm")));
         QTRY_COMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
         QCOMPARE(QDir(m_provider->outboxDir()).entryList(QDir::Files).size(), 1);
     }
@@ -535,25 +531,25 @@ private Q_SLOTS:
 
         showPage("ChangePWdStep1", "changepwdstep1");
         typeInto(window, find(window, QStringLiteral("changePwd1PasswordInput")), QStringLiteral("Next+pw9"));
-        click(window, find(window, QStringLiteral("changePwd1Next")));
+        clickItem(find(window, QStringLiteral("changePwd1Next")));
         shown("changepwdstep2");
         QVERIFY(!Global::tempStr.isValid());
         typeInto(window, find(window, QStringLiteral("changePwd2PasswordInput")), QStringLiteral("Next+pw9"));
-        click(window, find(window, QStringLiteral("changePwd2Change")));
+        clickItem(find(window, QStringLiteral("changePwd2Change")));
         QTRY_VERIFY(find<QObject>(window, QStringLiteral("alertDialog")));
         QCOMPARE(find(window, QStringLiteral("alertMessage"))->property("text").toString(), S::txt_modify_pwd_done());
-        click(window, find(window, QStringLiteral("alertOk")));
+        clickItem(find(window, QStringLiteral("alertOk")));
         QTRY_VERIFY(!find<QObject>(window, QStringLiteral("alertDialog")));
 
         showPage("RegisterPage", "registerpage");
         typeInto(window, find(window, QStringLiteral("registerEmailInput")), QStringLiteral("fresh@velmora.test"));
         typeInto(window, find(window, QStringLiteral("registerPasswordInput")), QStringLiteral("abcd1234"));
-        click(window, find(window, QStringLiteral("registerNext")));
+        clickItem(find(window, QStringLiteral("registerNext")));
         shown("registercomfirmpage");
         QVERIFY(!Global::tempStr.isValid());
         typeInto(window, find(window, QStringLiteral("comfirmEmailInput")), QStringLiteral("fresh@velmora.test"));
         typeInto(window, find(window, QStringLiteral("comfirmPasswordInput")), QStringLiteral("abcd1234"));
-        click(window, find(window, QStringLiteral("comfirmNext")));
+        clickItem(find(window, QStringLiteral("comfirmNext")));
         QTRY_COMPARE(stack(), QStringList{QStringLiteral("MainPage")}); // home alone, nothing under it
         QCOMPARE(Global::user.login, QStringLiteral("fresh@velmora.test"));
     }
@@ -636,25 +632,25 @@ private Q_SLOTS:
         };
 
         showCenter();
-        click(window, onPage("memberChangePassword"));
+        clickItem(onPage("memberChangePassword"));
         shown("changepwdstep1");
 
         showCenter();
-        click(window, onPage("memberCancellation"));
+        clickItem(onPage("memberCancellation"));
         shown("deleteaccountpage");
         typeInto(window, onPage("deleteEmailInput"), kEmail);
         typeInto(window, onPage("deletePasswordInput"), kPassword);
-        click(window, onPage("deleteButton"));
+        clickItem(onPage("deleteButton"));
         QQuickItem *confirm = nullptr;
         QTRY_VERIFY((confirm = find(window, QStringLiteral("baseDialogConfirm"))) && confirm->isVisible());
-        click(window, confirm);
+        clickItem(confirm);
         shown("loginpage");
         QVERIFY(!Global::user.isSignedIn());
         QVERIFY(!m_provider->accounts().exists(kEmail));
 
         signIn();
         showCenter();
-        click(window, onPage("memberLogout"));
+        clickItem(onPage("memberLogout"));
         shown("loginpage");
         QVERIFY(!Global::user.isSignedIn());
     }
@@ -714,12 +710,12 @@ private Q_SLOTS:
         RouteUtils::instance()->pushRePage(QStringLiteral("MemberCenter"));
         QTRY_COMPARE(currentPage(window) ? currentPage(window)->objectName() : QString(), QStringLiteral("membercenter"));
         QTRY_VERIFY(!find(window, QStringLiteral("stack"))->property("busy").toBool());
-        click(window, find(window, QStringLiteral("memberCenterMenu")));
+        clickItem(find(window, QStringLiteral("memberCenterMenu")));
         auto *drawer = find<QObject>(window, QStringLiteral("myDrawer"));
         QVERIFY(drawer);
         QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
         QCOMPARE(find(window, QStringLiteral("drawerUser"))->property("text").toString(), QStringLiteral("Ann"));
-        click(window, findItem(window->contentItem(), QStringLiteral("drawerMemberCenter")));
+        clickItem(findItem(window->contentItem(), QStringLiteral("drawerMemberCenter")));
         QTRY_COMPARE(stack(), (QStringList{QStringLiteral("MemberCenter"), QStringLiteral("MemberCenter")}));
         QTRY_VERIFY(!drawer->property("visible").toBool());
     }

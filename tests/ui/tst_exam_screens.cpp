@@ -1,6 +1,7 @@
 // The exam screens in the real window, driven through their controls: the ready screen,
 // the test screen with its keys and navigator, suspending and resuming, the report,
 // the review, retaking, and closing the window during a test.
+#include <QColor>
 #include <QtQml/QQmlExtensionPlugin>
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -99,12 +100,8 @@ class TstExamScreens : public QObject
     void click(QQuickItem *item)
     {
         QVERIFY(item);
-        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
-        // Visible, and settled inside the window (a tab may still be sliding in).
-        QTRY_VERIFY(item->isVisible() && item->width() > 0 && item->isEnabled()
-                    && QRect(QPoint(), m_window->size()).contains(centre()));
-        QTest::qWait(50);
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre());
+        QTRY_VERIFY(item->isEnabled());
+        clickItem(item);
     }
     void clickNamed(const QString &name)
     {
@@ -357,6 +354,8 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("reportHeading")), QStringLiteral("GEN-100  Test"));
         QVERIFY(find(QStringLiteral("reportPicture"))->property("source").toString().endsWith(QStringLiteral("failed.png")));
         QCOMPARE(accessibleName(find(QStringLiteral("reportPicture"))), QStringLiteral("Failed"));
+        // The bar of a failed score is red (the palette's scoreFail).
+        QCOMPARE(find(QStringLiteral("reportBarFill"))->property("color").value<QColor>(), QColor::fromRgba(0xFFF44336));
         QTRY_COMPARE(attempts(false).size(), 1);
         QVERIFY(attempts(true).isEmpty());
 
@@ -637,12 +636,12 @@ private Q_SLOTS:
         clickNamed(QStringLiteral("readyStart"));
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 2"));
-        const InitExam &run = Global::initExam();
-        QCOMPARE(run.examSetting.isRandom, true);
-        QCOMPARE(run.examHistory.test_range, QStringLiteral("4-5"));
-        QCOMPARE(run.examHistory.test_mode, 0);
+        const InitExam &attempt = Global::initExam();
+        QCOMPARE(attempt.examSetting.isRandom, true);
+        QCOMPARE(attempt.examHistory.test_range, QStringLiteral("4-5"));
+        QCOMPARE(attempt.examHistory.test_mode, 0);
         QList<qint64> ids;
-        for (const Questions &q : *run.exam.questions)
+        for (const Questions &q : *attempt.exam.questions)
             ids << *q.iD;
         std::sort(ids.begin(), ids.end());
         QCOMPARE(ids, (QList<qint64>{4, 5}));
@@ -992,11 +991,7 @@ private Q_SLOTS:
         if (out.isEmpty())
             QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
         QDir().mkpath(out);
-        const auto save = [&](const QString &name) {
-            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2)); // no tooltip
-            QTest::qWait(500);
-            QVERIFY(m_window->grabWindow().save(QDir(out).filePath(name + QStringLiteral(".png"))));
-        };
+        const auto save = [&](const QString &name) { QVERIFY(saveScreenshot(m_window, out, name, 500)); };
         addRealExam(QStringLiteral("SHT"), 12);
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("jp")}) {
             m_engine.reset();

@@ -64,12 +64,6 @@ class TstHome : public QObject
         return nullptr;
     }
 
-    static void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, c.toPoint());
-    }
 
 private Q_SLOTS:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
@@ -252,7 +246,7 @@ private Q_SLOTS:
         // Tapping a tab switches the page (once the bar has laid its tabs out).
         QQuickItem *tab = find(page, QStringLiteral("mainTab2"));
         QTRY_VERIFY(tab->mapToScene(QPointF(tab->width(), 0)).x() <= window->width() && tab->width() > 0);
-        click(tab);
+        clickItem(tab);
         QTRY_COMPARE(swipe->property("currentIndex").toInt(), 2);
 
         // Delete key on the current row asks first; Cancel keeps it, a tap outside keeps it, Delete removes it.
@@ -268,7 +262,7 @@ private Q_SLOTS:
             if (qstrcmp(answer, "outside") == 0)
                 QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 590));
             else
-                click(find(dialog, QString::fromLatin1(answer)));
+                clickItem(find(dialog, QString::fromLatin1(answer)));
             QTRY_VERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("deleteConfirmDialog")));
             historyList->forceActiveFocus();
         }
@@ -374,7 +368,7 @@ private Q_SLOTS:
             QObject *confirm = nullptr;
             QTRY_VERIFY((confirm = window->contentItem()->findChild<QObject *>(QStringLiteral("deleteConfirmDialog")))
                         && confirm->property("opened").toBool());
-            click(find(confirm, QStringLiteral("deleteConfirmDelete")));
+            clickItem(find(confirm, QStringLiteral("deleteConfirmDelete")));
         };
 
         DbHelper::setBusyTimeout(200);
@@ -389,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(rows->property("count").toInt(), 1);
         QVERIFY(QFile::exists(stored.exam_filename));
         QVERIFY(QFile::exists(QDir(stored.exam_imagepath).filePath(QStringLiteral("q1.png"))));
-        click(find(alert, QStringLiteral("alertOk")));
+        clickItem(find(alert, QStringLiteral("alertOk")));
         QTRY_VERIFY(!window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(other);
@@ -509,7 +503,7 @@ private Q_SLOTS:
             QTRY_COMPARE(currentPage(engine)->objectName(), QStringLiteral("mainpage"));
             QQuickItem *page = currentPage(engine);
             shot(lang + QStringLiteral("-home-exams"));
-            click(find(page, QStringLiteral("examRowMenu0")));
+            clickItem(find(page, QStringLiteral("examRowMenu0")));
             shot(lang + QStringLiteral("-home-rowmenu"));
             escape();
             find(page, QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
@@ -522,10 +516,10 @@ private Q_SLOTS:
             QTest::keyClick(window, Qt::Key_Delete);
             shot(lang + QStringLiteral("-home-delete-dialog"));
             escape();
-            click(find(page, QStringLiteral("mainAddButton")));
+            clickItem(find(page, QStringLiteral("mainAddButton")));
             shot(lang + QStringLiteral("-home-chooser"));
             escape();
-            click(find(page, QStringLiteral("mainMenuButton")));
+            clickItem(find(page, QStringLiteral("mainMenuButton")));
             shot(lang + QStringLiteral("-home-drawer"));
             escape();
             for (const char *name : {"ExamHistoryPage", "DownloadfilesPage", "Language"}) {

@@ -388,13 +388,13 @@ private Q_SLOTS:
         QFuture<bool> opened = list->openAttemptRow(0);
         QTRY_VERIFY(opened.isFinished());
         QCOMPARE(opened.result(), opens);
-        InitExam &run = Global::initExam();
-        QCOMPARE(run.isStarted, opens);
-        QCOMPARE(*run.examHistory.id, *h.id);
+        InitExam &attempt = Global::initExam();
+        QCOMPARE(attempt.isStarted, opens);
+        QCOMPARE(*attempt.examHistory.id, *h.id);
         if (opens) {
-            QCOMPARE(run.exam.questionCount(), 20);
-            QCOMPARE(run.currentQuestion, question);
-            QCOMPARE(run.inProgress, paused);
+            QCOMPARE(attempt.exam.questionCount(), 20);
+            QCOMPARE(attempt.currentQuestion, question);
+            QCOMPARE(attempt.inProgress, paused);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "store/DbHelper.h"
 #include "text/S.h"
 #include "ui/library/MainPageState.h"
+#include "ui/shell/IndexpageState.h"
 #include "ui/shell/RouteUtils.h"
 
 #include <QDir>
@@ -120,8 +121,7 @@ private Q_SLOTS:
             QQuickItem *top = stack->property("currentItem").value<QQuickItem *>();
             QQuickItem *item = findItem(top, QString::fromLatin1(button));
             QVERIFY2(item && top->objectName() == QLatin1String(page), button);
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item));
         };
         for (int trip = 0; trip < 50; ++trip) {
             clickOn("mainpage", "mainImportButton");
@@ -225,11 +225,16 @@ private Q_SLOTS:
         Global::reset();
         Global::configure(DeploymentSettings(), profile.path());
         Global::init();
+        // On a test clock: the gate's two seconds last 200 ms.
+        IndexpageState::setTimeScale(0.1);
         QQmlApplicationEngine engine;
-        QVERIFY(startApp(engine));
-        QTest::qWait(1500);
+        QObject *splash = startApp(engine);
+        QVERIFY(splash);
+        QCOMPARE(splash->property("gateDelay").toInt(), 2000);
+        QTest::qWait(150); // a second and a half of the gate's time
         QCOMPARE(currentPage(engine), QStringLiteral("indexpage"));
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(engine), QStringLiteral("loginpage"), 2000);
+        IndexpageState::setTimeScale(1);
     }
 };
 

@@ -94,18 +94,11 @@ class TstOutsideContent : public QObject
     {
         return QTest::qWaitFor([&] { return settledPage(m_window) == name; }, 5000);
     }
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
-        QTRY_VERIFY(item->isVisible() && item->width() > 0 && QRect(QPoint(), m_window->size()).contains(centre()));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre());
-    }
     void clickNamed(const QString &name)
     {
         QQuickItem *item = nullptr;
         QTRY_VERIFY((item = find(name)) && item->isVisible());
-        click(item);
+        clickItem(item);
     }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(m_window, Qt::Key(k), mods); }
     /// Pictures load asynchronously: give a request the time to leave.
@@ -327,7 +320,6 @@ private Q_SLOTS:
         QQuickItem *scroll = nullptr;
         QTRY_VERIFY((scroll = find(QStringLiteral("questionScroll"))));
         scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
-        QTest::qWait(100);
         clickNamed(QStringLiteral("questionShowMore"));
         QTRY_COMPARE(lineItems(), int(2 * QuestionMarkup::kLineStep));
         const qint64 grown = procStatusKb("VmRSS:") - before;

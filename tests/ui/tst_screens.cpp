@@ -72,7 +72,7 @@ class TstScreens : public QObject
             Global::initExam().readyWithList(row);
             return;
         }
-        startRun(row);
+        startAttempt(row);
         if (screen == Screen::TestReportsPage) {
             ExamHistory &h = Global::initExam().examHistory;
             h.exam_code = QStringLiteral("200-301");
@@ -192,11 +192,7 @@ private Q_SLOTS:
         if (out.isEmpty())
             QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
         QDir().mkpath(out);
-        const auto save = [&](const QString &name) {
-            QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2)); // no tooltip
-            QTest::qWait(600);
-            QVERIFY(m_window->grabWindow().save(QDir(out).filePath(name + QStringLiteral(".png"))));
-        };
+        const auto save = [&](const QString &name) { QVERIFY(saveScreenshot(m_window, out, name, 600)); };
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("jp")}) {
             useLanguage(language);
             for (const QSize size : {QSize(420, 700), kLarge}) {

@@ -50,7 +50,7 @@ public:
     static QString databasePath();
     /// @brief The preferences store; opened by init, or at first use.
     static QSettings &prefs();
-    /// @brief The single exam run; made by the last step of init, or at its first read before that.
+    /// @brief The single attempt in progress; made by the last step of init, or at its first read before that.
     static InitExam &initExam();
 
     /// @brief Forgets everything (tests start each case from a clean state).

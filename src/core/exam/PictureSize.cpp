@@ -24,3 +24,10 @@ QSize decodeSize(const QString &path)
 }
 
 } // namespace PictureSize
+
+double PictureSize::scaleFactor(double available, qint64 pictureWidth)
+{
+    if (pictureWidth <= 0 || available <= 0 || available >= double(pictureWidth))
+        return 1;
+    return available / double(pictureWidth);
+}

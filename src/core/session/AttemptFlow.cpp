@@ -16,25 +16,25 @@ AttemptFlow AttemptFlow::app()
 
 void AttemptFlow::reset()
 {
-    m_run.init();
+    m_attempt.init();
 }
 
 void AttemptFlow::choose(const ExamList &row)
 {
-    m_run.readyWithList(row);
+    m_attempt.readyWithList(row);
 }
 
 bool AttemptFlow::hasChosenExam() const
 {
-    const ExamHistory &record = m_run.examHistory;
-    return m_run.isReady && (!record.full_exam_str.isNull() || record.full_exam_ref);
+    const ExamHistory &record = m_attempt.examHistory;
+    return m_attempt.isReady && (!record.full_exam_str.isNull() || record.full_exam_ref);
 }
 
 QFuture<Result<Exam>> AttemptFlow::chosenExam() const
 {
     if (!hasChosenExam())
         return QtFuture::makeReadyFuture(Result<Exam>::failure(QStringLiteral("no exam is chosen")));
-    return m_run.examHistory.full_exam();
+    return m_attempt.examHistory.full_exam();
 }
 
 bool AttemptFlow::begin(Exam exam, const Plan &plan)
@@ -51,7 +51,7 @@ bool AttemptFlow::begin(Exam exam, const Plan &plan)
     setting.rangeIndexEnd = last;
     UlkSetting::AnswerIsShowAnswer = plan.answersShown;
     exam.questions = ExamHandle::initExam(*exam.questions, plan.random, last, first);
-    m_run.start(exam, setting);
+    m_attempt.start(exam, setting);
     return true;
 }
 
@@ -70,20 +70,20 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
 {
     if (subset.keys.isEmpty())
         return QtFuture::makeReadyFuture(Status::failure(QStringLiteral("no question asked for"), NothingToTake));
-    InitExam *run = &m_run;
-    // The row, then its exam: each step on the run's thread, the decoding off it.
-    auto row = DbHelper::instance().queryExam(uniqueCode).then(run, [run, uniqueCode](Result<std::optional<ExamList>> found) {
+    InitExam *attempt = &m_attempt;
+    // The row, then its exam: each step on the attempt's thread, the decoding off it.
+    auto row = DbHelper::instance().queryExam(uniqueCode).then(attempt, [attempt, uniqueCode](Result<std::optional<ExamList>> found) {
         if (!found)
             return QtFuture::makeReadyFuture(Result<Exam>::failure(found.error(), found.code()));
         if (!found.value())
             return QtFuture::makeReadyFuture(Result<Exam>::failure(
                 QStringLiteral("the exam %1 is no longer in the library").arg(uniqueCode), ExamGone));
-        AttemptFlow flow(*run);
+        AttemptFlow flow(*attempt);
         flow.reset();
         flow.choose(*found.value());
         return flow.chosenExam();
     });
-    return row.unwrap().then(run, [run, subset](Result<Exam> exam) {
+    return row.unwrap().then(attempt, [attempt, subset](Result<Exam> exam) {
         if (!exam)
             return Status::failure(exam.error(), exam.code() == ExamGone ? ExamGone : exam.code());
         Exam chosen = std::move(exam).value();
@@ -96,50 +96,50 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
         const qint64 count = kept.size();
         chosen.questions = std::move(kept);
-        if (!AttemptFlow(*run).begin(std::move(chosen), {1, count, subset.random, subset.answersShown}))
+        if (!AttemptFlow(*attempt).begin(std::move(chosen), {1, count, subset.random, subset.answersShown}))
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
-        run->examHistory.setKind(subset.kind);
-        run->examHistory.origin_test_uniquecode = subset.origin;
+        attempt->examHistory.setKind(subset.kind);
+        attempt->examHistory.origin_test_uniquecode = subset.origin;
         return Status::success();
     });
 }
 
 QFuture<Status> AttemptFlow::open(const ExamHistory &attempt)
 {
-    m_run.init();
-    m_run.readyWithHistory(attempt);
-    const Result<ExamSetting> setting = ExamSetting::fromMap(m_run.examHistory.examSetting());
+    m_attempt.init();
+    m_attempt.readyWithHistory(attempt);
+    const Result<ExamSetting> setting = ExamSetting::fromMap(m_attempt.examHistory.examSetting());
     if (!setting) {
         qCInfo(lcSession).noquote() << "Attempt setting unreadable:" << setting.error();
         return QtFuture::makeReadyFuture(Status::failure(setting.error(), AttemptUnreadable));
     }
-    InitExam *run = &m_run;
+    InitExam *attempt = &m_attempt;
     const ExamSetting examSetting = setting.value();
     const std::optional<qint64> id = attempt.id;
-    return m_run.examHistory.full_exam().then(run, [run, examSetting, id](Result<Exam> exam) {
-        if (run->examHistory.id != id)
+    return m_attempt.examHistory.full_exam().then(attempt, [attempt, examSetting, id](Result<Exam> exam) {
+        if (attempt->examHistory.id != id)
             return Status::failure(QStringLiteral("another attempt was opened"), Superseded);
         if (!exam) {
             qCInfo(lcSession).noquote() << "Attempt exam unreadable:" << exam.error();
             return Status::failure(exam.error(), AttemptUnreadable);
         }
-        run->continueStart(exam.value(), examSetting);
+        attempt->continueStart(exam.value(), examSetting);
         return Status::success();
     });
 }
 
 QFuture<Status> AttemptFlow::retake()
 {
-    // The attempt's own exam: after a resumed attempt the run's library row may be another one.
-    const QString code = m_run.examHistory.exam_uniquecode;
-    InitExam *run = &m_run;
-    return DbHelper::instance().queryExam(code).then(run, [run, code](Result<std::optional<ExamList>> row) {
+    // The attempt's own exam: after a resumed attempt the library row in InitExam may be another one.
+    const QString code = m_attempt.examHistory.exam_uniquecode;
+    InitExam *attempt = &m_attempt;
+    return DbHelper::instance().queryExam(code).then(attempt, [attempt, code](Result<std::optional<ExamList>> row) {
         if (!row)
             return Status::failure(row.error(), row.code());
         if (!row.value())
             return Status::failure(QStringLiteral("the exam %1 is no longer in the library").arg(code), ExamGone);
-        run->init();
-        run->readyWithList(*row.value());
+        attempt->init();
+        attempt->readyWithList(*row.value());
         return Status::success();
     });
 }
@@ -147,12 +147,12 @@ QFuture<Status> AttemptFlow::retake()
 ScoreReport AttemptFlow::showReport()
 {
     review();
-    const ExamHistory &record = m_run.examHistory;
+    const ExamHistory &record = m_attempt.examHistory;
     return ScoreReport(record, record.elapsed_sec.value_or(0));
 }
 
 void AttemptFlow::review()
 {
-    m_run.currentQuestion = 0;
-    m_run.inProgress = false;
+    m_attempt.currentQuestion = 0;
+    m_attempt.inProgress = false;
 }

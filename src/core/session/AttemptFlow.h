@@ -14,14 +14,14 @@ class InitExam;
 /// @brief The life of an attempt in one place: an exam chosen, an attempt begun on it, a
 /// stored attempt opened to resume or review, a retake, the report shown.
 ///
-/// It works on a run (the process's InitExam; tests give their own) in the order the run
-/// expects, so that screens and lists ask it instead of changing the run themselves. The
+/// It works on the attempt in progress (the process's InitExam; tests give their own) in the
+/// order InitExam expects, so that screens and lists ask it instead of changing it themselves. The
 /// test screen's moves and saves stay with ExamRun.
 class AttemptFlow
 {
 public:
-    explicit AttemptFlow(InitExam &run) : m_run(run) {}
-    /// @brief The flow over the process's run (Global::initExam()).
+    explicit AttemptFlow(InitExam &attempt) : m_attempt(attempt) {}
+    /// @brief The flow over the process's attempt in progress (Global::initExam()).
     static AttemptFlow app();
 
     /// @brief Failure codes (the store's failures keep SQLite's codes, which are never negative).
@@ -70,22 +70,22 @@ public:
     QFuture<Status> beginSubset(const QString &uniqueCode, const Subset &subset);
 
     /// @brief Opens a stored attempt, to resume it (paused) or review it (finished): its setting
-    /// read, its exam fetched and decoded off the UI thread. Succeeds once the run holds it; fails
+    /// read, its exam fetched and decoded off the UI thread. Succeeds once InitExam holds it; fails
     /// with AttemptUnreadable, Superseded when another attempt was opened before it was read, or
     /// the store's code.
     QFuture<Status> open(const ExamHistory &attempt);
 
-    /// @brief "Retake Exam": the library row of the run's attempt's exam, found by its unique
+    /// @brief "Retake Exam": the library row of the attempt's exam, found by its unique
     /// code, chosen for a new attempt. Fails with ExamGone when the library no longer holds it,
     /// or with the store's code.
     QFuture<Status> retake();
 
-    /// @brief The report of the attempt just saved, built once by the report screen; the run
+    /// @brief The report of the attempt just saved, built once by the report screen; the attempt
     /// is then a review from its first question.
     ScoreReport showReport();
     /// @brief "Exam Details": the reported attempt reviewed from its first question.
     void review();
 
 private:
-    InitExam &m_run;
+    InitExam &m_attempt;
 };

@@ -1,5 +1,4 @@
 #include "session/ChoiceRules.h"
-#include "app/UlkColors.h"
 
 namespace {
 
@@ -74,17 +73,17 @@ void ChoiceRules::restoreSelections(Questions &q)
     }
 }
 
-quint32 ChoiceRules::optionColor(const Questions &q, qsizetype index, bool answersShown)
+ChoiceRules::OptionState ChoiceRules::optionState(const Questions &q, qsizetype index, bool answersShown)
 {
     if (!q.choicesItems || index < 0 || index >= q.choicesItems->size())
-        return UlkColors::SelectOptionBackground;
+        return OptionState::Plain;
     const bool selected = isSelected(q, index);
     if (answersShown) {
         if (q.choicesItems->at(index).isCorrect)
-            return UlkColors::SelectOptionIsCorrect;
-        return selected ? UlkColors::SelectOptionIsWrong : UlkColors::SelectOptionBackground;
+            return OptionState::Correct;
+        return selected ? OptionState::Wrong : OptionState::Plain;
     }
-    return selected ? UlkColors::SelectOptionSelected : UlkColors::SelectOptionBackground;
+    return selected ? OptionState::Selected : OptionState::Plain;
 }
 
 QString ChoiceRules::yourAnswer(const Questions &q)

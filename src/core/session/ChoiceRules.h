@@ -5,13 +5,17 @@
 #include <QString>
 
 /// @brief The rules of the option lists of choice questions: what is selected, what a
-/// tap does, the colour of a row and the texts of the answer box.
+/// tap does, how a row looks and the texts of the answer box.
 ///
 /// Selections are matched to options by the label shown, so that the copies read
 /// back from a stored attempt light up the right rows.
 class ChoiceRules
 {
 public:
+    /// @brief How an option row looks: not selected, selected, and while answers are shown,
+    /// correct, or selected and wrong.
+    enum class OptionState { Plain, Selected, Correct, Wrong };
+
     /// @brief Whether the question is a single- or multiple-choice question.
     static bool isChoice(const Questions &question);
     /// @brief Whether the option at `index` is selected.
@@ -25,8 +29,8 @@ public:
     /// every option named in them replaces its copies there and is ticked.
     static void restoreSelections(Questions &question);
 
-    /// @brief The background of the option at `index` (ARGB).
-    static quint32 optionColor(const Questions &question, qsizetype index, bool answersShown);
+    /// @brief How the option at `index` looks.
+    static OptionState optionState(const Questions &question, qsizetype index, bool answersShown);
 
     /// @brief "Your answer" of the answer box: the chosen labels, in the order chosen.
     static QString yourAnswer(const Questions &question);

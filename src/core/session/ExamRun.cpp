@@ -16,8 +16,8 @@
 
 #include <memory>
 
-ExamRun::ExamRun(InitExam &run, QObject *parent)
-    : QObject(parent), m_run(run), m_model(new QuestionListModel(run, this))
+ExamRun::ExamRun(InitExam &attempt, QObject *parent)
+    : QObject(parent), m_attempt(attempt), m_model(new QuestionListModel(attempt, this))
 {
     // The time is read from a monotonic clock; the timer only repaints, so a UI that stalls
     // for a while loses no seconds. Several looks a second keep the shown second on time.
@@ -37,23 +37,24 @@ ExamRun::~ExamRun() = default;
 
 bool ExamRun::open()
 {
-    if (!m_run.isStarted)
+    if (!m_attempt.isStarted)
         return false;
     // The attempt's own list decides how many questions there are; a record whose
     // count says otherwise must not lead past the last one.
-    m_count = int(m_run.exam.questionCount());
-    m_run.currentQuestion = std::clamp<qint64>(m_run.currentQuestion, 0, std::max(m_count - 1, 0));
+    m_count = int(m_attempt.exam.questionCount());
+    m_attempt.currentQuestion = std::clamp<qint64>(m_attempt.currentQuestion, 0, std::max(m_count - 1, 0));
     if (UlkSetting::AnswerIsShowAnswer)
-        m_run.examSetting.isShowanswer = true;
-    if (!m_run.inProgress) {
+        m_attempt.examSetting.isShowanswer = true;
+    if (!m_attempt.inProgress) {
         UlkSetting::AnswerIsShowAnswer = true;
-        m_run.examSetting.isShowanswer = true;
+        m_attempt.examSetting.isShowanswer = true;
     }
     m_model->reload();
     m_model->setCurrent(currentIndex());
+    m_editing = -1;
     recount();
     // The clock shows the attempt's whole time: a resumed attempt goes on from its stored total.
-    m_elapsedBefore = std::max<qint64>(m_run.examHistory.elapsed_sec.value_or(0), 0);
+    m_elapsedBefore = std::max<qint64>(m_attempt.examHistory.elapsed_sec.value_or(0), 0);
     m_openedAt = m_now();
     m_closedAt = -1;
     m_shownSeconds = 0;
@@ -97,8 +98,8 @@ void ExamRun::recount()
 {
     m_answered = 0;
     m_marked = 0;
-    if (m_run.exam.questions) {
-        for (const Questions &q : std::as_const(*m_run.exam.questions)) {
+    if (m_attempt.exam.questions) {
+        for (const Questions &q : std::as_const(*m_attempt.exam.questions)) {
             m_answered += QuestionJudge::isAnswered(q) ? 1 : 0;
             m_marked += q.marked ? 1 : 0;
         }
@@ -108,7 +109,7 @@ void ExamRun::recount()
 
 int ExamRun::currentIndex() const
 {
-    return int(m_run.currentQuestion);
+    return int(m_attempt.currentQuestion);
 }
 
 QString ExamRun::clockText() const
@@ -123,7 +124,7 @@ QString ExamRun::progressText() const
 
 bool ExamRun::answersShown() const
 {
-    return m_run.examSetting.isShowanswer;
+    return m_attempt.examSetting.isShowanswer;
 }
 
 bool ExamRun::answersLocked() const
@@ -133,38 +134,45 @@ bool ExamRun::answersLocked() const
 
 bool ExamRun::inProgress() const
 {
-    return m_run.inProgress;
+    return m_attempt.inProgress;
 }
 
 QString ExamRun::lastButtonText() const
 {
-    return m_run.inProgress ? S::Submit() : S::exit();
+    return m_attempt.inProgress ? S::Submit() : S::exit();
 }
 
 QString ExamRun::title() const
 {
-    return m_run.testTitle;
+    return m_attempt.testTitle;
 }
 
 const Questions *ExamRun::question(int position) const
 {
-    if (position < 0 || position >= m_run.exam.questionCount())
+    if (position < 0 || position >= m_attempt.exam.questionCount())
         return nullptr;
-    return &m_run.exam.questions->at(position);
+    return &m_attempt.exam.questions->at(position);
 }
 
 Questions *ExamRun::editQuestion(int position)
 {
-    if (position < 0 || position >= m_run.exam.questionCount())
+    if (position < 0 || position >= m_attempt.exam.questionCount())
         return nullptr;
-    return &(*m_run.exam.questions)[position];
+    Questions *q = &(*m_attempt.exam.questions)[position];
+    // How it stood before this change, so that noteQuestionChanged counts this question
+    // alone (several calls in one change keep the first look).
+    if (position != m_editing) {
+        m_editing = position;
+        m_editingAnswered = QuestionJudge::isAnswered(*q);
+    }
+    return q;
 }
 
 void ExamRun::setAnswersShown(bool shown)
 {
-    if (m_run.examSetting.isShowanswer == shown)
+    if (m_attempt.examSetting.isShowanswer == shown)
         return;
-    m_run.examSetting.isShowanswer = shown;
+    m_attempt.examSetting.isShowanswer = shown;
     Q_EMIT answersShownChanged();
 }
 
@@ -176,7 +184,7 @@ void ExamRun::moveTo(int position)
         setAnswersShown(false);
     if (position == currentIndex())
         return;
-    m_run.currentQuestion = position;
+    m_attempt.currentQuestion = position;
     m_model->setCurrent(position);
     Q_EMIT currentIndexChanged();
 }
@@ -204,22 +212,10 @@ void ExamRun::toggleAnswer()
         setAnswersShown(!answersShown());
 }
 
-void ExamRun::afterEdit(int position, bool answeredBefore)
-{
-    const bool answeredNow = QuestionJudge::isAnswered(*question(position));
-    if (answeredNow != answeredBefore) {
-        m_answered += answeredNow ? 1 : -1;
-        Q_EMIT countsChanged();
-    }
-    m_changed = true;
-    m_model->questionChanged(position);
-    Q_EMIT questionChanged(position);
-}
-
 bool ExamRun::toggleMark(int position)
 {
     // A review shows the marks as they were stored; like the answers, they do not change.
-    if (!m_run.inProgress) {
+    if (!m_attempt.inProgress) {
         const Questions *shown = question(position);
         return shown && shown->marked;
     }
@@ -239,15 +235,12 @@ bool ExamRun::toggleMark(int position)
 bool ExamRun::choose(int position, int choiceIndex)
 {
     // A review shows a finished attempt as it was stored; nothing of it is saved again.
-    if (!m_run.inProgress)
+    if (!m_attempt.inProgress)
         return false;
     Questions *q = editQuestion(position);
-    if (!q)
+    if (!q || !ChoiceRules::choose(*q, choiceIndex))
         return false;
-    const bool before = QuestionJudge::isAnswered(*q);
-    if (!ChoiceRules::choose(*q, choiceIndex))
-        return false;
-    afterEdit(position, before);
+    noteQuestionChanged(position);
     return true;
 }
 
@@ -269,10 +262,19 @@ void ExamRun::restoreSelections(int position)
 
 void ExamRun::noteQuestionChanged(int position)
 {
-    if (!question(position))
+    const Questions *q = question(position);
+    if (!q)
         return;
-    // The presenter changed the question already: count afresh for this one.
-    recount();
+    if (position == m_editing) {
+        const bool answeredNow = QuestionJudge::isAnswered(*q);
+        if (answeredNow != m_editingAnswered) {
+            m_answered += answeredNow ? 1 : -1;
+            m_editingAnswered = answeredNow;
+            Q_EMIT countsChanged();
+        }
+    } else {
+        recount(); // changed without editQuestion: count them all afresh
+    }
     m_changed = true;
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
@@ -280,12 +282,12 @@ void ExamRun::noteQuestionChanged(int position)
 
 bool ExamRun::endAsks() const
 {
-    return m_run.examHistory.not_finish.value_or(1) != 0;
+    return m_attempt.examHistory.not_finish.value_or(1) != 0;
 }
 
 bool ExamRun::needsSuspendOnClose() const
 {
-    return m_open && m_run.isStarted && m_run.inProgress;
+    return m_open && m_attempt.isStarted && m_attempt.inProgress;
 }
 
 void ExamRun::setSaving(bool saving)
@@ -312,10 +314,10 @@ QFuture<Status> ExamRun::save(bool finished)
     QFuture<Status> done = promise->future();
     promise->start();
 
-    ExamHistory &h = m_run.examHistory;
+    ExamHistory &h = m_attempt.examHistory;
     const ExamHistory before = h; // put back if the save fails, so a retry counts nothing twice
     const auto fail = [this, promise, before](const QString &reason, int code = 0) {
-        m_run.examHistory = before;
+        m_attempt.examHistory = before;
         qCWarning(lcSession).noquote() << "Could not save the attempt:" << reason;
         setSaving(false);
         if (code == DbHelper::AttemptChanged || code == DbHelper::AttemptGone)
@@ -326,15 +328,15 @@ QFuture<Status> ExamRun::save(bool finished)
         promise->finish();
     };
 
-    m_run.setExamhistory(m_run.exam);
-    const qint64 incorrect = m_run.exam.questions ? QuestionJudge::incorrectCount(*m_run.exam.questions) : 0;
+    m_attempt.setExamhistory(m_attempt.exam);
+    const qint64 incorrect = m_attempt.exam.questions ? QuestionJudge::incorrectCount(*m_attempt.exam.questions) : 0;
     if (finished) {
         h.not_finish = 0;
         h.incomplete_count = 0;
     } else {
         h.not_finish = 1;
         // The farthest suspension wins: a resumed attempt reopens there.
-        const qint64 remaining = h.exam_count.value_or(0) - m_run.currentQuestion;
+        const qint64 remaining = h.exam_count.value_or(0) - m_attempt.currentQuestion;
         if (!h.incomplete_count || remaining < *h.incomplete_count)
             h.incomplete_count = remaining;
     }
@@ -343,16 +345,16 @@ QFuture<Status> ExamRun::save(bool finished)
     const qint64 seconds = elapsedAt - m_elapsedSaved;
     // A finished attempt teaches the learning records, in the same transaction as its row.
     QList<QuestionOutcome> outcomes;
-    if (finished && m_run.exam.questions)
-        outcomes = AttemptResults::outcomesOf(*m_run.exam.questions);
-    m_run.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt, finished,
-                                      outcomes = std::move(outcomes)](Result<QString> text) {
+    if (finished && m_attempt.exam.questions)
+        outcomes = AttemptResults::outcomesOf(*m_attempt.exam.questions);
+    m_attempt.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt, finished,
+                                          outcomes = std::move(outcomes)](Result<QString> text) {
         if (!text) {
             fail(text.error());
             return;
         }
-        m_run.keepAttemptText(text.value());
-        ExamHistory &h = m_run.examHistory;
+        m_attempt.keepAttemptText(text.value());
+        ExamHistory &h = m_attempt.examHistory;
         h.incorrect_count = incorrect;
         h.elapsed_sec = h.elapsed_sec.value_or(0) + seconds;
         h.full_exam_is_saved = 1;
@@ -363,7 +365,7 @@ QFuture<Status> ExamRun::save(bool finished)
                 return;
             }
             if (!update)
-                m_run.examHistory.id = written.value(); // a later save updates this row
+                m_attempt.examHistory.id = written.value(); // a later save updates this row
             m_elapsedSaved = elapsedAt;
             setSaving(false);
             promise->addResult(Status::success());
@@ -390,7 +392,7 @@ void ExamRun::saveAsNewAttempt()
 {
     if (m_saving)
         return;
-    m_run.becomeNewAttempt();
+    m_attempt.becomeNewAttempt();
 }
 
 bool ExamRun::isRefusal(const Status &saved)
@@ -401,7 +403,7 @@ bool ExamRun::isRefusal(const Status &saved)
 void ExamRun::cancelAttempt()
 {
     close();
-    m_run.init();
+    m_attempt.init();
 }
 
 void ExamRun::exitReview()

@@ -16,7 +16,7 @@ class InitExam;
 /// @brief The exam run on the test screen, as views see it: the question on screen,
 /// the moves between questions, answers, marks, the clock, and saving.
 ///
-/// It works on the run's InitExam (the exam tree and the attempt record) and
+/// It works on the attempt's InitExam (the exam tree and the attempt record) and
 /// signals every change, so the test screen, its pager and the navigator are
 /// views over it. One is made each time the test screen opens.
 class ExamRun : public QObject
@@ -44,7 +44,7 @@ public:
     /// @brief A monotonic clock in milliseconds (any origin): the time the attempt counts.
     using TimeSource = std::function<qint64()>;
 
-    explicit ExamRun(InitExam &run, QObject *parent = nullptr);
+    explicit ExamRun(InitExam &attempt, QObject *parent = nullptr);
     ~ExamRun() override;
 
     /// @brief Replaces the monotonic clock (tests); an open screen keeps the time it has counted.
@@ -76,7 +76,7 @@ public:
     bool saving() const { return m_saving; }
     QString title() const;
     QuestionListModel *questions() const { return m_model; }
-    InitExam &initExam() const { return m_run; }
+    InitExam &initExam() const { return m_attempt; }
 
     /// @brief The question at a position of the attempt (null outside it).
     const Questions *question(int position) const;
@@ -99,9 +99,11 @@ public:
     Q_INVOKABLE bool chooseLabel(const QString &label);
     /// @brief Ties stored selections of a question to its options (when its page is first shown).
     void restoreSelections(int position);
-    /// @brief For presenters that change a question themselves (drag and drop, hot areas).
+    /// @brief The question at a position, to change (null outside the attempt); every change
+    /// ends with noteQuestionChanged.
     Questions *editQuestion(int position);
-    /// @brief Such a presenter has changed the question.
+    /// @brief The answer of a question was changed (by a tap here, or by a picture question's
+    /// model): counts it, marks the attempt changed and signals questionChanged.
     void noteQuestionChanged(int position);
 
     /// @brief Whether "End" asks what to do (an attempt not yet finished), or goes home at once.
@@ -154,10 +156,9 @@ private:
     void setAnswersShown(bool shown);
     void setSaving(bool saving);
     void recount();
-    void afterEdit(int position, bool answeredBefore);
     qint64 sessionSeconds() const;
 
-    InitExam &m_run;
+    InitExam &m_attempt;
     QuestionListModel *m_model;
     int m_count = 0;
     int m_answered = 0;
@@ -172,4 +173,6 @@ private:
     bool m_open = false;
     bool m_saving = false;
     bool m_changed = false;
+    int m_editing = -1;           ///< the position last handed out by editQuestion
+    bool m_editingAnswered = false; ///< whether that question was answered then
 };

@@ -11,9 +11,9 @@
 
 #include <optional>
 
-/// @brief The exam run in progress: the exam asked, its settings, the attempt record and the question on screen.
+/// @brief The attempt in progress: the exam asked, its settings, the attempt record and the question on screen.
 ///
-/// One instance for the process (Global::initExam()); the screens of an exam run
+/// One instance for the process (Global::initExam()); the screens of an attempt
 /// read and change its fields directly.
 class InitExam : public QObject
 {

@@ -2,9 +2,9 @@
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
 
-QuestionListModel::QuestionListModel(const InitExam &run, QObject *parent) : QAbstractListModel(parent), m_run(run)
+QuestionListModel::QuestionListModel(const InitExam &attempt, QObject *parent) : QAbstractListModel(parent), m_attempt(attempt)
 {
-    m_count = int(m_run.exam.questionCount());
+    m_count = int(m_attempt.exam.questionCount());
 }
 
 int QuestionListModel::rowCount(const QModelIndex &parent) const
@@ -14,10 +14,10 @@ int QuestionListModel::rowCount(const QModelIndex &parent) const
 
 QVariant QuestionListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_count || index.row() >= m_run.exam.questionCount())
+    if (!index.isValid() || index.row() >= m_count || index.row() >= m_attempt.exam.questionCount())
         return {};
     const int row = index.row();
-    const Questions &q = m_run.exam.questions->at(row);
+    const Questions &q = m_attempt.exam.questions->at(row);
     switch (role) {
     case PositionRole:
         return row;
@@ -48,7 +48,7 @@ QHash<int, QByteArray> QuestionListModel::roleNames() const
 void QuestionListModel::reload()
 {
     beginResetModel();
-    m_count = int(m_run.exam.questionCount());
+    m_count = int(m_attempt.exam.questionCount());
     m_current = std::clamp(m_current, 0, std::max(m_count - 1, 0));
     endResetModel();
 }
@@ -70,121 +70,4 @@ void QuestionListModel::setCurrent(int position)
     for (int p : {old, position})
         if (p >= 0 && p < m_count)
             Q_EMIT dataChanged(index(p), index(p), {CurrentRole});
-}
-
-// ---- QuestionFilterModel
-
-QuestionFilterModel::QuestionFilterModel(QuestionListModel *source, QObject *parent)
-    : QAbstractListModel(parent), m_source(source)
-{
-    connect(source, &QAbstractItemModel::dataChanged, this, &QuestionFilterModel::sourceChanged);
-    connect(source, &QAbstractItemModel::modelReset, this, [this] {
-        beginResetModel();
-        rebuild();
-        endResetModel();
-        Q_EMIT countChanged();
-    });
-    rebuild();
-}
-
-void QuestionFilterModel::setFilter(int filter)
-{
-    if (filter < All || filter > Unanswered || filter == m_filter)
-        return;
-    beginResetModel();
-    m_filter = filter;
-    rebuild();
-    endResetModel();
-    Q_EMIT filterChanged();
-    Q_EMIT countChanged();
-}
-
-void QuestionFilterModel::rebuild()
-{
-    m_listed.clear();
-    m_offset = 0;
-    if (m_filter == Incomplete) {
-        m_offset = m_source->current();
-    } else if (m_filter == Marked || m_filter == Unanswered) {
-        // Only these filters look at every question, and only when one is chosen.
-        const int role = m_filter == Marked ? QuestionListModel::MarkedRole : QuestionListModel::AnsweredRole;
-        const bool wanted = m_filter == Marked;
-        const int n = m_source->rowCount();
-        for (int p = 0; p < n; ++p)
-            if (m_source->data(m_source->index(p), role).toBool() == wanted)
-                m_listed.append(p);
-    }
-}
-
-int QuestionFilterModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    switch (m_filter) {
-    case Incomplete:
-        return std::max(m_source->rowCount() - m_offset, 0);
-    case Marked:
-    case Unanswered:
-        return int(m_listed.size());
-    default:
-        return m_source->rowCount();
-    }
-}
-
-int QuestionFilterModel::positionAt(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return -1;
-    switch (m_filter) {
-    case Incomplete:
-        return m_offset + row;
-    case Marked:
-    case Unanswered:
-        return m_listed[row];
-    default:
-        return row;
-    }
-}
-
-int QuestionFilterModel::rowOf(int position) const
-{
-    switch (m_filter) {
-    case Incomplete:
-        return position >= m_offset ? position - m_offset : -1;
-    case Marked:
-    case Unanswered:
-        return int(m_listed.indexOf(position));
-    default:
-        return position;
-    }
-}
-
-QVariant QuestionFilterModel::data(const QModelIndex &index, int role) const
-{
-    const int position = positionAt(index.row());
-    if (!index.isValid() || position < 0)
-        return {};
-    // Only the full list shows where the user is.
-    if (role == QuestionListModel::CurrentRole && m_filter != All)
-        return false;
-    return m_source->data(m_source->index(position), role);
-}
-
-void QuestionFilterModel::sourceChanged(const QModelIndex &from, const QModelIndex &to, const QList<int> &roles)
-{
-    const bool marks = roles.isEmpty() || roles.contains(QuestionListModel::MarkedRole);
-    const bool answers = roles.isEmpty() || roles.contains(QuestionListModel::AnsweredRole);
-    const bool moved = m_filter == Incomplete && m_offset != m_source->current();
-    if ((m_filter == Marked && marks) || (m_filter == Unanswered && answers) || moved) {
-        beginResetModel();
-        rebuild();
-        endResetModel();
-        Q_EMIT countChanged();
-        return;
-    }
-    for (int p = from.row(); p <= to.row(); ++p) {
-        const int row = rowOf(p);
-        if (row >= 0 && row < rowCount())
-            Q_EMIT dataChanged(index(row), index(row), roles);
-    }
 }

@@ -11,7 +11,6 @@ ScoreReport::ScoreReport(const ExamHistory &record, qint64 seconds)
     score = record.score();
     passed = PassRule::passes(score);
     picture = QLatin1String(passed ? Ulk_Messages::passed : Ulk_Messages::failed);
-    barColor = PassRule::color(score);
     progress = std::clamp(score / 100.0, 0.0, 1.0);
     heading = S::ExamCode_Test(record.exam_code);
     scoreText = formatScore(score);

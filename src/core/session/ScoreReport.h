@@ -14,7 +14,6 @@ public:
     double score = 0;
     bool passed = false;
     QString picture;      ///< asset path of the result picture
-    quint32 barColor = 0; ///< ARGB of the score bar
     double progress = 0;  ///< the bar's fill, 0 to 1
     QString heading;      ///< "<code>  Test"
     QString scoreText;    ///< "85.0%"

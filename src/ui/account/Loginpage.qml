@@ -47,7 +47,7 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 100
                     Layout.preferredHeight: 100
-                    source: UlkColors.logo
+                    source: Ulk_Messages.logo
                     Accessible.role: Accessible.Graphic
                     Accessible.name: qsTrId("appTitle")
                 }

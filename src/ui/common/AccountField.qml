@@ -32,7 +32,7 @@ ColumnLayout {
         text: field.label
         leftPadding: 34
         font.pixelSize: 13
-        color: input.activeFocus ? UlkColors.primarySwatch : "#616161"
+        color: input.activeFocus ? UlkColors.primarySwatch : UlkColors.textSecondary
     }
 
     RowLayout {
@@ -41,7 +41,7 @@ ColumnLayout {
         Icon {
             name: field.icon
             size: 22
-            color: input.activeFocus ? UlkColors.primarySwatch : "#757575"
+            color: input.activeFocus ? UlkColors.primarySwatch : UlkColors.textHint
             Layout.preferredWidth: 26
         }
         // A TextInput dressed as a field, not a TextField: Qt's TextField hides its
@@ -57,7 +57,7 @@ ColumnLayout {
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
                 font.pixelSize: 16
-                color: "#212121"
+                color: UlkColors.text
                 selectionColor: UlkColors.primarySwatch
                 selectedTextColor: "white"
                 echoMode: field.password ? TextInput.Password : TextInput.Normal
@@ -75,7 +75,7 @@ ColumnLayout {
                 visible: input.text.length === 0 && input.preeditText.length === 0
                 text: field.hint
                 font: input.font
-                color: "#9E9E9E"
+                color: UlkColors.textDisabled
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -83,7 +83,7 @@ ColumnLayout {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: input.activeFocus ? 2 : 1
-                color: input.activeFocus ? UlkColors.primarySwatch : "#9E9E9E"
+                color: input.activeFocus ? UlkColors.primarySwatch : UlkColors.outline
             }
         }
     }

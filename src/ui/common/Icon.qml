@@ -21,6 +21,6 @@ Item {
         text: Icons.glyph(icon.name)
         font.family: Icons.family
         font.pixelSize: icon.size
-        color: "#616161"
+        color: UlkColors.textSecondary
     }
 }

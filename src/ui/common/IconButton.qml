@@ -11,8 +11,8 @@ ToolButton {
     /// What the button does, for screen readers and the tooltip.
     property string label
     property real iconSize: 24
-    property color iconColor: "#616161"
-    property color ringColor: "#1B5E20"
+    property color iconColor: UlkColors.textSecondary
+    property color ringColor: UlkColors.focusRing
 
     Accessible.name: label
     Keys.onReturnPressed: clicked()
@@ -21,7 +21,7 @@ ToolButton {
     contentItem: Icon {
         name: button.iconName
         size: button.iconSize
-        color: button.enabled ? button.iconColor : "#BDBDBD"
+        color: button.enabled ? button.iconColor : UlkColors.iconDisabled
     }
 
     // A tooltip of its own: the label may be an exam code, which the shared tooltip's

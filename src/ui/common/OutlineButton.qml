@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora
 
 // A full-width text button with a 1-pixel border.
 Button {
     id: button
-    property color borderColor: "#9E9E9E"
+    property color borderColor: UlkColors.outline
     flat: true
     font.capitalization: Font.MixedCase
     Accessible.name: text
@@ -13,8 +14,8 @@ Button {
     background: Rectangle {
         implicitHeight: 44
         radius: 2
-        color: button.down ? "#EEEEEE" : (button.visualFocus || button.activeFocus ? "#F1F8E9" : "transparent")
+        color: button.down ? UlkColors.pressedBackground : (button.visualFocus || button.activeFocus ? UlkColors.focusBackground : "transparent")
         border.width: button.visualFocus ? 2 : 1
-        border.color: button.visualFocus ? "#1B5E20" : button.borderColor
+        border.color: button.visualFocus ? UlkColors.focusRing : button.borderColor
     }
 }

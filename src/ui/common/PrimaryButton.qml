@@ -25,6 +25,6 @@ Button {
                            : (button.activeFocus ? Qt.darker(UlkColors.primarySwatch, 1.1) : UlkColors.primarySwatch)
         // On green a tint alone hardly shows the keyboard: a dark edge does.
         border.width: button.visualFocus ? 3 : 0
-        border.color: "#1B5E20"
+        border.color: UlkColors.focusRing
     }
 }

@@ -126,7 +126,7 @@ ListView {
             anchors.horizontalCenter: parent.horizontalCenter
             name: list.errorText.length > 0 ? "error_outline" : "inbox"
             size: 48
-            color: "#9E9E9E"
+            color: UlkColors.textDisabled
         }
         Label {
             objectName: "listEmptyText"
@@ -135,7 +135,7 @@ ListView {
             wrapMode: Text.Wrap
             text: list.errorText.length > 0 ? list.errorText : list.emptyText
             textFormat: Text.PlainText
-            color: list.errorText.length > 0 ? "#C62828" : "#616161"
+            color: list.errorText.length > 0 ? UlkColors.errorText : UlkColors.textSecondary
             font.pixelSize: 15
         }
     }

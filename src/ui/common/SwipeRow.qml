@@ -16,7 +16,7 @@ SwipeDelegate {
     property string badgeLabel
     property color badgeTint: "black"
     property string subtitle
-    property color subtitleColor: "#757575"
+    property color subtitleColor: UlkColors.textHint
     property int subtitleSize: 14
     property bool selected: false
     /// The row the keyboard is on: the current row, while the keys go to its list or to
@@ -35,13 +35,13 @@ SwipeDelegate {
     bottomPadding: 0
     Accessible.name: title + " " + badgeLabel
 
-    background: Rectangle { color: "#EEEEEE" }
+    background: Rectangle { color: UlkColors.swipeBackground }
 
     contentItem: Item {
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 4
-            color: row.selected ? "#F1F8E9" : "white"
+            color: row.selected ? UlkColors.focusBackground : "white"
 
             FocusRing { shown: row.keyCurrent || row.visualFocus }
 
@@ -116,7 +116,7 @@ SwipeDelegate {
         x: atRight ? row.width - width : 0
         width: row.width / 2
         height: row.height
-        color: SwipeDelegate.pressed ? "#D32F2F" : "#F44336"
+        color: SwipeDelegate.pressed ? UlkColors.dangerPressed : UlkColors.danger
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("delete")
         Row {

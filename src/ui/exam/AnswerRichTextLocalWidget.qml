@@ -10,13 +10,13 @@ ColumnLayout {
     id: widget
     objectName: "answerRichText"
 
-    required property QuestionPresenter presenter
+    required property QuestionPageModel pageModel
 
-    visible: presenter.answersShown
+    visible: pageModel.answersShown
     spacing: 6
 
     Repeater {
-        model: widget.presenter.answersShown ? widget.presenter.answerLines : []
+        model: widget.pageModel.answersShown ? widget.pageModel.answerLines : []
         delegate: Item {
             id: answerLine
             required property var modelData
@@ -56,7 +56,7 @@ ColumnLayout {
     MarkupCut {
         Layout.fillWidth: true
         name: "answer"
-        notice: widget.presenter.answersShown ? widget.presenter.answerCut : ""
-        onShowMore: widget.presenter.showMoreAnswer()
+        notice: widget.pageModel.answersShown ? widget.pageModel.answerCut : ""
+        onShowMore: widget.pageModel.showMoreAnswer()
     }
 }

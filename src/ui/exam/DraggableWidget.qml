@@ -6,7 +6,7 @@ import Velmora
 
 // A drag-and-drop question: labels dragged (or picked and placed, by click or keyboard)
 // onto targets of the picture, taken up from there again, and "Reset". In review nothing
-// moves. The rules live in DraggableWidgetState.
+// moves. The rules live in DragDropBoard, the drawing state in DraggableWidgetModel.
 ColumnLayout {
     id: widget
     objectName: "draggableWidget"
@@ -16,7 +16,7 @@ ColumnLayout {
 
     spacing: 10
 
-    DraggableWidgetState {
+    DraggableWidgetModel {
         id: dnd
         objectName: "draggableState"
         run: widget.run
@@ -26,7 +26,7 @@ ColumnLayout {
 
     PictureQuestionFrame {
         Layout.fillWidth: true
-        pictureState: dnd
+        pictureModel: dnd
 
         Item {
             id: board
@@ -116,7 +116,7 @@ ColumnLayout {
                         color: "transparent"
                         radius: 2
                         border.width: 3
-                        border.color: piece.picked ? "#F9A825" : UlkColors.primaryColor
+                        border.color: piece.picked ? UlkColors.picked : UlkColors.primaryColor
                     }
 
                     MouseArea {
@@ -215,7 +215,7 @@ ColumnLayout {
             text: dnd.pickedText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#6D4C41"
+            color: UlkColors.pickedText
         }
     }
 }

@@ -150,7 +150,7 @@ Popup {
                 // The row the keys act on carries the ring; the question on screen stays grey.
                 readonly property bool keyCurrent: ListView.isCurrentItem && ListView.view !== null && ListView.view.activeFocus
                 background: Rectangle {
-                    color: rowItem.current ? "#E0E0E0" : "transparent"
+                    color: rowItem.current ? UlkColors.currentRow : "transparent"
                     FocusRing { shown: rowItem.keyCurrent }
                 }
                 contentItem: RowLayout {
@@ -167,7 +167,7 @@ Popup {
                         Layout.rightMargin: 8
                         role: rowItem.answered ? "answered" : "unanswered"
                         size: 18
-                        color: rowItem.answered ? UlkColors.primarySwatch : "#9E9E9E"
+                        color: rowItem.answered ? UlkColors.primarySwatch : UlkColors.textDisabled
                     }
                     Label {
                         Layout.fillWidth: true
@@ -179,7 +179,7 @@ Popup {
                     ExamIcon {
                         Layout.rightMargin: 12
                         role: "arrow"
-                        color: "#9E9E9E"
+                        color: UlkColors.textDisabled
                     }
                 }
                 onClicked: navigator.pick(index)

@@ -5,7 +5,7 @@ import Velmora
 
 // A hot-area question: areas of the picture clicked on and off (a click, or Tab and Space);
 // while answers are shown, the correct areas lie below them. In review they do not change.
-// Rules in HotAreaWidgetState.
+// Rules in HotAreaRules, the drawing state in HotAreaWidgetModel.
 ColumnLayout {
     id: widget
     objectName: "hotAreaWidget"
@@ -15,7 +15,7 @@ ColumnLayout {
 
     spacing: 10
 
-    HotAreaWidgetState {
+    HotAreaWidgetModel {
         id: hot
         objectName: "hotAreaState"
         run: widget.run
@@ -25,7 +25,7 @@ ColumnLayout {
 
     PictureQuestionFrame {
         Layout.fillWidth: true
-        pictureState: hot
+        pictureModel: hot
 
         Item {
             width: hot.drawnWidth

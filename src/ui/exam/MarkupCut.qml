@@ -24,7 +24,7 @@ RowLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 15
-        color: "#5D4037"
+        color: UlkColors.noticeText
     }
     OutlineButton {
         objectName: cut.name + "ShowMore"

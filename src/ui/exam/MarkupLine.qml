@@ -3,12 +3,12 @@ import QtQuick.Controls
 import Velmora
 
 // One line of question markup: plain text (never interpreted), or a picture from the
-// exam's own folder, decoded at most at the size QuestionPresenter allows and shown at that
+// exam's own folder, decoded at most at the size MarkupLayout allows and shown at that
 // size or scaled down to the width there is.
 Item {
     id: line
 
-    /// {image, text, source, missing, cut, note, decodeWidth, decodeHeight} as QuestionPresenter makes it.
+    /// {image, text, source, missing, cut, note, decodeWidth, decodeHeight} as MarkupLines makes it.
     required property var entry
     property int fontSize: 16
 
@@ -50,27 +50,13 @@ Item {
     }
 
     // A picture that is not there.
-    Rectangle {
+    MissingPicture {
         id: broken
         objectName: line.entry.cut === true ? "markupCutImage" : "markupMissingImage"
         visible: line.placeholder
         implicitHeight: 64
         width: Math.min(parent.width, line.entry.cut === true ? 480 : 240)
         height: implicitHeight
-        color: "#F5F5F5"
-        border.color: "#BDBDBD"
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
-            Label {
-                text: line.placeholder ? (line.entry.cut === true ? line.entry.note : line.entry.text) : ""
-                textFormat: Text.PlainText
-                color: "#757575"
-                elide: Text.ElideMiddle
-                width: Math.min(implicitWidth, broken.width - 60)
-                anchors.verticalCenter: parent.verticalCenter
-            }
-        }
+        text: line.placeholder ? (line.entry.cut === true ? line.entry.note : line.entry.text) : ""
     }
 }

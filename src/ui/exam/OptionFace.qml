@@ -16,7 +16,7 @@ RowLayout {
     ExamIcon {
         Layout.alignment: Qt.AlignTop
         role: face.multiple ? (face.selected ? "checkOn" : "checkOff") : (face.selected ? "radioOn" : "radioOff")
-        color: face.selected ? UlkColors.primaryColor : "#616161"
+        color: face.selected ? UlkColors.primaryColor : UlkColors.textSecondary
     }
     Label {
         Layout.alignment: Qt.AlignTop

@@ -9,14 +9,14 @@ import Velmora
 ColumnLayout {
     id: frame
 
-    required property PictureQuestionState pictureState
+    required property PictureQuestionModel pictureModel
     /// The interactive area, drawn over the picture at the scaled size.
     default property alias area: board.data
 
     spacing: 6
 
     Repeater {
-        model: frame.pictureState.linesBefore
+        model: frame.pictureModel.linesBefore
         delegate: MarkupLine {
             required property var modelData
             Layout.fillWidth: true
@@ -27,47 +27,35 @@ ColumnLayout {
     Item {
         id: board
         objectName: "pictureBoard"
-        visible: frame.pictureState.answerable
-        Layout.preferredWidth: frame.pictureState.drawnWidth
-        Layout.preferredHeight: visible ? frame.pictureState.drawnHeight : 0
+        visible: frame.pictureModel.answerable
+        Layout.preferredWidth: frame.pictureModel.drawnWidth
+        Layout.preferredHeight: visible ? frame.pictureModel.drawnHeight : 0
 
         Image {
             objectName: "pictureBackground"
-            width: frame.pictureState.drawnWidth
-            height: frame.pictureState.drawnHeight
-            visible: !frame.pictureState.pictureMissing
-            source: visible ? frame.pictureState.pictureSource : ""
+            width: frame.pictureModel.drawnWidth
+            height: frame.pictureModel.drawnHeight
+            visible: !frame.pictureModel.pictureMissing
+            source: visible ? frame.pictureModel.pictureSource : ""
             // Decoded at a bounded size whatever the file holds; drawn scaled to the question.
-            sourceSize: frame.pictureState.pictureDecodeSize
+            sourceSize: frame.pictureModel.pictureDecodeSize
             asynchronous: true
             fillMode: Image.Stretch
             Accessible.role: Accessible.Graphic
-            Accessible.name: frame.pictureState.pictureName
+            Accessible.name: frame.pictureModel.pictureName
         }
         // The picture is not there: its place stays, so the rectangles can still be used.
-        Rectangle {
+        MissingPicture {
             objectName: "pictureMissing"
-            visible: frame.pictureState.pictureMissing
-            width: frame.pictureState.drawnWidth
-            height: frame.pictureState.drawnHeight
-            color: "#F5F5F5"
-            border.color: "#BDBDBD"
-            Row {
-                anchors.centerIn: parent
-                spacing: 8
-                ExamIcon { role: "brokenImage"; color: "#9E9E9E" }
-                Label {
-                    text: frame.pictureState.pictureName
-                    textFormat: Text.PlainText
-                    color: "#757575"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-            }
+            visible: frame.pictureModel.pictureMissing
+            width: frame.pictureModel.drawnWidth
+            height: frame.pictureModel.drawnHeight
+            text: frame.pictureModel.pictureName
         }
     }
 
     Repeater {
-        model: frame.pictureState.linesAfter
+        model: frame.pictureModel.linesAfter
         delegate: MarkupLine {
             required property var modelData
             Layout.fillWidth: true
@@ -78,20 +66,20 @@ ColumnLayout {
     MarkupCut {
         Layout.fillWidth: true
         name: "picture"
-        notice: frame.pictureState.textCut
-        onShowMore: frame.pictureState.showMore()
+        notice: frame.pictureModel.textCut
+        onShowMore: frame.pictureModel.showMore()
     }
 
     Label {
         objectName: "pictureNotice"
-        visible: !frame.pictureState.answerable
+        visible: !frame.pictureModel.answerable
         Layout.fillWidth: true
         Layout.topMargin: 8
         padding: 12
         text: qsTrId("picture_unanswerable")
         wrapMode: Text.Wrap
         font.pixelSize: 15
-        color: "#5D4037"
-        background: Rectangle { color: "#FFF3E0"; radius: 6 }
+        color: UlkColors.noticeText
+        background: Rectangle { color: UlkColors.noticeBackground; radius: 6 }
     }
 }

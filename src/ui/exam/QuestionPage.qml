@@ -34,15 +34,15 @@ Item {
         placeAnswer()
     }
     function placeAnswer() {
-        if (!revealPending || !pagePresenter.answersShown)
+        if (!revealPending || !pageModel.answersShown)
             return
         const top = answerArea.mapToItem(scroller.contentItem, 0, 0).y
         const bottom = top + answerArea.height + 16
         scroller.contentY = clampY(Math.min(top, Math.max(scroller.contentY, bottom - scroller.height)))
     }
 
-    QuestionPresenter {
-        id: pagePresenter
+    QuestionPageModel {
+        id: pageModel
         run: slot.run
         position: slot.position
     }
@@ -52,7 +52,7 @@ Item {
         id: head
         width: parent.width
         height: 52
-        color: "#FAFAFA"
+        color: UlkColors.headerBackground
         RowLayout {
             x: Math.max(12, (parent.width - content.width) / 2)
             width: Math.min(parent.width - 24, content.width)
@@ -60,7 +60,7 @@ Item {
             Label {
                 objectName: "questionHeader"
                 Layout.fillWidth: true
-                text: pagePresenter.headerText
+                text: pageModel.headerText
                 font.bold: true
                 font.pixelSize: 17
                 elide: Text.ElideRight
@@ -70,7 +70,7 @@ Item {
                 Accessible.name: qsTrId("keys_reveal")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("keys_reveal") + " (Ctrl+R)"
-                contentItem: ExamIcon { role: pagePresenter.answersShown ? "eyeOpen" : "eyeClosed" }
+                contentItem: ExamIcon { role: pageModel.answersShown ? "eyeOpen" : "eyeClosed" }
                 onClicked: slot.run.toggleAnswer()
                 FocusRing { shown: parent.visualFocus }
             }
@@ -82,16 +82,16 @@ Item {
                 // Checkable, so assistive tools say whether the question is marked (Qt's
                 // controls put their own state over Accessible.checked); the mark is the run's.
                 checkable: true
-                checked: pagePresenter.marked
+                checked: pageModel.marked
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("keys_mark") + " (Ctrl+M)"
                 contentItem: ExamIcon {
-                    role: pagePresenter.marked ? "bookmarked" : "bookmark"
-                    color: pagePresenter.marked ? "#F9A825" : "#616161"
+                    role: pageModel.marked ? "bookmarked" : "bookmark"
+                    color: pageModel.marked ? UlkColors.marked : UlkColors.textSecondary
                 }
                 onClicked: {
                     slot.run.toggleMark(slot.position)
-                    checked = Qt.binding(() => pagePresenter.marked)
+                    checked = Qt.binding(() => pageModel.marked)
                 }
                 FocusRing { shown: parent.visualFocus }
             }
@@ -121,22 +121,22 @@ Item {
 
             Item { Layout.preferredHeight: 20 }
 
-            // The question presenter by type: drag-and-drop and hot-area questions draw their
+            // The question pageModel by type: drag-and-drop and hot-area questions draw their
             // markup around an interactive picture, every other type its markup only.
             // (Loaders by file: Qt 6.4 refuses to let a Loader make a bound inline component.)
             Loader {
                 objectName: "questionPresenter"
                 Layout.fillWidth: true
                 Component.onCompleted: {
-                    switch (pagePresenter.kind) {
-                    case "dragdrop":
+                    switch (pageModel.kind) {
+                    case QuestionPageModel.DragDrop:
                         setSource("DraggableWidget.qml", { run: slot.run, position: slot.position })
                         break
-                    case "hotarea":
+                    case QuestionPageModel.HotArea:
                         setSource("HotAreaWidget.qml", { run: slot.run, position: slot.position })
                         break
                     default:
-                        setSource("QuestionRichTextLocalWidget.qml", { presenter: pagePresenter })
+                        setSource("QuestionRichTextLocalWidget.qml", { pageModel: pageModel })
                     }
                 }
             }
@@ -147,14 +147,14 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 10
                 Component.onCompleted: {
-                    if (pagePresenter.kind === "single")
-                        setSource("SingleOptionsWidget.qml", { presenter: pagePresenter })
-                    else if (pagePresenter.kind === "multiple")
-                        setSource("MultipleOptionsWidget.qml", { presenter: pagePresenter })
+                    if (pageModel.kind === QuestionPageModel.Single)
+                        setSource("SingleOptionsWidget.qml", { pageModel: pageModel })
+                    else if (pageModel.kind === QuestionPageModel.Multiple)
+                        setSource("MultipleOptionsWidget.qml", { pageModel: pageModel })
                 }
             }
 
-            Item { Layout.preferredHeight: pagePresenter.answersShown ? 5 : 20 }
+            Item { Layout.preferredHeight: pageModel.answersShown ? 5 : 20 }
 
             // The answer: the comparison box of choice questions, the file's answer text otherwise.
             Loader {
@@ -164,9 +164,8 @@ Item {
                 onYChanged: slot.placeAnswer()
                 Layout.fillWidth: true
                 Component.onCompleted: {
-                    const choice = pagePresenter.kind === "single" || pagePresenter.kind === "multiple"
-                    setSource(choice ? "SelectAnswerWidget.qml" : "AnswerRichTextLocalWidget.qml",
-                              { presenter: pagePresenter })
+                    setSource(pageModel.hasOptions ? "SelectAnswerWidget.qml" : "AnswerRichTextLocalWidget.qml",
+                              { pageModel: pageModel })
                 }
             }
         }

@@ -9,12 +9,12 @@ ColumnLayout {
     id: widget
     objectName: "questionRichText"
 
-    required property QuestionPresenter presenter
+    required property QuestionPageModel pageModel
 
     spacing: 6
 
     Repeater {
-        model: widget.presenter.questionLines
+        model: widget.pageModel.questionLines
         delegate: MarkupLine {
             required property var modelData
             Layout.fillWidth: true
@@ -25,7 +25,7 @@ ColumnLayout {
     MarkupCut {
         Layout.fillWidth: true
         name: "question"
-        notice: widget.presenter.questionCut
-        onShowMore: widget.presenter.showMoreQuestion()
+        notice: widget.pageModel.questionCut
+        onShowMore: widget.pageModel.showMoreQuestion()
     }
 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
+import Velmora
 
 // A row of equal segments on a light grey rounded ground; the chosen one is a white
 // rounded button. Choosing another segment reports its index; the chosen one does nothing.
@@ -17,7 +18,7 @@ Rectangle {
 
     implicitHeight: 40
     radius: 8
-    color: "#E0E0E0"
+    color: UlkColors.track
 
     Row {
         id: row
@@ -44,7 +45,7 @@ Rectangle {
                     radius: 6
                     color: bar.currentIndex === segment.index ? "white" : "transparent"
                     border.width: segment.visualFocus ? 2 : 0
-                    border.color: "#068b0d"
+                    border.color: UlkColors.primaryColor
                 }
                 contentItem: Label {
                     text: segment.modelData

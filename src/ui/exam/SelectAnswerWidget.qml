@@ -9,10 +9,10 @@ Item {
     id: widget
     objectName: "selectAnswer"
 
-    required property QuestionPresenter presenter
+    required property QuestionPageModel pageModel
 
-    implicitHeight: presenter.answersShown ? box.implicitHeight : 0
-    visible: presenter.answersShown
+    implicitHeight: pageModel.answersShown ? box.implicitHeight : 0
+    visible: pageModel.answersShown
 
     Rectangle {
         id: box
@@ -40,7 +40,7 @@ Item {
                 Label {
                     id: yourAnswer
                     objectName: "yourAnswer"
-                    text: widget.presenter.yourAnswer
+                    text: widget.pageModel.yourAnswer
                     textFormat: Text.PlainText
                     font.pixelSize: 20
                     font.bold: true
@@ -58,7 +58,7 @@ Item {
                 Label {
                     id: correctAnswers
                     objectName: "correctAnswers"
-                    text: widget.presenter.correctAnswer
+                    text: widget.pageModel.correctAnswer
                     textFormat: Text.PlainText
                     font.pixelSize: 20
                     font.bold: true
@@ -68,7 +68,7 @@ Item {
                 objectName: "explanation"
                 Layout.fillWidth: true
                 visible: text.length > 0
-                text: widget.presenter.explanation
+                text: widget.pageModel.explanation
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 15

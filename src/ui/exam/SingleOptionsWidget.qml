@@ -8,19 +8,19 @@ ColumnLayout {
     id: widget
     objectName: "singleOptions"
 
-    required property QuestionPresenter presenter
+    required property QuestionPageModel pageModel
 
     spacing: 8
 
     Repeater {
-        model: widget.presenter.choices
+        model: widget.pageModel.choices
         delegate: SingleOptionRow {
             required property int index
             required property string choiceText
             objectName: "option" + label
             Layout.fillWidth: true
             optionText: choiceText
-            onClicked: widget.presenter.choices.choose(index)
+            onClicked: widget.pageModel.choices.choose(index)
         }
     }
 }

@@ -115,7 +115,7 @@ Page {
         Rectangle {
             width: parent.width
             height: 1
-            color: "#E0E0E0"
+            color: UlkColors.divider
         }
         RowLayout {
             anchors.fill: parent

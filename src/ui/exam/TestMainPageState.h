@@ -2,10 +2,29 @@
 
 #include "session/ExamRun.h"
 #include "session/QuestionListModel.h"
-#include "ui/exam/ExamQmlTypes.h"
+#include "ui/exam/QuestionFilterModel.h"
 #include "ui/shell/BasePage.h"
 
 #include <QVariantList>
+#include <QtQml/qqml.h>
+
+// The run and its question list are the core's (it knows no QML); the screen shows them to
+// QML under their own names, so the pages can bind to them (`required property ExamRun run`).
+struct ExamRunForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ExamRun)
+    QML_NAMED_ELEMENT(ExamRun)
+    QML_UNCREATABLE("the test screen's state owns the run")
+};
+
+struct QuestionListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QuestionListModel)
+    QML_NAMED_ELEMENT(QuestionListModel)
+    QML_UNCREATABLE("the run owns its question list")
+};
 
 /// @brief The test screen: the run on screen (ExamRun), the navigator's list, and the screen's
 /// exits — "End" with its four choices, "Submit", "Exit" in a review, and closing the window.

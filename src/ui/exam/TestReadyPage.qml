@@ -73,7 +73,7 @@ Page {
                 visible: state.examTitle.length > 0
                 text: state.examTitle
                 textFormat: Text.PlainText
-                color: "#757575"
+                color: UlkColors.textHint
                 font.pixelSize: 16
                 wrapMode: Text.Wrap
             }
@@ -97,8 +97,8 @@ Page {
                 Layout.fillWidth: true
                 implicitHeight: tips.implicitHeight + 24
                 radius: 4
-                color: "#FFF8E1"
-                border.color: "#FFB300"
+                color: UlkColors.tipBackground
+                border.color: UlkColors.tipBorder
                 border.width: 1
                 Label {
                     id: tips
@@ -107,7 +107,7 @@ Page {
                     text: qsTrId("test_tips")
                     wrapMode: Text.Wrap
                     font.pixelSize: 15
-                    color: "#5D4037"
+                    color: UlkColors.noticeText
                 }
             }
 

@@ -40,7 +40,7 @@ Page {
             text: reportRow.label
             textFormat: Text.PlainText
             font.pixelSize: 16
-            color: "#616161"
+            color: UlkColors.textSecondary
             wrapMode: Text.Wrap
         }
         Label {
@@ -102,7 +102,7 @@ Page {
                 Layout.fillWidth: true
                 implicitHeight: 10
                 radius: 5
-                color: "#E0E0E0"
+                color: UlkColors.track
                 Accessible.role: Accessible.ProgressBar
                 Accessible.name: qsTrId("Your_Score")
                 Rectangle {
@@ -110,7 +110,7 @@ Page {
                     width: parent.width * state.progress
                     height: parent.height
                     radius: 5
-                    color: state.barColor
+                    color: state.passed ? UlkColors.scorePass : UlkColors.scoreFail
                 }
             }
 

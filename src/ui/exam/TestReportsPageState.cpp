@@ -3,6 +3,7 @@
 #include "app/Logging.h"
 #include "session/AttemptFlow.h"
 #include "session/ScoreReport.h"
+#include "ui/common/UlkMessagesQml.h"
 #include "text/S.h"
 #include "text/StoreMessages.h"
 
@@ -19,9 +20,8 @@ TestReportsPageState::TestReportsPageState(QObject *parent)
 TestReportsPageState::~TestReportsPageState() = default;
 
 bool TestReportsPageState::passed() const { return d->report.passed; }
-QString TestReportsPageState::picture() const { return QStringLiteral("qrc:/Velmora/") + d->report.picture; }
+QString TestReportsPageState::picture() const { return UlkMessagesQml::url(d->report.picture); }
 QString TestReportsPageState::resultText() const { return passed() ? S::result_passed() : S::result_failed(); }
-QColor TestReportsPageState::barColor() const { return QColor::fromRgba(d->report.barColor); }
 double TestReportsPageState::progress() const { return d->report.progress; }
 QString TestReportsPageState::heading() const { return d->report.heading; }
 QString TestReportsPageState::scoreText() const { return d->report.scoreText; }

@@ -2,7 +2,6 @@
 
 #include "ui/shell/BasePage.h"
 
-#include <QColor>
 
 /// @brief The score report of the attempt just saved: result, score, correct answers, mode,
 /// date and time; home, "Exam Details" (a review) and "Retake Exam".
@@ -14,7 +13,6 @@ class TestReportsPageState : public BasePage
     Q_PROPERTY(QString picture READ picture NOTIFY reportChanged)
     /// What the picture says, for those who do not see it: "Passed" or "Failed".
     Q_PROPERTY(QString resultText READ resultText NOTIFY reportChanged)
-    Q_PROPERTY(QColor barColor READ barColor NOTIFY reportChanged)
     Q_PROPERTY(double progress READ progress NOTIFY reportChanged)
     Q_PROPERTY(QString heading READ heading NOTIFY reportChanged)
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY reportChanged)
@@ -33,7 +31,6 @@ public:
     bool passed() const;
     QString picture() const;
     QString resultText() const;
-    QColor barColor() const;
     double progress() const;
     QString heading() const;
     QString scoreText() const;

@@ -70,7 +70,7 @@ Item {
                 objectName: widget.objectName + "Open" + row.index
                 visible: widget.rowStyle !== "dated"
                 iconName: row.notFinish ? "play_arrow" : "arrow_forward"
-                iconColor: "#4CAF50"
+                iconColor: UlkColors.primarySwatch
                 label: row.actionText
                 onClicked: widget.controller.openAttempt(row.index)
             }
@@ -81,7 +81,7 @@ Item {
                 flat: true
                 text: row.actionText
                 font.capitalization: Font.MixedCase
-                Material.foreground: "#4CAF50"
+                Material.foreground: UlkColors.primarySwatch
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
@@ -95,7 +95,7 @@ Item {
                 visible: widget.rowStyle === "dated"
                 focusPolicy: Qt.NoFocus
                 iconName: "play_circle"
-                iconColor: "#4CAF50"
+                iconColor: UlkColors.primarySwatch
                 label: row.actionText
                 onClicked: widget.controller.openAttempt(row.index)
             }

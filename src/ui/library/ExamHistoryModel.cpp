@@ -5,6 +5,7 @@
 #include "store/StoreNotices.h"
 #include "text/Common.h"
 #include "text/S.h"
+#include "ui/common/UlkColors.h"
 
 #include <QLocale>
 
@@ -15,6 +16,10 @@ ExamHistoryModel::ExamHistoryModel(Filter filter, QObject *parent) : AsyncListMo
     connect(StoreNotices::instance(), &StoreNotices::attemptsChanged, this, [this](const QString &uniqueCode) {
         if (m_filter == All || m_uniquecode.isNull() || uniqueCode == m_uniquecode)
             reloadSoon();
+    });
+    connect(UlkColors::instance(), &UlkColors::paletteChanged, this, [this] {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0), index(rowCount() - 1), {ScoreColorRole});
     });
 }
 
@@ -34,7 +39,7 @@ QString ExamHistoryModel::scoreText(double score)
 
 QColor ExamHistoryModel::scoreColor(double score)
 {
-    return QColor::fromRgba(PassRule::color(score));
+    return PassRule::passes(score) ? UlkColors::instance()->scorePass() : UlkColors::instance()->scoreFail();
 }
 
 QString ExamHistoryModel::progressText(const ExamHistory &h)

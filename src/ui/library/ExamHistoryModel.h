@@ -57,7 +57,7 @@ public:
 
     /// @brief The score as its shortest decimal form with at least one fraction digit, and "%".
     static QString scoreText(double score);
-    /// @brief Green when the score passes (PassRule: 80 or more), red otherwise.
+    /// @brief The palette's colour of a score that passes (PassRule: 80 or more), or fails.
     static QColor scoreColor(double score);
     /// @brief "(answered/count)", answered being count minus the unanswered questions.
     static QString progressText(const ExamHistory &h);

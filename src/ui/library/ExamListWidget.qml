@@ -56,7 +56,7 @@ Item {
             iconName: "description"
             title: examCode
             badgeLabel: examVersion
-            badgeTint: "#757575"
+            badgeTint: UlkColors.textHint
             subtitle: questionsText
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index

@@ -1,12 +1,11 @@
 #include "ui/library/ExamListWidgetState.h"
 
 #include "session/AttemptFlow.h"
-#include "ui/library/LibraryActions.h"
 #include "ui/library/MainPageState.h"
 
 #include <QTimer>
 
-ExamListWidgetState::ExamListWidgetState(QObject *parent) : BasePage(parent), m_model(new ExamListModel(this))
+ExamListWidgetState::ExamListWidgetState(QObject *parent) : ExamListState(true, parent)
 {
     QTimer::singleShot(0, this, &ExamListWidgetState::readCache);
 }
@@ -47,12 +46,4 @@ void ExamListWidgetState::quickStart(int row)
         return;
     AttemptFlow::app().choose(m_model->record(row));
     pushPage(Screen::TestReadyPage);
-}
-
-void ExamListWidgetState::removeExam(int row)
-{
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    m_lastRemoval = LibraryActions::removeExam(m_model->record(row), true, this,
-                                               [this](const QString &message) { Q_EMIT removalFailed(message); });
 }

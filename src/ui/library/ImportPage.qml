@@ -77,7 +77,7 @@ Page {
             OutlineButton {
                 objectName: "importButton"
                 Layout.fillWidth: true
-                borderColor: "#BDBDBD"
+                borderColor: UlkColors.outlineSubtle
                 text: state.buttonText
                 onClicked: state.importFile()
             }

@@ -185,7 +185,7 @@ Page {
             radius: width / 2
             color: "transparent"
             border.width: 3
-            border.color: "#1B5E20"
+            border.color: UlkColors.focusRing
             visible: addButton.visualFocus
         }
     }

@@ -45,7 +45,7 @@ Dialog {
                 implicitWidth: 88
                 implicitHeight: 40
                 radius: 4
-                color: okButton.activeFocus ? "#E8F5E9" : "transparent"
+                color: okButton.activeFocus ? UlkColors.buttonFocusBackground : "transparent"
                 border.width: 1
                 border.color: UlkColors.primarySwatch
                 // The only answer always has the keyboard: its ring says so.

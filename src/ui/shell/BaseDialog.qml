@@ -132,7 +132,7 @@ Popup {
                         contentItem: Label {
                             text: confirmButton.text
                             font: confirmButton.font
-                            color: "#E9570E"
+                            color: UlkColors.confirmText
                         }
                         onClicked: state._clickConfirm()
                     }

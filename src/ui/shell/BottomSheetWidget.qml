@@ -87,13 +87,13 @@ Popup {
                         Keys.onDownPressed: sheet.moveFocus(index, 1)
                         Keys.onTabPressed: sheet.moveFocus(index, 1)
                         Keys.onBacktabPressed: sheet.moveFocus(index, -1)
-                        FocusRing { shown: entry.visualFocus; ringColor: "#1976D2" }
+                        FocusRing { shown: entry.visualFocus; ringColor: UlkColors.chooserAccent }
                         contentItem: Label {
                             text: entry.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: 16
-                            color: "#1976D2"
+                            color: UlkColors.chooserAccent
                         }
                         onClicked: {
                             sheet.returnFocusTo = null
@@ -119,9 +119,9 @@ Popup {
             Keys.onBacktabPressed: sheet.moveFocus(choices.count, -1)
             background: Rectangle {
                 radius: 10
-                color: cancel.down ? "#EEEEEE" : "white"
+                color: cancel.down ? UlkColors.pressedBackground : "white"
                 border.width: cancel.visualFocus ? 2 : 0
-                border.color: "#1976D2"
+                border.color: UlkColors.chooserAccent
             }
             contentItem: Label {
                 text: cancel.text
@@ -129,7 +129,7 @@ Popup {
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: 16
                 font.weight: Font.Medium
-                color: "#1976D2"
+                color: UlkColors.chooserAccent
             }
             onClicked: sheet.close()
         }

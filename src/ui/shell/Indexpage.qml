@@ -18,7 +18,7 @@ Page {
     Image {
         id: logo
         objectName: "splashLogo"
-        source: UlkColors.logo
+        source: Ulk_Messages.logo
         width: 100
         height: 100
         sourceSize.width: 200
@@ -33,7 +33,7 @@ Page {
     Label {
         objectName: "splashTitle"
         text: qsTrId("appTitle")
-        color: "#4CAF50"
+        color: UlkColors.primarySwatch
         font.pixelSize: 18
         lineHeight: 1.2
         anchors.horizontalCenter: parent.horizontalCenter

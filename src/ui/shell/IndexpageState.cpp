@@ -6,6 +6,15 @@
 #include "text/S.h"
 #include "text/StoreMessages.h"
 
+namespace {
+double g_timeScale = 1;
+} // namespace
+
+void IndexpageState::setTimeScale(double scale)
+{
+    g_timeScale = scale > 0 ? scale : 1;
+}
+
 IndexpageState::IndexpageState(QObject *parent) : BasePage(parent)
 {
     m_timer.setSingleShot(true);
@@ -36,7 +45,7 @@ void IndexpageState::readCache()
             leaveWhenReady();
         });
     }
-    m_timer.start(m_gateDelay);
+    m_timer.start(int(m_gateDelay * g_timeScale));
 }
 
 void IndexpageState::runGate()

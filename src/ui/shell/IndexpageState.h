@@ -22,6 +22,10 @@ public:
     int gateDelay() const { return m_gateDelay; }
     void setGateDelay(int ms);
 
+    /// @brief How long one of the gate's milliseconds lasts (1: a real millisecond). Tests run
+    /// the gate's two seconds faster with a smaller scale; every splash made afterwards keeps it.
+    static void setTimeScale(double scale);
+
     /// @brief Starts the library's start-up work and schedules the sign-in gate after gateDelay milliseconds.
     Q_INVOKABLE void readCache();
     /// @brief Applies the sign-in validity rule and replaces the splash, once the library is ready

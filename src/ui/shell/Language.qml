@@ -70,9 +70,9 @@ Page {
                     Keys.onDownPressed: choice.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                     background: Rectangle {
                         implicitHeight: 44
-                        color: choice.down ? "#EEEEEE" : (choice.visualFocus ? "#F1F8E9" : "transparent")
+                        color: choice.down ? UlkColors.pressedBackground : (choice.visualFocus ? UlkColors.focusBackground : "transparent")
                         border.width: choice.visualFocus ? 2 : 1
-                        border.color: choice.visualFocus ? UlkColors.primarySwatch : "#BDBDBD"
+                        border.color: choice.visualFocus ? UlkColors.primarySwatch : UlkColors.outlineSubtle
                     }
                     onClicked: languageState.choose(index)
 

@@ -35,7 +35,7 @@ Drawer {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 160
-            color: "#9E9E9E"
+            color: UlkColors.drawerHeader
             Column {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
@@ -46,7 +46,7 @@ Drawer {
                     width: 64
                     height: 64
                     radius: 32
-                    color: "#E0E0E0"
+                    color: UlkColors.avatarBackground
                     Icon {
                         anchors.centerIn: parent
                         name: "person"

@@ -1,80 +1,58 @@
-#include "session/PictureQuestionState.h"
+#include "ui/exam/PictureQuestionModel.h"
 
+#include "exam/MarkupLayout.h"
+#include "exam/PictureSize.h"
 #include "exam/QuestionMarkup.h"
 #include "exam/SafeName.h"
 #include "session/ExamRun.h"
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
-#include "session/QuestionPresenter.h"
+#include "ui/common/UlkColors.h"
+#include "ui/exam/MarkupLines.h"
 
 #include <QFileInfo>
 #include <QUrl>
 #include <QVariantMap>
 
-PictureQuestionState::PictureQuestionState(QObject *parent) : QAbstractListModel(parent) {}
+PictureQuestionModel::PictureQuestionModel(QObject *parent) : QAbstractListModel(parent) {}
 
-double PictureQuestionState::scaleFactor(double available, qint64 pictureWidth)
+void PictureQuestionModel::bind()
 {
-    if (pictureWidth <= 0 || available <= 0 || available >= double(pictureWidth))
-        return 1;
-    return available / double(pictureWidth);
-}
-
-void PictureQuestionState::setRun(ExamRun *run)
-{
-    if (m_bound || !run)
-        return; // one question of one run for the life of the page
-    m_run = run;
-    bind();
-}
-
-void PictureQuestionState::setPosition(int position)
-{
-    if (m_bound || position < 0)
-        return;
-    m_position = position;
-    bind();
-}
-
-void PictureQuestionState::bind()
-{
-    if (!m_run || m_position < 0)
-        return;
-    m_bound = true;
-    m_factor = scaleFactor(m_available, picture() ? picture()->width.value_or(0) : 0);
+    ExamRun *run = m_question.run();
+    m_factor = PictureSize::scaleFactor(m_available, picture() ? picture()->width.value_or(0) : 0);
     splitLines();
     beginResetModel();
     rebuild();
     endResetModel();
-    connect(m_run, &ExamRun::answersShownChanged, this, [this] {
+    connect(run, &ExamRun::answersShownChanged, this, [this] {
         recolor();
         Q_EMIT answersShownChanged();
     });
-    connect(m_run, &ExamRun::inProgressChanged, this, &PictureQuestionState::editableChanged);
+    connect(run, &ExamRun::inProgressChanged, this, &PictureQuestionModel::editableChanged);
+    connect(UlkColors::instance(), &UlkColors::paletteChanged, this, &PictureQuestionModel::recolor);
     Q_EMIT boundChanged();
     Q_EMIT geometryChanged();
     Q_EMIT answersShownChanged();
     Q_EMIT editableChanged();
 }
 
-void PictureQuestionState::splitLines()
+void PictureQuestionModel::splitLines()
 {
     const Questions *q = question();
     if (!q)
         return;
-    const QString folder = m_run->initExam().imagePath;
+    const QString folder = m_question.run()->initExam().imagePath;
     const ImagesItems *image = picture();
     // The interactive picture comes first out of the page's budget; the markup's pictures share the rest.
     qint64 pixels = QuestionMarkup::kPagePixels;
     QString ownSource = image ? existingImageUrl(image->pictureName) : QString();
     if (!ownSource.isEmpty()) {
-        m_decodeSize = QuestionPresenter::decodeSize(QUrl(ownSource).toLocalFile());
+        m_decodeSize = PictureSize::decodeSize(QUrl(ownSource).toLocalFile());
         pixels -= qint64(m_decodeSize.width()) * m_decodeSize.height();
     }
-    const QuestionPresenter::MarkupPage page = q->askHtml.isEmpty() ? QuestionPresenter::plainText(q->ask, m_steps)
-                                                                   : QuestionPresenter::markupLines(q->askHtml, folder, m_steps, pixels);
-    m_textCut = QuestionPresenter::cutText(page.hiddenChars);
-    const QVariantList &lines = page.lines;
+    const MarkupLayout::Page page = MarkupLayout::questionText(*q, folder, m_steps, pixels);
+    m_textCut = MarkupLines::cutText(page.hiddenChars);
+    const QVariantList lines = MarkupLines::lines(page);
     m_before.clear();
     m_after.clear();
     if (!image) {
@@ -103,90 +81,90 @@ void PictureQuestionState::splitLines()
     m_missing = ownSource.isEmpty();
 }
 
-void PictureQuestionState::showMore()
+void PictureQuestionModel::showMore()
 {
-    if (m_textCut.isEmpty() || !m_bound)
+    if (m_textCut.isEmpty() || !m_question.bound())
         return;
     ++m_steps;
     splitLines();
     Q_EMIT boundChanged();
 }
 
-QString PictureQuestionState::pictureName() const
+QString PictureQuestionModel::pictureName() const
 {
     const ImagesItems *image = picture();
     return image ? image->pictureName : QString();
 }
 
-void PictureQuestionState::setAvailableWidth(qreal width)
+void PictureQuestionModel::setAvailableWidth(qreal width)
 {
     if (qFuzzyCompare(width, m_available))
         return;
     m_available = width;
-    const double factor = scaleFactor(width, picture() ? picture()->width.value_or(0) : 0);
+    const double factor = PictureSize::scaleFactor(width, picture() ? picture()->width.value_or(0) : 0);
     if (factor != m_factor) {
         m_factor = factor;
-        if (m_bound)
+        if (m_question.bound())
             rescale();
     }
     Q_EMIT geometryChanged();
 }
 
-qreal PictureQuestionState::drawnWidth() const
+qreal PictureQuestionModel::drawnWidth() const
 {
     const ImagesItems *image = picture();
     return image ? double(image->width.value_or(0)) * m_factor : 0;
 }
 
-qreal PictureQuestionState::drawnHeight() const
+qreal PictureQuestionModel::drawnHeight() const
 {
     const ImagesItems *image = picture();
     return image ? double(image->height.value_or(0)) * m_factor : 0;
 }
 
-bool PictureQuestionState::editable() const
+bool PictureQuestionModel::editable() const
 {
-    return m_run && m_run->inProgress() && picture();
+    return m_question.run() && m_question.run()->inProgress() && picture();
 }
 
-bool PictureQuestionState::answersShown() const
+bool PictureQuestionModel::answersShown() const
 {
-    return m_run && m_run->answersShown();
+    return m_question.run() && m_question.run()->answersShown();
 }
 
-const Questions *PictureQuestionState::question() const
+const Questions *PictureQuestionModel::question() const
 {
-    return m_run ? m_run->question(m_position) : nullptr;
+    return m_question.question();
 }
 
-const ImagesItems *PictureQuestionState::picture() const
+const ImagesItems *PictureQuestionModel::picture() const
 {
     const Questions *q = question();
     return q ? QuestionJudge::interactiveImage(*q) : nullptr;
 }
 
-ImagesItems *PictureQuestionState::editPicture()
+ImagesItems *PictureQuestionModel::editPicture()
 {
-    Questions *q = m_run ? m_run->editQuestion(m_position) : nullptr;
+    Questions *q = m_question.editQuestion();
     return q ? QuestionJudge::interactiveImage(*q) : nullptr;
 }
 
-QString PictureQuestionState::imageUrl(const QString &fileName) const
+QString PictureQuestionModel::imageUrl(const QString &fileName) const
 {
-    const QString folder = m_run ? m_run->initExam().imagePath : QString();
+    const QString folder = m_question.run() ? m_question.run()->initExam().imagePath : QString();
     if (folder.isEmpty() || !SafeName::isSafe(fileName))
         return QString();
-    return QUrl::fromLocalFile(folder + QLatin1Char('/') + fileName).toString();
+    return MarkupLines::imageUrl(folder + QLatin1Char('/') + fileName);
 }
 
-QString PictureQuestionState::existingImageUrl(const QString &fileName) const
+QString PictureQuestionModel::existingImageUrl(const QString &fileName) const
 {
     const QString url = imageUrl(fileName);
     return !url.isEmpty() && QFileInfo(QUrl(url).toLocalFile()).isFile() ? url : QString();
 }
 
-void PictureQuestionState::noteChanged()
+void PictureQuestionModel::noteQuestionChanged()
 {
-    if (m_run)
-        m_run->noteQuestionChanged(m_position);
+    if (ExamRun *run = m_question.run())
+        run->noteQuestionChanged(m_question.position());
 }

@@ -1,21 +1,22 @@
-// The drag-and-drop and hot-area presenters' rules without a window: which coordinates
+// The drag-and-drop and hot-area questions' models without a window (the screen with its
+// controls is tst_picture_screen): which coordinates
 // are drawn and with which ids, the drop rules (moving placed labels, pushing one off a
 // target), reset, the scale factor, picking and placing by keyboard, hot-area colours,
 // answers surviving suspend and resume, and a review changing nothing.
 #include "ExamFixtures.h"
+#include "SessionFixtures.h"
 #include "PictureFixtures.h"
 #include "TestWait.h"
 #include "app/Global.h"
 #include "exam/QuestionMarkup.h"
-#include "session/DraggableWidgetState.h"
 #include "session/ExamRun.h"
-#include "session/HotAreaWidgetState.h"
 #include "session/InitExam.h"
-#include "session/PictureColors.h"
 #include "session/QuestionJudge.h"
 #include "session/UlkSetting.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
+#include "ui/exam/DraggableWidgetModel.h"
+#include "ui/exam/HotAreaWidgetModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,12 @@
 namespace {
 
 using namespace PictureFixtures;
+
+// The hot areas' colours (Material green, grey 300, blue, red).
+const QColor kGreen = QColor::fromRgba(0xFF4CAF50);
+const QColor kGrey300 = QColor::fromRgba(0xFFE0E0E0);
+const QColor kBlue = QColor::fromRgba(0xFF2196F3);
+const QColor kRed = QColor::fromRgba(0xFFF44336);
 
 /// Labels A..D listed twice each as the files do (A A B B ...: only even positions are labels),
 /// and targets for A, B and C, with a zero-size entry at position 2 between them.
@@ -87,55 +94,31 @@ const ImagesItems &pictureOf(ExamRun &run, int position)
 
 } // namespace
 
-class TstPictureQuestions : public QObject
+class TstPictureModels : public SessionFixtures::SessionTest
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_profile;
     InitExam m_initExam;
 
     void start(const QList<Questions> &questions)
     {
-        const Exam exam = pictureExam(questions);
-        ExamList row;
-        row.exam_code = exam.examCode;
-        row.exam_uniquecode = exam.uniqueCode;
-        row.exam_length = exam.questionCount();
-        row.exam_imagepath = m_profile->filePath(QStringLiteral("imgs"));
-        QDir().mkpath(row.exam_imagepath);
+        const QString folder = m_profile.dir->filePath(QStringLiteral("imgs"));
+        QDir().mkpath(folder);
         for (const QString &name : {QStringLiteral("label-A.jpg"), QStringLiteral("label-B.jpg"), QStringLiteral("label-C.jpg")}) {
-            QFile f(row.exam_imagepath + QLatin1Char('/') + name);
+            QFile f(folder + QLatin1Char('/') + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        row.full_exam = QStringLiteral("");
-        m_initExam.init();
-        m_initExam.readyWithList(row);
-        ExamSetting setting;
-        setting.rangeIndexStart = 1;
-        setting.rangeIndexEnd = exam.questionCount();
-        m_initExam.start(exam, setting);
+        SessionFixtures::startNew(m_initExam, pictureExam(questions), -1, folder);
     }
 
 private Q_SLOTS:
-    void initTestCase() { S::load(QStringLiteral("en")); }
-
-    void init()
-    {
-        m_profile = std::make_unique<QTemporaryDir>();
-        DeploymentSettings s;
-        s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
-        Global::configure(s, m_profile->path());
-        DbHelper::resetForTests();
-        UlkSetting::AnswerIsShowAnswer = false;
-    }
-    void cleanup() { DbHelper::resetForTests(); }
 
     void labelsAtEvenPositionsAndRunningIds()
     {
         start({dragQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
         // Labels A B C D at positions 0 2 4 6, then targets at 0 4 6 (the zero-size one has no number).
         QCOMPARE(dnd->labelCount(), 4);
         QCOMPARE(dnd->rowCount(), 7);
@@ -169,7 +152,7 @@ private Q_SLOTS:
         start({dragQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
         QSignalSpy counted(&run, &ExamRun::countsChanged);
         QCOMPARE(role(*dnd, 4, "itemColor").toString(), QStringLiteral("#7f1e90ff"));
 
@@ -210,7 +193,7 @@ private Q_SLOTS:
         start({dragQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
         const QByteArray before = run.question(0)->toJson();
         QVERIFY(dnd->startDrag(2));
         QVERIFY(role(*dnd, 2, "isDrag").toBool()); // its home shows an empty slot meanwhile
@@ -232,7 +215,7 @@ private Q_SLOTS:
         start({q});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
         QVERIFY(dnd->drop(0, 4));
         QVERIFY(dnd->drop(2, 6));
         QVERIFY(dnd->activate(1)); // picked, then reset
@@ -273,7 +256,7 @@ private Q_SLOTS:
         start({dragQuestion(), hotQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0, width);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0, width);
         QCOMPARE(dnd->factor(), factor);
         QCOMPARE(dnd->drawnWidth(), 800 * factor);
         QCOMPARE(dnd->drawnHeight(), 400 * factor);
@@ -288,8 +271,8 @@ private Q_SLOTS:
         start({dragQuestion(), hotQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0, 1000);
-        auto hot = stateOf<HotAreaWidgetState>(run, 1, 1000);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0, 1000);
+        auto hot = stateOf<HotAreaWidgetModel>(run, 1, 1000);
         QSignalSpy moved(dnd.get(), &QAbstractItemModel::dataChanged);
         dnd->setAvailableWidth(600);
         hot->setAvailableWidth(320);
@@ -311,7 +294,7 @@ private Q_SLOTS:
         start({dragQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
         QVERIFY(!dnd->activate(5)); // a target with nothing picked
         QVERIFY(dnd->activate(2));
         QCOMPARE(dnd->pickedId(), 2);
@@ -335,7 +318,7 @@ private Q_SLOTS:
         start({dragQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
         const ImagesItems &image = pictureOf(run, 0);
         const auto holds = [&](int target, const QString &label) {
             const Coordinate &c = image.placedCoordinates->at(dnd->items()[target].index.toInt());
@@ -405,7 +388,7 @@ private Q_SLOTS:
         start({q});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
         QVERIFY(!role(*dnd, 0, "isDrag").toBool());
         QVERIFY(pictureOf(run, 0).selectedCoordinates->at(0).targetId.isEmpty());
         QVERIFY(role(*dnd, 1, "dragged").toBool());
@@ -428,8 +411,8 @@ private Q_SLOTS:
         m_initExam.examHistory.not_finish = 0;
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
-        auto hot = stateOf<HotAreaWidgetState>(run, 1);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
+        auto hot = stateOf<HotAreaWidgetModel>(run, 1);
         QVERIFY(!dnd->editable() && !hot->editable());
         const QByteArray before = run.question(0)->toJson() + run.question(1)->toJson();
         QSignalSpy changed(&run, &ExamRun::questionChanged);
@@ -458,7 +441,7 @@ private Q_SLOTS:
         start({hotQuestion()});
         ExamRun run(m_initExam);
         run.open();
-        auto hot = stateOf<HotAreaWidgetState>(run, 0);
+        auto hot = stateOf<HotAreaWidgetModel>(run, 0);
         const int first = hot->answerCount();
         QCOMPARE(first, 2);
         QCOMPARE(hot->areaCount(), 7);
@@ -467,9 +450,9 @@ private Q_SLOTS:
         QVERIFY(!hot->flip(0));
 
         QVERIFY(hot->flip(first + 1));
-        QCOMPARE(hot->color(first + 1), PictureColors::green);
+        QCOMPARE(hot->color(first + 1), kGreen);
         QVERIFY(hot->flip(first + 1));
-        QCOMPARE(hot->color(first + 1), PictureColors::grey300);
+        QCOMPARE(hot->color(first + 1), kGrey300);
         QVERIFY(!pictureOf(run, 0).selectedCoordinates->at(1).clicked);
         QCOMPARE(run.answeredCount(), 0);
 
@@ -478,10 +461,10 @@ private Q_SLOTS:
         QCOMPARE(run.answeredCount(), 1);
         run.toggleAnswer();
         QVERIFY(role(*hot, 0, "shown").toBool());
-        QCOMPARE(hot->color(0), PictureColors::blue);
-        QCOMPARE(hot->color(first + 1), PictureColors::blue);
-        QCOMPARE(hot->color(first + 2), PictureColors::red);
-        QCOMPARE(hot->color(first + 3), PictureColors::grey300);
+        QCOMPARE(hot->color(0), kBlue);
+        QCOMPARE(hot->color(first + 1), kBlue);
+        QCOMPARE(hot->color(first + 2), kRed);
+        QCOMPARE(hot->color(first + 3), kGrey300);
         QCOMPARE(role(*hot, first + 1, "itemColor").toString(), QStringLiteral("#ff2196f3"));
         // Judging wants exactly the correct areas.
         QVERIFY(!QuestionJudge::isCorrect(*run.question(0)));
@@ -499,12 +482,12 @@ private Q_SLOTS:
         start({q});
         ExamRun run(m_initExam);
         run.open();
-        auto hot = stateOf<HotAreaWidgetState>(run, 0);
+        auto hot = stateOf<HotAreaWidgetModel>(run, 0);
         QCOMPARE(hot->answerCount(), 0);
         QVERIFY(hot->flip(1));
         run.toggleAnswer();
-        QCOMPARE(hot->color(1), PictureColors::red);
-        QCOMPARE(role(*hot, 1, "itemColor").toString(), PictureColors::name(PictureColors::red));
+        QCOMPARE(hot->color(1), kRed);
+        QCOMPARE(role(*hot, 1, "itemColor").toString(), QStringLiteral("#fff44336"));
     }
 
     void answersSurviveSuspendAndResume()
@@ -514,8 +497,8 @@ private Q_SLOTS:
         {
             ExamRun run(m_initExam);
             run.open();
-            auto dnd = stateOf<DraggableWidgetState>(run, 0);
-            auto hot = stateOf<HotAreaWidgetState>(run, 1);
+            auto dnd = stateOf<DraggableWidgetModel>(run, 0);
+            auto hot = stateOf<HotAreaWidgetModel>(run, 1);
             QVERIFY(dnd->drop(0, 4));
             QVERIFY(dnd->drop(2, 5)); // C on B's target
             QVERIFY(hot->flip(hot->answerCount() + 4));
@@ -538,8 +521,8 @@ private Q_SLOTS:
         m_initExam.continueStart(exam.value(), ExamSetting::fromMap(m_initExam.examHistory.examSetting()).value());
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
-        auto hot = stateOf<HotAreaWidgetState>(run, 1);
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
+        auto hot = stateOf<HotAreaWidgetModel>(run, 1);
         // Placed labels are on their targets again and cannot be dragged; the others are home.
         QVERIFY(role(*dnd, 0, "dragged").toBool());
         QVERIFY(role(*dnd, 2, "dragged").toBool());
@@ -554,7 +537,7 @@ private Q_SLOTS:
         run.toggleAnswer();
         QCOMPARE(role(*dnd, 4, "itemColor").toString(), QStringLiteral("#ff90caf9"));
         QCOMPARE(role(*dnd, 5, "itemColor").toString(), QStringLiteral("#ffef9a9a"));
-        QCOMPARE(hot->color(hot->answerCount() + 4), PictureColors::blue);
+        QCOMPARE(hot->color(hot->answerCount() + 4), kBlue);
     }
 
     void questionWithoutItsPicture_data()
@@ -576,9 +559,9 @@ private Q_SLOTS:
         start({question});
         ExamRun run(m_initExam);
         run.open();
-        auto dnd = stateOf<DraggableWidgetState>(run, 0);
-        auto hot = stateOf<HotAreaWidgetState>(run, 0);
-        for (PictureQuestionState *s : {static_cast<PictureQuestionState *>(dnd.get()), static_cast<PictureQuestionState *>(hot.get())}) {
+        auto dnd = stateOf<DraggableWidgetModel>(run, 0);
+        auto hot = stateOf<HotAreaWidgetModel>(run, 0);
+        for (PictureQuestionModel *s : {static_cast<PictureQuestionModel *>(dnd.get()), static_cast<PictureQuestionModel *>(hot.get())}) {
             QVERIFY(!s->answerable());
             QCOMPARE(s->rowCount(), 0);
             QCOMPARE(s->linesBefore().size(), QuestionMarkup::lines(question.askHtml).size()); // markup shown whole
@@ -594,5 +577,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPictureQuestions)
-#include "tst_picturequestions.moc"
+QTEST_GUILESS_MAIN(TstPictureModels)
+#include "tst_picture_models.moc"

@@ -2,12 +2,14 @@
 
 #include "exam/Exam.h"
 
+#include <QColor>
 #include <QString>
 
 /// @brief One label or target of a drag-and-drop question, as drawn.
 ///
 /// `left`, `top`, `width` and `height` are the coordinate's rectangle times the scale
-/// factor; the rest is the item's drawing state, which the coordinates outlive.
+/// factor; the rest is the item's drawing state, which DraggableWidgetModel takes from the
+/// answer in the coordinates (DragDropBoard) after every change.
 class DraggableInfo
 {
 public:
@@ -25,8 +27,8 @@ public:
     double top = 0;
     double width = 0;
     double height = 0;
-    quint32 color = 0;    ///< current background of a target (ARGB)
-    quint32 orgColor = 0; ///< background before any drop
+    QColor color;         ///< current background of a target
+    QColor orgColor;      ///< background before any drop
     QString index;        ///< position of the coordinate in its list
     QString receiveLabel;
     QString targetId;

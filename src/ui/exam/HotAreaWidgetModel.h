@@ -1,15 +1,18 @@
 #pragma once
 
-#include "session/PictureQuestionState.h"
+#include "session/HotAreaRules.h"
+#include "ui/exam/PictureQuestionModel.h"
 
-/// @brief A hot-area question: its areas as rows, flipped by a tap, Space or a click.
+#include <QColor>
+
+/// @brief A hot-area question as drawn: its areas as rows, flipped by a tap, Space or a click.
 ///
-/// The rows are the correct areas (`placedCoordinates`, shown only while answers are
-/// shown, drawn first so they lie below) and then the clickable areas
-/// (`selectedCoordinates`), whose `clicked` holds the answer.
-class HotAreaWidgetState : public PictureQuestionState
+/// The rows are HotAreaRules' (the correct areas first, shown only while answers are shown,
+/// so they lie below; then the clickable areas, whose `clicked` holds the answer).
+class HotAreaWidgetModel : public PictureQuestionModel
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int areaCount READ areaCount NOTIFY boundChanged)
     Q_PROPERTY(int answerCount READ answerCount NOTIFY boundChanged)
 
@@ -19,7 +22,7 @@ public:
         TopRole,
         ItemWidthRole,
         ItemHeightRole,
-        ColorRole,  ///< "#aarrggbb", drawn at opacity 0.3
+        ColorRole,  ///< "#aarrggbb" from the palette, drawn at opacity 0.3
         ClickedRole,
         IsAnswerRole, ///< a correct area, not clickable
         ShownRole,
@@ -27,7 +30,7 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit HotAreaWidgetState(QObject *parent = nullptr);
+    explicit HotAreaWidgetModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -35,8 +38,10 @@ public:
 
     int areaCount() const { return m_areas; }
     int answerCount() const { return m_answers; }
-    /// @brief The colour of a row as ARGB.
-    quint32 color(int row) const;
+    /// @brief How a row looks.
+    HotAreaRules::AreaState state(int row) const;
+    /// @brief The palette's colour of a row.
+    QColor color(int row) const;
 
     /// @brief A tap on a clickable area: flips its `clicked`; false for any other row, and
     /// in review.
@@ -49,6 +54,7 @@ protected:
 
 private:
     const Coordinate *coordinate(int row) const;
+    void changedRows(const QList<int> &roles);
 
     int m_answers = 0;
     int m_areas = 0;

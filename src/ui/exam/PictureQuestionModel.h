@@ -2,21 +2,25 @@
 
 #include "exam/Exam.h"
 #include "session/ExamRun.h"
+#include "ui/exam/QuestionBinding.h"
 
 #include <QAbstractListModel>
-#include <QPointer>
 #include <QSize>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief What the drag-and-drop and hot-area presenters share: the question they are
 /// bound to, its markup around the interactive picture, and the picture's geometry.
 ///
 /// The picture is scaled to the width the question is drawn in (`availableWidth`, set
-/// by the view and again on every resize): factor = available ÷ picture width, at most 1.
-/// The rows (labels and targets, or areas) are made by the subclass in `rebuild`.
-class PictureQuestionState : public QAbstractListModel
+/// by the view and again on every resize) by PictureSize::scaleFactor. The rows (labels and
+/// targets, or areas) are made by the subclass in `rebuild`; their colours come from the
+/// palette (UlkColors) and follow it.
+class PictureQuestionModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the picture questions' models")
     Q_PROPERTY(ExamRun *run READ run WRITE setRun NOTIFY boundChanged)
     Q_PROPERTY(int position READ position WRITE setPosition NOTIFY boundChanged)
     Q_PROPERTY(bool answerable READ answerable NOTIFY boundChanged)
@@ -35,15 +39,12 @@ class PictureQuestionState : public QAbstractListModel
     Q_PROPERTY(bool answersShown READ answersShown NOTIFY answersShownChanged)
 
 public:
-    explicit PictureQuestionState(QObject *parent = nullptr);
+    explicit PictureQuestionModel(QObject *parent = nullptr);
 
-    /// @brief Scale factor of a picture `pictureWidth` wide in `available` pixels: at most 1.
-    static double scaleFactor(double available, qint64 pictureWidth);
-
-    ExamRun *run() const { return m_run; }
-    void setRun(ExamRun *run);
-    int position() const { return m_position; }
-    void setPosition(int position);
+    ExamRun *run() const { return m_question.run(); }
+    void setRun(ExamRun *run) { m_question.setRun(run); }
+    int position() const { return m_question.position(); }
+    void setPosition(int position) { m_question.setPosition(position); }
 
     /// @brief Whether the question has an interactive picture (an image of category 2).
     bool answerable() const { return picture() != nullptr; }
@@ -85,22 +86,20 @@ protected:
     /// @brief The same, and empty when there is no such file (the view then shows the text).
     QString existingImageUrl(const QString &fileName) const;
     /// @brief The answer in the coordinates changed: the run counts and stores it.
-    void noteChanged();
+    void noteQuestionChanged();
 
     /// @brief Makes the rows from the coordinates (on binding).
     virtual void rebuild() = 0;
     /// @brief The factor changed: rows move and resize.
     virtual void rescale() = 0;
-    /// @brief Answers were shown or hidden: rows change colour.
+    /// @brief Answers were shown or hidden, or the palette changed: rows change colour.
     virtual void recolor() = 0;
 
 private:
     void bind();
     void splitLines();
 
-    QPointer<ExamRun> m_run;
-    int m_position = -1;
-    bool m_bound = false;
+    QuestionBinding m_question{[this] { bind(); }};
     qreal m_available = 0;
     double m_factor = 1;
     QVariantList m_before;

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "session/DraggableInfo.h"
-#include "session/PictureQuestionState.h"
+#include "session/DragDropBoard.h"
+#include "ui/exam/DraggableInfo.h"
+#include "ui/exam/PictureQuestionModel.h"
 
 #include <QList>
 
-/// @brief A drag-and-drop question: its labels and targets as rows, and the drop rules.
+/// @brief A drag-and-drop question as drawn: its labels and targets as rows, dragging and
+/// picking.
 ///
-/// Labels are the coordinates at even positions of `selectedCoordinates`, targets those
-/// at even positions of `placedCoordinates` with a size; the row is the item's running id
-/// (labels first). The answer lives in the coordinates (`targetId`, `receiveLabel`), so a
-/// resumed attempt is drawn from them. Besides dragging, a label can be picked (a click,
-/// or Space/Return) and then placed on a target the same way. A placed label can be taken
-/// up again (from its target) and moved to another target or home; a label dropped on a
-/// full target sends the one there home. In review nothing moves.
-class DraggableWidgetState : public PictureQuestionState
+/// The rules (ids, drops, reset) are DragDropBoard's, and the answer lives in the
+/// coordinates, so a resumed attempt is drawn from them; the row is the item's id. Besides
+/// dragging, a label can be picked (a click, or Space/Return) and then placed on a target
+/// the same way. A placed label can be taken up again (from its target) and moved to another
+/// target or home; a label dropped on a full target sends the one there home. In review
+/// nothing moves.
+class DraggableWidgetModel : public PictureQuestionModel
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int pickedId READ pickedId NOTIFY pickedChanged)
     Q_PROPERTY(QString pickedText READ pickedText NOTIFY pickedChanged)
     Q_PROPERTY(int labelCount READ labelCount NOTIFY boundChanged)
@@ -29,7 +31,7 @@ public:
         TopRole,
         ItemWidthRole,
         ItemHeightRole,
-        ColorRole,    ///< "#aarrggbb"
+        ColorRole,    ///< "#aarrggbb", from the palette
         ImageRole,    ///< URL of the picture shown, or empty
         TextRole,     ///< a label's text; for a target, the text of the label dropped on it
         IsDragRole,
@@ -40,14 +42,14 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit DraggableWidgetState(QObject *parent = nullptr);
+    explicit DraggableWidgetModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     const QList<DraggableInfo> &items() const { return m_items; }
-    int labelCount() const { return m_labels; }
+    int labelCount() const { return m_board.labelCount(); }
     int pickedId() const { return m_picked; }
     QString pickedText() const;
 
@@ -80,23 +82,21 @@ protected:
     void recolor() override;
 
 private:
-    bool isLabel(int id) const { return id >= 0 && id < m_labels; }
-    bool isTarget(int id) const { return id >= m_labels && id < m_items.size(); }
-    const Coordinate *coordinate(int id) const;
+    bool isLabel(int id) const { return m_board.isLabel(id); }
+    bool isTarget(int id) const { return m_board.isTarget(id); }
     /// @brief The label on a target, or -1.
     int heldBy(int targetId) const;
     /// @brief The target holding a label, or -1.
     int placedOn(int labelId) const;
-    /// @brief Empties a target, in the coordinates and on screen.
-    void clearTarget(ImagesItems &image, int targetId);
-    /// @brief Sends a label home from wherever it is; true when it was placed.
-    bool sendHome(ImagesItems &image, int labelId);
-    quint32 targetColor(int id) const;
-    void paint();
+    /// @brief Takes the drawing state of every item from the answer in the coordinates.
+    void sync();
+    /// @brief The answer changed: rows and the run follow.
+    void changed();
     void changedRows(const QList<int> &roles);
     void setPicked(int id);
 
+    DragDropBoard m_board;
     QList<DraggableInfo> m_items;
-    int m_labels = 0;
     int m_picked = -1;
+    int m_dragging = -1; ///< the label under the pointer, or -1
 };

@@ -1,9 +1,9 @@
-#include "session/DraggableInfo.h"
+#include "ui/exam/DraggableInfo.h"
 
-#include "session/PictureColors.h"
+#include "ui/common/UlkColors.h"
 
 DraggableInfo::DraggableInfo(const Coordinate &c, double factor)
-    : label(c.label), color(PictureColors::green200), orgColor(PictureColors::green200),
+    : label(c.label), color(UlkColors::instance()->targetFilled()), orgColor(color),
       receiveLabel(c.receiveLabel), targetId(c.targetId)
 {
     scale(c, factor);

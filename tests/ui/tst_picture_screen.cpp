@@ -1,4 +1,5 @@
-// Drag-and-drop and hot-area questions on the real test screen: labels dragged with the
+// Drag-and-drop and hot-area questions on the real test screen, driven by mouse and keys (their
+// models without a window are tst_picture_models): labels dragged with the
 // mouse, picked and placed by keyboard, moved again and pushed off, "Reset", areas clicked
 // and toggled by Tab and Space, the answer colours, the geometry in a wide and a narrow
 // window, and a review in which nothing changes.
@@ -77,7 +78,7 @@ const ImagesItems &picture(int position)
 
 } // namespace
 
-class TstPictureQuestions : public QObject
+class TstPictureScreen : public QObject
 {
     Q_OBJECT
 
@@ -114,14 +115,13 @@ class TstPictureQuestions : public QObject
         const QPointF inScroll = item->mapToItem(scroll, QPointF(0, item->height()));
         if (inScroll.y() > scroll->height())
             scroll->setProperty("contentY", scroll->property("contentY").toReal() + inScroll.y() - scroll->height() + 8);
-        QTest::qWait(30);
-        return item;
+        return waitAtRest(item) ? item : nullptr;
     }
     void click(const QString &name)
     {
         QQuickItem *item = shown(name);
         QVERIFY2(item, qPrintable(name));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(item));
+        clickItem(item);
     }
     /// A mouse drag from the middle of one item to the point `to` of the window, in steps.
     void drag(QQuickItem *from, QPoint to)
@@ -139,9 +139,8 @@ class TstPictureQuestions : public QObject
     void clickAnywhere(const QString &name)
     {
         QQuickItem *item = nullptr;
-        QTRY_VERIFY((item = findItem(m_window->contentItem(), name)) && item->isVisible() && item->width() > 0);
-        QTest::qWait(300); // a dialog or a tab may still be moving in
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(item));
+        QTRY_VERIFY((item = findItem(m_window->contentItem(), name)));
+        clickItem(item); // a dialog or a tab may still be moving in
     }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(m_window, Qt::Key(k), mods); }
     /// Tab until the named item has the focus.
@@ -185,11 +184,23 @@ class TstPictureQuestions : public QObject
         // From the home screen, as a test is started (the splash would replace whatever is on top).
         RouteUtils::instance()->pushHomepage();
         QVERIFY(settledOn(QStringLiteral("mainpage")));
-        startRun(row);
+        startAttempt(row);
         RouteUtils::instance()->pushPage(Screen::TestMainPage);
         QVERIFY(settledOn(QStringLiteral("testMainPage")));
         QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));
         page()->forceActiveFocus();
+    }
+
+    /// The test opened wide; label A dragged onto its target, then the second area clicked.
+    void answerBoth()
+    {
+        openTest(QSize(1280, 800));
+        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
+        key(Qt::Key_Right);
+        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+        click(QStringLiteral("hotArea1"));
+        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
     }
 
     QString color(const QString &name) { return onPage(name)->property("color").value<QColor>().name(QColor::HexArgb); }
@@ -346,13 +357,7 @@ private Q_SLOTS:
 
     void reviewChangesNothing()
     {
-        openTest(QSize(1280, 800));
-        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
-        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
-        key(Qt::Key_Right);
-        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
-        click(QStringLiteral("hotArea1"));
-        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
+        answerBoth();
         // "Submit", then "Exam Details": the finished attempt in review.
         clickAnywhere(QStringLiteral("NextBtn"));
         QVERIFY(settledOn(QStringLiteral("testReportsPage")));
@@ -470,13 +475,7 @@ private Q_SLOTS:
 
     void resumedAttemptShowsItsAnswers()
     {
-        openTest(QSize(1280, 800));
-        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
-        QTRY_COMPARE(picture(0).placedCoordinates->at(0).receiveLabel, QStringLiteral("A"));
-        key(Qt::Key_Right);
-        QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
-        click(QStringLiteral("hotArea1"));
-        QTRY_VERIFY(picture(1).selectedCoordinates->at(1).clicked);
+        answerBoth();
 
         // "End", "Suspend Exam", and the attempt opened again from the paused tab.
         key(Qt::Key_Escape);
@@ -503,7 +502,43 @@ private Q_SLOTS:
         QTRY_COMPARE(color(QStringLiteral("dragTarget3")), QStringLiteral("#ff90caf9"));
         QmlGuard::verifyClean();
     }
+
+    // Both picture questions, answered and with answers shown, small and large, for looking
+    // at (set VELMORA_SCREENSHOTS to a folder).
+    void screenshots()
+    {
+        const QString out = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (out.isEmpty())
+            QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
+        QDir().mkpath(out);
+        const auto save = [&](const QString &name) { QVERIFY(saveScreenshot(m_window, out, name, 500)); };
+        openTest(QSize(1280, 800));
+        for (const QSize size : {QSize(1280, 800), QSize(420, 700)}) {
+            QTest::qWait(300); // the pager settled before the window changes
+            m_window->resize(size);
+            const QString prefix = QStringLiteral("%1-").arg(size.width());
+            QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));
+            if (!onPage(QStringLiteral("dragLabel0"))->property("dragged").toBool())
+                drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+            QTRY_VERIFY(onPage(QStringLiteral("dragLabel0"))->property("dragged").toBool());
+            save(prefix + QStringLiteral("dragdrop"));
+            key(Qt::Key_R, Qt::ControlModifier);
+            save(prefix + QStringLiteral("dragdrop-answers"));
+            page()->forceActiveFocus();
+            key(Qt::Key_Right);
+            QTRY_VERIFY(onPage(QStringLiteral("hotAreaWidget")));
+            if (!onPage(QStringLiteral("hotArea1"))->property("clicked").toBool())
+                click(QStringLiteral("hotArea1"));
+            QTRY_VERIFY(onPage(QStringLiteral("hotArea1"))->property("clicked").toBool());
+            save(prefix + QStringLiteral("hotarea"));
+            key(Qt::Key_R, Qt::ControlModifier);
+            save(prefix + QStringLiteral("hotarea-answers"));
+            page()->forceActiveFocus();
+            key(Qt::Key_Left);
+        }
+        QmlGuard::verifyClean();
+    }
 };
 
-VELMORA_UI_TEST_MAIN(TstPictureQuestions)
-#include "tst_picture_questions.moc"
+VELMORA_UI_TEST_MAIN(TstPictureScreen)
+#include "tst_picture_screen.moc"
