@@ -104,10 +104,10 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
     });
 }
 
-QFuture<Status> AttemptFlow::open(const ExamHistory &attempt)
+QFuture<Status> AttemptFlow::open(const ExamHistory &stored)
 {
     m_attempt.init();
-    m_attempt.readyWithHistory(attempt);
+    m_attempt.readyWithHistory(stored);
     const Result<ExamSetting> setting = ExamSetting::fromMap(m_attempt.examHistory.examSetting());
     if (!setting) {
         qCInfo(lcSession).noquote() << "Attempt setting unreadable:" << setting.error();
@@ -115,7 +115,7 @@ QFuture<Status> AttemptFlow::open(const ExamHistory &attempt)
     }
     InitExam *attempt = &m_attempt;
     const ExamSetting examSetting = setting.value();
-    const std::optional<qint64> id = attempt.id;
+    const std::optional<qint64> id = stored.id;
     return m_attempt.examHistory.full_exam().then(attempt, [attempt, examSetting, id](Result<Exam> exam) {
         if (attempt->examHistory.id != id)
             return Status::failure(QStringLiteral("another attempt was opened"), Superseded);

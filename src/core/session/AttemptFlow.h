@@ -73,7 +73,7 @@ public:
     /// read, its exam fetched and decoded off the UI thread. Succeeds once InitExam holds it; fails
     /// with AttemptUnreadable, Superseded when another attempt was opened before it was read, or
     /// the store's code.
-    QFuture<Status> open(const ExamHistory &attempt);
+    QFuture<Status> open(const ExamHistory &stored);
 
     /// @brief "Retake Exam": the library row of the attempt's exam, found by its unique
     /// code, chosen for a new attempt. Fails with ExamGone when the library no longer holds it,
