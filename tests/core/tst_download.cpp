@@ -58,16 +58,18 @@ int fetchInChild(const QString &url, const QString &folder, qint64 limit)
     QNetworkAccessManager nam;
     const qint64 before = hwmKb();
     Download download(nam.get(QNetworkRequest(QUrl(url))), folder, {limit, 10000});
+    // The most the file in the folder held while the body came (named or not yet: Linux may keep
+    // it unnamed until kept). Looked at on every report past a quarter of the limit, so a busy
+    // machine that reports seldom still shows it.
     qint64 halfWay = -1;
     QObject::connect(&download, &Download::progress, [&](qint64 received, qint64) {
-        if (halfWay < 0 && received > limit / 2) {
-            // The file open in the folder, named or not yet (Linux may keep it unnamed until kept).
-            const QDir fds(u"/proc/self/fd"_s);
-            for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-                const QFileInfo link(fds.filePath(fd));
-                if (link.symLinkTarget().startsWith(QDir(folder).canonicalPath() + u'/'))
-                    halfWay = link.size();
-            }
+        if (received <= limit / 4)
+            return;
+        const QDir fds(u"/proc/self/fd"_s);
+        for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            const QFileInfo link(fds.filePath(fd));
+            if (link.symLinkTarget().startsWith(QDir(folder).canonicalPath() + u'/'))
+                halfWay = std::max(halfWay, link.size());
         }
     });
     while (!download.isFinished())
