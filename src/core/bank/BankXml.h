@@ -1,0 +1,39 @@
+#pragma once
+
+#include "bank/BankConversion.h"
+
+#include <QString>
+#include <QXmlStreamReader>
+
+/// @brief The one way the bank readers read XML: no DTD, no entity declaration, no
+/// external anything.
+///
+/// QXmlStreamReader loads no external entity, but it parses an internal DTD subset
+/// and expands the entities it declares. None of the formats read here needs a DTD,
+/// so a document type declaration is refused outright, before any entity it
+/// declares can be referenced; the expansion limit stays low besides.
+namespace BankXml {
+
+/// @brief The most characters one entity reference may expand to.
+inline constexpr int kEntityExpansionLimit = 1024;
+
+/// @brief A reader over the bytes, set up as above.
+void prepare(QXmlStreamReader &reader);
+/// @brief The next token; a DTD becomes an error. Use in place of readNext().
+QXmlStreamReader::TokenType next(QXmlStreamReader &reader);
+/// @brief The element's local name without a "qti-" prefix, in lowerCamelCase ("qti-simple-choice"
+/// and "simpleChoice" both give "simpleChoice"), so QTI 2.x and 3.0 read alike.
+QString canonicalName(QStringView name);
+/// @brief An attribute by its QTI 2.x name ("maxChoices"), also found under its 3.0 name ("max-choices").
+QString attribute(const QXmlStreamAttributes &attributes, const QString &name);
+/// @brief Everything inside the current element as XML text (tags and all), then past its end.
+/// Stops with an error after `maxChars`.
+QString innerXml(QXmlStreamReader &reader, qsizetype maxChars);
+/// @brief The text inside the current element (child elements' text included), then past its end.
+QString elementText(QXmlStreamReader &reader, qsizetype maxChars);
+/// @brief The reader's error as a failure of `file`: Refused for a DTD or entity, else Malformed.
+BankFailure failure(const QXmlStreamReader &reader, const QString &file);
+/// @brief Skips the current element with all it holds.
+void skipElement(QXmlStreamReader &reader);
+
+} // namespace BankXml
