@@ -3,12 +3,21 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+
+#include <memory>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Converting a bank paints label pictures, which needs fonts: a GUI application, without a screen.
+    bool converting = false;
+    for (int i = 1; i < argc; ++i)
+        converting = converting || qstrcmp(argv[i], "convert") == 0;
+    if (converting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app(converting ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     QByteArray stdinData;
