@@ -23,6 +23,14 @@ Coordinate rectangle(const QString &label, const QRect &r, const QSize &picture)
     return c;
 }
 
+// A byte-order mark is invisible, and a text that starts with one loses it on the way
+// through UTF-8: none is kept, so a converted exam reads back exactly as written.
+QString clean(QString text)
+{
+    text.remove(QChar(0xFEFF));
+    return text;
+}
+
 QString jpg(const QString &name)
 {
     return name + QStringLiteral(".jpg");
@@ -55,9 +63,9 @@ Questions BankBuilder::start(int number, const BankText &text, qint64 type, cons
     Questions q;
     q.iD = m_questions.size() + 1;
     q.questionType = type;
-    q.ask = text.plain;
-    q.askHtml = text.markup;
-    q.explanation = explanation;
+    q.ask = clean(text.plain);
+    q.askHtml = clean(text.markup);
+    q.explanation = clean(explanation);
     notePictures(number, text);
     return q;
 }
@@ -80,7 +88,7 @@ void BankBuilder::addChoice(int number, const BankText &text, const QList<Option
         ChoicesItems c;
         c.choiceLabel = QString(QChar(char16_t(u'A' + i)));
         c.showLabel = c.choiceLabel;
-        c.choiceText = options[i].text;
+        c.choiceText = clean(options[i].text);
         c.isCorrect = options[i].correct;
         if (c.isCorrect)
             correct.append(c.choiceLabel);
@@ -144,7 +152,7 @@ void BankBuilder::addDragDrop(int number, const BankText &text, const QString &b
     // The presenter reads every other entry of both lists, from the first.
     QList<Coordinate> selected;
     for (qsizetype i = 0; i < used.size(); ++i) {
-        Coordinate c = rectangle(used[i].text, homes[i], board.size);
+        Coordinate c = rectangle(clean(used[i].text), homes[i], board.size);
         c.imgFileName = labelPictures[i];
         selected << c << c;
     }
@@ -157,7 +165,7 @@ void BankBuilder::addDragDrop(int number, const BankText &text, const QString &b
         r = r.intersected(QRect(QPoint(0, 0), board.size));
         if (r.isEmpty())
             r = QRect(QPoint(0, 0), sizes[targets[i].label]);
-        Coordinate c = rectangle(used[targets[i].label].text, r, board.size);
+        Coordinate c = rectangle(clean(used[targets[i].label].text), r, board.size);
         Coordinate twin = c;
         c.id = QStringLiteral("t%1").arg(i + 1);
         placed << c << twin;
@@ -229,7 +237,7 @@ BankConversion BankBuilder::finish(const QString &format, const QString &title, 
     BankConversion out;
     out.format = format;
     Exam &exam = out.exam;
-    exam.examTitle = title.simplified().left(200);
+    exam.examTitle = clean(title.simplified().left(200));
     exam.examCode = format;
     exam.examVersion = QStringLiteral("1");
     exam.uniqueCode = uniqueCode;

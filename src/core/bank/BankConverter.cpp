@@ -32,16 +32,21 @@ QString rootElement(const QByteArray &bytes, BankFailure &failure, const QString
     return {};
 }
 
+// An archive inside the package is never opened, nor even read.
+bool isArchive(const QString &path)
+{
+    static const QStringList archives = {QStringLiteral("zip"), QStringLiteral("jar"), QStringLiteral("gz"),
+                                         QStringLiteral("tgz"), QStringLiteral("7z"), QStringLiteral("rar")};
+    return archives.contains(QFileInfo(path).suffix().toLower());
+}
+
 class PackageFiles : public BankReaders::QtiFiles
 {
 public:
     explicit PackageFiles(ZipPackage &zip) : m_zip(zip) {}
     QByteArray picture(const QString &path) override
     {
-        // An archive inside the package is never opened.
-        static const QStringList archives = {QStringLiteral("zip"), QStringLiteral("jar"), QStringLiteral("gz"),
-                                             QStringLiteral("tgz"), QStringLiteral("7z"), QStringLiteral("rar")};
-        if (archives.contains(QFileInfo(path).suffix().toLower()) || !m_zip.contains(path))
+        if (isArchive(path) || !m_zip.contains(path))
             return {};
         auto read = m_zip.read(path, BankPictures::kMaxPictureBytes);
         return read ? std::move(read).value() : QByteArray();
@@ -136,8 +141,8 @@ BankConversion convertPackage(const QByteArray &bytes, const QString &fileName)
     QString firstTitle;
     for (const QString &href : std::as_const(manifest.hrefs)) {
         const QString path = BankReaders::resolveInPackage(QString(), href);
-        if (path.isEmpty() || !zip.contains(path)) {
-            // An item outside the package, or an address: never fetched.
+        if (path.isEmpty() || !zip.contains(path) || isArchive(path)) {
+            // An item outside the package, an address, or an archive: never fetched or opened.
             builder.skip(builder.next(), BankNote::Incomplete, href.left(200));
             continue;
         }

@@ -62,7 +62,7 @@ public:
         /// A question bank already converted: its exam is encoded with the key and imported like a
         /// file, and its pictures are written into the exam's image folder (nothing is fetched).
         /// `sourcePath` is then only the name the bank came from.
-        std::shared_ptr<const BankConversion> bank;
+        std::shared_ptr<const BankConversion> bank = nullptr;
     };
 
     /// @brief What an import did.
