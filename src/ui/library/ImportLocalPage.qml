@@ -56,7 +56,6 @@ Page {
     Dialog {
         id: report
         objectName: "bankReportDialog"
-        Accessible.name: qsTrId("bank_report_title")
         parent: Overlay.overlay
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? (parent.height - height) / 2 : 0
@@ -64,9 +63,12 @@ Page {
         height: parent ? Math.min(parent.height - 48, implicitHeight) : implicitHeight
         modal: true
         focus: true
-        closePolicy: Popup.NoAutoClose
+        // Escape answers as "Cancel" does; a tap outside does nothing.
+        closePolicy: Popup.CloseOnEscape
         visible: state.reportShown
         padding: 20
+
+        onClosed: if (state.reportShown) state.cancelReport()
 
         onOpened: (state.canAdd ? addButton : cancelButton).forceActiveFocus()
 
@@ -84,6 +86,8 @@ Page {
 
         contentItem: ColumnLayout {
             spacing: 8
+            Accessible.role: Accessible.Dialog
+            Accessible.name: qsTrId("bank_report_title")
             Label {
                 objectName: "bankReportFile"
                 Layout.fillWidth: true
@@ -168,9 +172,6 @@ Page {
                 onClicked: state.cancelReport()
             }
         }
-
-        // Escape answers as "Cancel" does.
-        Keys.onEscapePressed: event => { state.cancelReport(); event.accepted = true }
     }
 
     Component.onCompleted: dialog.open()
