@@ -42,7 +42,7 @@ inline void check(const QByteArray &bytes, const QString &fileName)
     if (c.converted != again->questionCount())
         std::abort();
     for (const BankPicture &p : c.pictures)
-        if (!SafeName::isSafe(p.name) || p.jpeg.isEmpty())
+        if (!SafeName::isSafe(p.fileName) || p.bytes.isEmpty())
             std::abort();
 }
 

@@ -218,11 +218,15 @@ private Q_SLOTS:
         const auto again = Exam::fromJson(json);
         QVERIFY(again.ok());
         QCOMPARE(again->toJson(), json);
-        QCOMPARE(c.exam.examImgs->size(), c.pictures.size());
+        // Pictures keep their bytes and say what they are; a picture server serves the JPEG ones.
+        int jpegs = 0;
         for (const BankPicture &p : c.pictures) {
-            QVERIFY(SafeName::isSafe(p.name));
-            QVERIFY2(p.jpeg.startsWith("\xFF\xD8"), qPrintable(p.name));
+            QVERIFY(SafeName::isSafe(p.fileName));
+            const QByteArray magic = p.isJpeg() ? QByteArray("\xFF\xD8") : p.fileName.endsWith(QLatin1String(".png")) ? QByteArray("\x89PNG") : QByteArray("GIF");
+            QVERIFY2(p.bytes.startsWith(magic), qPrintable(p.fileName));
+            jpegs += p.isJpeg();
         }
+        QCOMPARE(c.exam.examImgs->size(), jpegs);
         // The same bank has the same unique code, so importing it twice finds it in the library.
         QCOMPARE(convertFixture(file).exam.uniqueCode, c.exam.uniqueCode);
         QVERIFY(c.exam.uniqueCode.startsWith(QStringLiteral("BANK-")));
@@ -234,7 +238,7 @@ private Q_SLOTS:
         const BankConversion moodle = convertFixture(QStringLiteral("moodle-all.xml"));
         const Questions &q1 = question(moodle, 0);
         QCOMPARE(q1.askHtml, QStringLiteral("Which layer routes packets?<br/>\u2022 think of IP<br/>\u2022 not MAC<br/>"
-                                            "<img src=\"[HTTPPATH]diagram.jpg\" />"));
+                                            "<img src=\"[HTTPPATH]diagram.png\" />"));
         QCOMPARE(q1.ask, QStringLiteral("Which layer routes packets?\n\u2022 think of IP\n\u2022 not MAC"));
         QCOMPARE(correctLabels(q1), QStringList{QStringLiteral("B:Network")});
         QCOMPARE(q1.answerContent, QStringLiteral("B"));
@@ -261,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(correctLabels(question(qti, 0)), QStringList{QStringLiteral("B:22")});
         QCOMPARE(question(qti, 0).explanation, QStringLiteral("SSH listens on 22."));
         const BankConversion pkg = convertFixture(QStringLiteral("qti-package.zip"));
-        QVERIFY(question(pkg, 0).askHtml.endsWith(QStringLiteral("<img src=\"[HTTPPATH]diagram.jpg\" />")));
+        QVERIFY(question(pkg, 0).askHtml.endsWith(QStringLiteral("<img src=\"[HTTPPATH]diagram.png\" />"))); // the SVG, rasterised
         QCOMPARE(correctLabels(question(pkg, 3)), QStringList{QStringLiteral("A:Yes")});
     }
 
@@ -460,7 +464,7 @@ private Q_SLOTS:
         const ImagesItems &zones = question(c, 3).imagesItems->first();
         QCOMPARE(*zones.placedCoordinates->at(0).sizeWidth, *zones.selectedCoordinates->at(0).sizeWidth);
         QCOMPARE(zones.placedCoordinates->at(4).label, QStringLiteral("Icon"));
-        QCOMPARE(zones.selectedCoordinates->at(4).imgFileName, QStringLiteral("icon")); // the drag's own picture
+        QCOMPARE(zones.selectedCoordinates->at(4).imgFileName, QStringLiteral("icon-label")); // the drag's own picture, as JPEG
     }
 
     // A converted bank is an ordinary library exam: the row, the copy encrypted with the key,
@@ -480,9 +484,10 @@ private Q_SLOTS:
         auto decoded = UlkHandle::decodeExam(ExamFixtures::testKey(), copy.readAll());
         QVERIFY(decoded.ok());
         QStringList expected;
-        for (const QString &name : *decoded->examImgs)
-            expected << name + QStringLiteral(".jpg");
+        for (const BankPicture &p : convertFixture(QStringLiteral("moodle-all.xml")).pictures)
+            expected << p.fileName;
         expected.sort();
+        QVERIFY(expected.contains(QStringLiteral("diagram.png")) && expected.contains(QStringLiteral("map-board.jpg")) && !expected.contains(QStringLiteral("map.jpg")));
         QCOMPARE(QDir(out.imagePath).entryList(QDir::Files, QDir::Name), expected);
         QVERIFY(filesUnder(QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder)).isEmpty());
         QVERIFY(waitPicturesDone());

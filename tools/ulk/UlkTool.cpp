@@ -157,8 +157,8 @@ UlkTool::Output convert(QStringList args, const DeploymentSettings &settings)
         return o;
     }
     for (const BankPicture &p : c.pictures) {
-        const QString path = QDir(pictureDir).filePath(p.name + QStringLiteral(".jpg"));
-        if (const Status w = FileHelper::writeWhole(path, p.jpeg, true); !w) {
+        const QString path = QDir(pictureDir).filePath(p.fileName);
+        if (const Status w = FileHelper::writeWhole(path, p.bytes, true); !w) {
             o.exitCode = 1;
             o.err = line(path, w.error());
             return o;

@@ -1,6 +1,9 @@
 #include "bank/BankBuilder.h"
 
 #include "app/DateTime.h"
+#include "exam/QuestionMarkup.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -133,7 +136,7 @@ void BankBuilder::addDragDrop(int number, const BankText &text, const QString &b
             return;
         }
         labelPictures.append(picture);
-        sizes.append(m_pictures.size(picture));
+        sizes.append(m_pictures.size(jpg(picture)));
     }
     QList<QRect> homes;
     const BankPictures::Composed board = m_pictures.composeWithBand(background, sizes, homes);
@@ -143,10 +146,10 @@ void BankBuilder::addDragDrop(int number, const BankText &text, const QString &b
     }
 
     Questions q = start(number, text, DragAndDrop, explanation);
-    q.askHtml = BankMarkup::withPicture(q.askHtml, jpg(board.name));
+    q.askHtml = BankMarkup::withPicture(q.askHtml, board.name);
     ImagesItems image;
     image.category = 2;
-    image.pictureName = jpg(board.name);
+    image.pictureName = board.name;
     image.width = board.size.width();
     image.height = board.size.height();
     // The presenter reads every other entry of both lists, from the first.
@@ -212,10 +215,10 @@ void BankBuilder::addHotArea(int number, const BankText &text, const QString &ba
         note(number, BankNote::ShapeApproximated, QStringLiteral("top edge"));
 
     Questions q = start(number, text, HotArea, explanation);
-    q.askHtml = BankMarkup::withPicture(q.askHtml, jpg(background));
+    q.askHtml = BankMarkup::withPicture(q.askHtml, background);
     ImagesItems image;
     image.category = 2;
-    image.pictureName = jpg(background);
+    image.pictureName = background;
     image.width = size.width();
     image.height = size.height();
     QList<Coordinate> selected;
@@ -243,11 +246,28 @@ BankConversion BankBuilder::finish(const QString &format, const QString &title, 
     exam.uniqueCode = uniqueCode;
     exam.createTime = Clock::now().toText().left(19);
     exam.examStatus = true;
-    out.pictures = m_pictures.take();
+    // Only the pictures the exam shows are kept: a drag-and-drop background lives on in its
+    // board, a skipped question's pictures go with it.
+    QSet<QString> used;
+    for (const Questions &q : std::as_const(m_questions)) {
+        for (const QString &line : QuestionMarkup::lines(q.askHtml))
+            if (QuestionMarkup::isImageLine(line))
+                used.insert(QuestionMarkup::imageFileName(line));
+        for (const ImagesItems &image : q.imagesItems.value_or(QList<ImagesItems>())) {
+            used.insert(image.pictureName);
+            for (const Coordinate &c : image.selectedCoordinates.value_or(QList<Coordinate>()))
+                if (!c.imgFileName.isEmpty())
+                    used.insert(jpg(c.imgFileName));
+        }
+    }
+    for (BankPicture &p : m_pictures.take())
+        if (used.contains(p.fileName))
+            out.pictures.append(std::move(p));
+    // The names a picture server serves as "<name>.jpg"; the others travel with the bank only.
     QStringList names;
-    names.reserve(out.pictures.size());
     for (const BankPicture &p : std::as_const(out.pictures))
-        names.append(p.name);
+        if (p.isJpeg())
+            names.append(p.name);
     exam.examImgs = names;
     out.converted = int(m_questions.size());
     out.skipped = m_skipped;

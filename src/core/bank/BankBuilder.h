@@ -51,11 +51,11 @@ public:
     /// @brief A single or multiple choice question; skipped when nothing is correct.
     void addChoice(int number, const BankText &text, const QList<Option> &options, bool multiple,
                    const QString &explanation);
-    /// @brief Labels dragged onto targets of a stored background picture. A target's size, when
-    /// empty, is its label's size.
+    /// @brief Labels dragged onto targets of a stored background picture (its file name). A
+    /// target's size, when empty, is its label's size. `Label::picture` is a stored file name.
     void addDragDrop(int number, const BankText &text, const QString &background, const QList<Label> &labels,
                      const QList<Target> &targets, const QString &explanation);
-    /// @brief Areas of a stored picture clicked; skipped when none is correct.
+    /// @brief Areas of a stored picture (its file name) clicked; skipped when none is correct.
     void addHotArea(int number, const BankText &text, const QString &background, QList<Area> areas,
                     const QString &explanation);
 

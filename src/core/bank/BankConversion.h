@@ -6,11 +6,13 @@
 #include <QList>
 #include <QString>
 
-/// @brief One picture of a converted bank: JPEG bytes, stored as "<name>.jpg" in the exam's image folder.
+/// @brief One picture of a converted bank, stored as `fileName` in the exam's image folder.
 struct BankPicture
 {
-    QString name;    ///< without extension; a safe file name
-    QByteArray jpeg; ///< the file's bytes
+    QString name;     ///< without extension; a safe file name
+    QString fileName; ///< with its extension: ".jpg", ".png" or ".gif", as the bytes are
+    QByteArray bytes; ///< the file's bytes
+    bool isJpeg() const { return fileName.endsWith(QLatin1String(".jpg")); }
 };
 
 /// @brief One question that was skipped, or converted only approximately.

@@ -5,8 +5,9 @@
 #include "bank/ZipPackage.h"
 #include "exam/FileHelper.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
+
+#include <openssl/sha.h>
 
 namespace {
 
@@ -212,8 +213,10 @@ QStringList BankConverter::filePatterns()
 
 QString BankConverter::uniqueCodeFor(const QByteArray &bytes)
 {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()), digest);
     return QStringLiteral("BANK-")
-           + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(20)).toUpper();
+           + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), 10).toHex()).toUpper();
 }
 
 BankConversion BankConverter::convertFile(const QString &path)

@@ -296,6 +296,9 @@ BankText fromPlain(const QString &text)
 
 QString plainLine(const QString &html)
 {
+    // Most options and labels are bare text: no tag, no reference.
+    if (!html.contains(u'<') && !html.contains(u'&'))
+        return defused(html.left(kMaxTextChars).simplified());
     BankText t = fromHtml(html);
     return t.plain.replace(u'\n', u' ').simplified();
 }

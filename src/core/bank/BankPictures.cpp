@@ -4,7 +4,6 @@
 #include "exam/SafeName.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -37,6 +36,54 @@ QByteArray jpegOf(const QImage &image)
     if (!writer.write(flat))
         return {};
     return out;
+}
+
+quint32 bigEndian(const QByteArray &b, qsizetype at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | uchar(b[at + i]);
+    return v;
+}
+
+// The format and size from the header of the three formats kept as they are, without a decoder
+// (most pictures of a bank are these; a reader per picture costs more than the rest of it).
+// Anything else, or a header that does not parse, goes to QImageReader.
+bool quickHeader(const QByteArray &b, QByteArray &format, QSize &size)
+{
+    if (b.size() >= 24 && b.startsWith("\x89PNG\r\n\x1a\n") && b.mid(12, 4) == "IHDR") {
+        format = "png";
+        size = QSize(int(bigEndian(b, 16, 4)), int(bigEndian(b, 20, 4)));
+        return size.width() > 0 && size.height() > 0;
+    }
+    if (b.size() >= 10 && (b.startsWith("GIF87a") || b.startsWith("GIF89a"))) {
+        format = "gif";
+        size = QSize(uchar(b[6]) | (uchar(b[7]) << 8), uchar(b[8]) | (uchar(b[9]) << 8));
+        return size.width() > 0 && size.height() > 0;
+    }
+    if (b.size() >= 4 && b.startsWith("\xFF\xD8")) {
+        // Markers up to the first start of frame (SOF0..SOF15 but DHT, JPG and DAC).
+        qsizetype i = 2;
+        while (i + 9 < b.size()) {
+            if (uchar(b[i]) != 0xFF)
+                return false;
+            const uchar marker = uchar(b[i + 1]);
+            if (marker == 0xFF) {
+                ++i;
+                continue;
+            }
+            const qsizetype length = bigEndian(b, i + 2, 2);
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+                format = "jpeg";
+                size = QSize(int(bigEndian(b, i + 7, 2)), int(bigEndian(b, i + 5, 2)));
+                return size.width() > 0 && size.height() > 0;
+            }
+            if (marker == 0xD9 || marker == 0xDA || length < 2)
+                return false;
+            i += 2 + length;
+        }
+    }
+    return false;
 }
 
 bool isSvg(const QByteArray &bytes)
@@ -85,6 +132,16 @@ bool svgSelfContained(const QByteArray &bytes)
     return !reader.hasError();
 }
 
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "png"))
+        return {};
+    return out;
+}
+
 QImage rasterised(const QByteArray &bytes)
 {
     if (!svgSelfContained(bytes))
@@ -113,10 +170,11 @@ QImage rasterised(const QByteArray &bytes)
 struct BankPictures::Private
 {
     QList<BankPicture> pictures;
-    QHash<QString, QSize> sizes;
-    QHash<QByteArray, QString> byDigest;
+    QHash<QString, QSize> sizes;            // by file name
+    QHash<QString, qsizetype> index;        // file name -> position in pictures
+    QMultiHash<size_t, QString> byContent;  // hash of the bytes -> file name
     QSet<QString> names;
-    QHash<QString, QString> labels; // label text -> picture
+    QHash<QString, QString> labels; // label text -> picture name
 
     QString freshName(const QString &hint)
     {
@@ -134,25 +192,30 @@ struct BankPictures::Private
         names.insert(name.toLower());
         return name;
     }
-    QString store(const QString &hint, QByteArray jpeg, QSize size)
+    // Returns the stored file name.
+    QString store(const QString &hint, QByteArray bytes, QSize size, const char *extension)
     {
-        if (jpeg.isEmpty() || pictures.size() >= kMaxPictures)
+        if (bytes.isEmpty() || pictures.size() >= kMaxPictures)
             return {};
         const QString name = freshName(hint);
-        pictures.append({name, std::move(jpeg)});
-        sizes.insert(name, size);
-        return name;
+        const QString fileName = name + QLatin1String(extension);
+        index.insert(fileName, pictures.size());
+        pictures.append({name, fileName, std::move(bytes)});
+        sizes.insert(fileName, size);
+        return fileName;
     }
-    QImage decode(const QString &name) const
+    const BankPicture *find(const QString &fileName) const
     {
-        for (const BankPicture &p : pictures) {
-            if (p.name == name) {
-                QImage image;
-                image.loadFromData(p.jpeg, "jpeg");
-                return image;
-            }
-        }
-        return {};
+        const auto it = index.constFind(fileName);
+        return it == index.constEnd() ? nullptr : &pictures[it.value()];
+    }
+    QImage decode(const QString &fileName) const
+    {
+        const BankPicture *p = find(fileName);
+        QImage image;
+        if (p && qint64(sizes.value(fileName).width()) * sizes.value(fileName).height() <= kMaxPixels)
+            image.loadFromData(p->bytes);
+        return image;
     }
 };
 
@@ -168,42 +231,52 @@ QString BankPictures::add(const QByteArray &bytes, const QString &hint)
 {
     if (bytes.isEmpty() || bytes.size() > kMaxPictureBytes || full())
         return {};
-    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-    if (auto it = d->byDigest.constFind(digest); it != d->byDigest.constEnd())
-        return it.value();
+    // The same picture is often in a bank many times: it is stored once.
+    const size_t key = qHash(bytes);
+    for (auto it = d->byContent.constFind(key); it != d->byContent.constEnd() && it.key() == key; ++it)
+        if (const BankPicture *p = d->find(it.value()); p && p->bytes == bytes)
+            return it.value();
 
-    QString name;
+    QString fileName;
     if (isSvg(bytes)) {
         const QImage image = rasterised(bytes);
         if (!image.isNull())
-            name = d->store(hint, jpegOf(image), image.size());
+            fileName = d->store(hint, pngOf(image), image.size(), ".png");
     } else {
-        QByteArray copy = bytes;
-        QBuffer buffer(&copy);
+        QBuffer buffer;
+        buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
-        const QByteArray format = reader.format();
-        const QSize size = reader.size();
+        QByteArray format;
+        QSize size;
+        if (!quickHeader(bytes, format, size)) {
+            format = reader.format();
+            size = reader.size();
+        }
         if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPixels)
             return {};
-        if (format == "jpeg") {
-            // Kept as it came; its header was read, and a damaged body shows as a broken picture.
-            name = d->store(hint, bytes, size);
-        } else if (format == "png" || format == "gif" || format == "bmp") {
+        // Kept as they came: their header was read, and a damaged body shows as a broken picture.
+        if (format == "jpeg")
+            fileName = d->store(hint, bytes, size, ".jpg");
+        else if (format == "png")
+            fileName = d->store(hint, bytes, size, ".png");
+        else if (format == "gif")
+            fileName = d->store(hint, bytes, size, ".gif");
+        else if (!format.isEmpty()) {
             const QImage image = reader.read();
             if (!image.isNull())
-                name = d->store(hint, jpegOf(image), image.size());
+                fileName = d->store(hint, jpegOf(image), image.size(), ".jpg");
         }
     }
-    if (!name.isEmpty())
-        d->byDigest.insert(digest, name);
-    return name;
+    if (!fileName.isEmpty())
+        d->byContent.insert(key, fileName);
+    return fileName;
 }
 
-QSize BankPictures::size(const QString &name) const
+QSize BankPictures::size(const QString &fileName) const
 {
-    return d->sizes.value(name);
+    return d->sizes.value(fileName);
 }
 
 QString BankPictures::textLabel(const QString &textIn)
@@ -231,7 +304,8 @@ QString BankPictures::textLabel(const QString &textIn)
         p.setFont(font);
         p.drawText(image.rect().adjusted(kLabelPad, 2, -kLabelPad, -2), Qt::TextWordWrap | Qt::AlignCenter, text);
     }
-    const QString name = d->store(QStringLiteral("label-") + text, jpegOf(image), size);
+    QString name = d->store(QStringLiteral("label-") + text, jpegOf(image), size, ".jpg");
+    name.chop(4);
     if (!name.isEmpty())
         d->labels.insert(text, name);
     return name;
@@ -239,13 +313,19 @@ QString BankPictures::textLabel(const QString &textIn)
 
 QString BankPictures::pictureLabel(const QString &picture)
 {
+    const BankPicture *stored = d->find(picture);
+    const QSize size = d->sizes.value(picture);
+    if (stored && stored->isJpeg() && size.width() <= kLabelMaxWidth && size.height() <= kLabelMaxHeight)
+        return stored->name;
     const QImage image = d->decode(picture);
     if (image.isNull())
         return {};
-    if (image.width() <= kLabelMaxWidth && image.height() <= kLabelMaxHeight)
-        return picture;
-    const QImage fitted = image.scaled(kLabelMaxWidth, kLabelMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return d->store(picture + QStringLiteral("-label"), jpegOf(fitted), fitted.size());
+    const QImage fitted = image.width() <= kLabelMaxWidth && image.height() <= kLabelMaxHeight
+                              ? image
+                              : image.scaled(kLabelMaxWidth, kLabelMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QString name = d->store(picture.section(u'.', 0, 0) + QStringLiteral("-label"), jpegOf(fitted), fitted.size(), ".jpg");
+    name.chop(4);
+    return name;
 }
 
 BankPictures::Composed BankPictures::composeWithBand(const QString &background, const QList<QSize> &labels,
@@ -283,7 +363,7 @@ BankPictures::Composed BankPictures::composeWithBand(const QString &background, 
         p.setPen(QColor(0xBD, 0xBD, 0xBD));
         p.drawLine(0, back.height(), width, back.height());
     }
-    const QString name = d->store(background + QStringLiteral("-board"), jpegOf(image), image.size());
+    const QString name = d->store(background.section(u'.', 0, 0) + QStringLiteral("-board"), jpegOf(image), image.size(), ".jpg");
     return {name, name.isEmpty() ? QSize() : image.size()};
 }
 

@@ -11,13 +11,14 @@
 
 #include <memory>
 
-/// @brief The pictures of one bank as they are converted: checked, bounded, made JPEG,
-/// and named so that no name from the file picks a path.
+/// @brief The pictures of one bank as they are converted: checked, bounded, and named so
+/// that no name from the file picks a path.
 ///
-/// Every picture ends up as "<name>.jpg" in the exam's image folder, as the pictures of
-/// any exam do: JPEG files are kept byte for byte, PNG, GIF and BMP are re-encoded, SVG is
-/// rasterised. A picture that is too large, unreadable or an SVG that refers outside
-/// itself is "missing" (the caller reports it).
+/// JPEG, PNG and GIF files are kept byte for byte (their header is read for the size, nothing
+/// is decoded), with their own extension; other formats Qt reads are re-encoded as JPEG, and
+/// SVG is rasterised to PNG. The pictures the test screen names with ".jpg" (label pictures,
+/// drag-and-drop backgrounds with their labels' band) are JPEG. A picture that is too large,
+/// unreadable, or an SVG that refers outside itself is "missing" (the caller reports it).
 class BankPictures
 {
 public:
@@ -36,24 +37,26 @@ public:
     BankPictures &operator=(const BankPictures &) = delete;
 
     /// @brief Adds a picture from the file's bytes; `hint` is its name in the file (only its
-    /// letters and digits are kept). Returns the stored name without extension, or empty when
+    /// letters and digits are kept). Returns the stored file name ("name.png"), or empty when
     /// the picture cannot be used. The same bytes twice give the same name.
     QString add(const QByteArray &bytes, const QString &hint);
-    /// @brief The size of a stored picture (empty for an unknown name).
-    QSize size(const QString &name) const;
+    /// @brief The size of a stored picture, by its file name (empty for an unknown name).
+    QSize size(const QString &fileName) const;
 
-    /// @brief A drag-and-drop picture: the background `name` with a band below it that holds the
-    /// labels' home places. `labels` are the labels' sizes; `homes` gets their places. Returns the
-    /// new picture's name and size (empty on failure).
+    /// @brief A drag-and-drop picture: the background (a stored file name) with a band below it
+    /// that holds the labels' home places, as JPEG. `labels` are the labels' sizes; `homes` gets
+    /// their places. Returns the new picture's file name and size (empty on failure).
     struct Composed
     {
         QString name;
         QSize size;
     };
     Composed composeWithBand(const QString &background, const QList<QSize> &labels, QList<QRect> &homes);
-    /// @brief A label picture showing `text`; returns its name (empty when the text is empty).
+    /// @brief A JPEG label picture showing `text`; returns its name without extension (labels are
+    /// named so), empty when the text is empty.
     QString textLabel(const QString &text);
-    /// @brief A label picture from a stored picture, fitted into a label's size.
+    /// @brief A JPEG label picture from a stored picture (by file name), fitted into a label's size;
+    /// its name without extension.
     QString pictureLabel(const QString &picture);
 
     /// @brief The pictures, in the order they were added.

@@ -3,8 +3,11 @@
 #include "bank/BankReaders.h"
 #include "bank/BankXml.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QUrl>
+
+#include <openssl/evp.h>
 
 namespace {
 
@@ -16,6 +19,106 @@ struct TextWithFiles
     QHash<QString, QByteArray> files; // by name
 };
 
+// Base64 as banks write it (often wrapped in lines); OpenSSL's decoder is many times faster than Qt's.
+QByteArray fromBase64(QByteArrayView text)
+{
+    QByteArray in(text.size(), Qt::Uninitialized);
+    char *w = in.data();
+    for (const char c : text)
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            *w++ = c;
+    in.truncate(w - in.constData());
+    if (in.isEmpty() || in.size() % 4 != 0)
+        return QByteArray::fromBase64(in); // tolerant of missing padding; rare
+    QByteArray out(in.size() / 4 * 3, Qt::Uninitialized);
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char *>(out.data()),
+                                  reinterpret_cast<const unsigned char *>(in.constData()), int(in.size()));
+    if (n < 0)
+        return {};
+    const int padding = in.endsWith("==") ? 2 : in.endsWith('=') ? 1 : 0;
+    out.truncate(n - padding);
+    return out;
+}
+
+// The pictures' Base64 is most of a bank's bytes, and an XML reader takes it apart character
+// by character. It is lifted out before: each <file> element's Base64 content is replaced by
+// a reference ("@@payload@@" and its number, which no Base64 holds) and the same number of line breaks, so lines still count
+// right. CDATA sections and comments are passed over as they are.
+constexpr char kReference[] = "@@payload@@";
+
+struct Payloads
+{
+    QByteArray skeleton;
+    QList<QByteArrayView> base64; // views into the original bytes
+};
+
+Payloads liftPayloads(const QByteArray &bytes)
+{
+    Payloads out;
+    const QByteArrayView all(bytes);
+    qsizetype copied = 0;
+    qsizetype i = 0;
+    auto skipTo = [&](QByteArrayView end, qsizetype from) {
+        const qsizetype at = all.indexOf(end, from);
+        return at < 0 ? all.size() : at + end.size();
+    };
+    while ((i = all.indexOf('<', i)) >= 0) {
+        const QByteArrayView rest = all.sliced(i);
+        if (rest.startsWith("<![CDATA[")) {
+            i = skipTo("]]>", i + 9);
+            continue;
+        }
+        if (rest.startsWith("<!--")) {
+            i = skipTo("-->", i + 4);
+            continue;
+        }
+        if (!rest.startsWith("<file") || rest.size() < 6 || !(rest[5] == ' ' || rest[5] == '>' || rest[5] == '\t'
+                                                             || rest[5] == '\n' || rest[5] == '\r')) {
+            ++i;
+            continue;
+        }
+        // The end of the start tag, past quoted attribute values.
+        qsizetype j = i + 5;
+        char quote = 0;
+        while (j < all.size() && (quote || all[j] != '>')) {
+            if (quote && all[j] == quote)
+                quote = 0;
+            else if (!quote && (all[j] == '"' || all[j] == '\''))
+                quote = all[j];
+            ++j;
+        }
+        if (j >= all.size())
+            break;
+        if (all[j - 1] == '/') {
+            i = j + 1;
+            continue;
+        }
+        const qsizetype start = j + 1;
+        const qsizetype end = all.indexOf("</file>", start);
+        if (end < 0)
+            break;
+        const QByteArrayView content = all.sliced(start, end - start);
+        // Markup inside (CDATA, entities) is left to the reader; anything else that is no Base64 fails to decode.
+        if (content.size() < 256 || content.contains('<') || content.contains('&')) {
+            i = end + 7;
+            continue;
+        }
+        out.skeleton.append(all.sliced(copied, start - copied));
+        out.skeleton.append(kReference);
+        out.skeleton.append(QByteArray::number(out.base64.size()));
+        out.skeleton.append(QByteArray(content.count('\n'), '\n'));
+        out.base64.append(content);
+        copied = end;
+        i = end + 7;
+    }
+    if (out.base64.isEmpty())
+        return out;
+    out.skeleton.append(all.sliced(copied));
+    return out;
+}
+
+thread_local const Payloads *t_payloads = nullptr;
+
 // <file name="x.png" path="/" encoding="base64">...</file>
 void readFile(QXmlStreamReader &r, QHash<QString, QByteArray> &files)
 {
@@ -23,8 +126,20 @@ void readFile(QXmlStreamReader &r, QHash<QString, QByteArray> &files)
     const QString encoding = r.attributes().value(QLatin1String("encoding")).toString();
     // Base64 of a picture at its bound, and a little white space.
     const QString data = BankXml::elementText(r, BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024);
-    if (encoding.isEmpty() || encoding == u"base64")
-        files.insert(name, QByteArray::fromBase64(data.toLatin1()));
+    if (!encoding.isEmpty() && encoding != u"base64")
+        return;
+    const QString trimmed = data.trimmed();
+    if (trimmed.startsWith(QLatin1String(kReference)) && t_payloads) {
+        bool ok = false;
+        const qsizetype at = trimmed.mid(qsizetype(sizeof kReference) - 1).toLongLong(&ok);
+        if (ok && at >= 0 && at < t_payloads->base64.size()) {
+            const QByteArrayView b64 = t_payloads->base64[at];
+            if (b64.size() <= BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024)
+                files.insert(name, fromBase64(b64));
+        }
+        return;
+    }
+    files.insert(name, fromBase64(data.toLatin1()));
 }
 
 // <questiontext format="html"><text>...</text><file .../></questiontext>, and the like.
@@ -249,8 +364,7 @@ void convert(const Question &q, int number, BankBuilder &builder, BankPictures &
         auto it = q.text.files.constFind(key);
         if (it == q.text.files.constEnd())
             return {};
-        const QString name = pictures.add(it.value(), key);
-        return name.isEmpty() ? QString() : name + QStringLiteral(".jpg");
+        return pictures.add(it.value(), key);
     };
     const BankText text = q.textFormat == u"html" || q.textFormat.isEmpty() || q.textFormat == u"moodle_auto_format"
                               ? BankMarkup::fromHtml(q.text.html, resolver)
@@ -327,7 +441,17 @@ namespace BankReaders {
 
 BankFailure readMoodleXml(const QByteArray &bytes, const QString &file, BankBuilder &builder, BankPictures &pictures)
 {
-    QXmlStreamReader r(bytes);
+    const Payloads payloads = liftPayloads(bytes);
+    t_payloads = &payloads;
+    struct Reset
+    {
+        ~Reset() { t_payloads = nullptr; }
+    } reset;
+    // Through a device the reader decodes the text as it goes, not the whole file at once.
+    QBuffer input;
+    input.setData(payloads.base64.isEmpty() ? bytes : payloads.skeleton);
+    input.open(QIODevice::ReadOnly);
+    QXmlStreamReader r(&input);
     BankXml::prepare(r);
     bool quiz = false;
     while (!r.atEnd()) {

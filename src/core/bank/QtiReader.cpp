@@ -3,6 +3,7 @@
 #include "bank/BankReaders.h"
 #include "bank/BankXml.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
 #include <QUrl>
@@ -260,7 +261,10 @@ QString resolveInPackage(const QString &base, const QString &hrefIn)
 BankFailure readQtiItem(const QByteArray &bytes, const QString &file, const QString &base, QtiFiles *files,
                         BankBuilder &builder, BankPictures &pictures, QString *version, QString *title)
 {
-    QXmlStreamReader r(bytes);
+    QBuffer input;
+    input.setData(bytes);
+    input.open(QIODevice::ReadOnly);
+    QXmlStreamReader r(&input);
     BankXml::prepare(r);
     Item item;
     bool root = false;
@@ -311,8 +315,7 @@ BankFailure readQtiItem(const QByteArray &bytes, const QString &file, const QStr
         return name;
     };
     auto resolver = [&](const QString &src) -> QString {
-        const QString name = load(Picture{src, 0, 0, {}}, nullptr);
-        return name.isEmpty() ? QString() : name + QStringLiteral(".jpg");
+        return load(Picture{src, 0, 0, {}}, nullptr);
     };
     if (item.interactions.size() != 1 || !item.unsupported.isEmpty()) {
         const QString kind = !item.unsupported.isEmpty() ? item.unsupported.first()

@@ -19,6 +19,11 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 Result<ExamImporter::Outcome> fail(ExamImporter::Error code, const QString &detail)
@@ -110,6 +115,33 @@ QString candidateName(const QString &target, const QString &code, int attempt)
     return fitted(stem, withCode + QStringLiteral("-%1").arg(attempt) + ext);
 }
 
+// A bank's pictures, new files in their waiting folder, flushed to the disk together: one
+// file-system flush instead of one per picture (a bank brings hundreds). They are whole on the
+// disk before the row that names them is committed.
+Status writePictures(const QString &folder, const QList<BankPicture> &pictures)
+{
+    for (const BankPicture &p : pictures) {
+        QFile f(QDir(folder).filePath(p.fileName));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return Status::failure(f.errorString(), FileHelper::writeError(f));
+        bool ok = f.write(p.bytes) == p.bytes.size() && f.flush();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_LINUX)
+        ok = ok && ::fsync(f.handle()) == 0;
+#endif
+        if (!ok)
+            return Status::failure(FileHelper::reason(f), FileHelper::writeError(f));
+    }
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        return Status::failure(QStringLiteral("%1: cannot flush the pictures to the disk").arg(folder), FileHelper::WriteFailed);
+#endif
+    return Status::success();
+}
+
 } // namespace
 
 Result<Exam> ExamImporter::check(const QByteArray &key, const QByteArray &bytes)
@@ -153,14 +185,22 @@ Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, cons
         text = std::move(read).value();
     }
 
-    auto exam = check(key, text);
-    if (!exam)
-        return fail(Error(exam.code()), exam.error());
+    // A bank's exam is at hand: only its names are checked, it is not decoded again.
+    Result<Exam> decoded = request.bank ? Result<Exam>::failure(QString()) : check(key, text);
+    if (!request.bank && !decoded)
+        return fail(Error(decoded.code()), decoded.error());
     if (request.bank) {
+        const Exam &bankExam = request.bank->exam;
+        if (!SafeName::isSafe(bankExam.uniqueCode))
+            return fail(UnsafeName, bankExam.uniqueCode);
+        for (const QString &name : bankExam.examImgs.value_or(QStringList()))
+            if (!SafeName::isSafe(name))
+                return fail(UnsafeName, name);
         for (const BankPicture &p : request.bank->pictures)
-            if (!SafeName::isSafe(p.name))
-                return fail(UnsafeName, p.name);
+            if (!SafeName::isSafe(p.fileName))
+                return fail(UnsafeName, p.fileName);
     }
+    const Exam *exam = request.bank ? &request.bank->exam : &decoded.value();
     const QString &code = exam->uniqueCode;
     const QString targetName = request.targetName.isEmpty() ? code + QStringLiteral(".ulk") : request.targetName;
     if (!SafeName::isSafe(targetName, SafeName::kMaxFileNameBytes))
@@ -225,12 +265,9 @@ Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, cons
             undo();
             return fail(made.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, made.error());
         }
-        for (const BankPicture &p : request.bank->pictures) {
-            const Status w = FileHelper::writeNew(QDir(folder).filePath(p.name + QStringLiteral(".jpg")), p.jpeg);
-            if (!w) {
-                undo();
-                return fail(w.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, w.error());
-            }
+        if (const Status w = writePictures(folder, request.bank->pictures); !w) {
+            undo();
+            return fail(w.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, w.error());
         }
         out.pendingPictures = folder;
     }
