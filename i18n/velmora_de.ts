@@ -740,8 +740,8 @@ Test jetzt abgeben?</translation>
         <translation>Format: %1</translation>
     </message>
     <message id="bank_summary">
-        <source>%1 questions converted, %2 skipped</source>
-        <translation>%1 Fragen umgewandelt, %2 übersprungen</translation>
+        <source>Questions converted: %1, skipped: %2</source>
+        <translation>Umgewandelte Fragen: %1, übersprungen: %2</translation>
     </message>
     <message id="bank_note_skipped">
         <source>Question %1: skipped, %2</source>

@@ -740,7 +740,7 @@ Submit the test now?</source>
         <translation>形式: %1</translation>
     </message>
     <message id="bank_summary">
-        <source>%1 questions converted, %2 skipped</source>
+        <source>Questions converted: %1, skipped: %2</source>
         <translation>%1 問を変換、%2 問をスキップ</translation>
     </message>
     <message id="bank_note_skipped">

@@ -740,7 +740,7 @@ Submit the test now?</source>
         <translation>형식: %1</translation>
     </message>
     <message id="bank_summary">
-        <source>%1 questions converted, %2 skipped</source>
+        <source>Questions converted: %1, skipped: %2</source>
         <translation>%1문항 변환, %2문항 건너뜀</translation>
     </message>
     <message id="bank_note_skipped">

@@ -740,7 +740,7 @@ Submit the test now?</source>
         <translation>格式：%1</translation>
     </message>
     <message id="bank_summary">
-        <source>%1 questions converted, %2 skipped</source>
+        <source>Questions converted: %1, skipped: %2</source>
         <translation>已轉換 %1 題，略過 %2 題</translation>
     </message>
     <message id="bank_note_skipped">

@@ -179,7 +179,7 @@ private Q_SLOTS:
         chooseInDialog(QStringLiteral("moodle-all.xml"));
         QVERIFY(reportOpen());
         QCOMPARE(text(QStringLiteral("bankReportFile")), QStringLiteral("moodle-all.xml"));
-        QCOMPARE(text(QStringLiteral("bankReportSummary")), QStringLiteral("6 questions converted, 2 skipped"));
+        QCOMPARE(text(QStringLiteral("bankReportSummary")), QStringLiteral("Questions converted: 6, skipped: 2"));
         QCOMPARE(text(QStringLiteral("bankReportFormat")), QStringLiteral("Format: Moodle XML"));
         const QStringList notes = find(QStringLiteral("bankReportNotes"))->property("model").toStringList();
         QVERIFY(notes.contains(QStringLiteral("Question 6: skipped, kind not supported (essay)")));
@@ -254,7 +254,7 @@ private Q_SLOTS:
     {
         chooseInDialog(QStringLiteral("gift-all.gift"));
         QVERIFY(reportOpen());
-        QCOMPARE(text(QStringLiteral("bankReportSummary")), QStringLiteral("4 questions converted, 4 skipped"));
+        QCOMPARE(text(QStringLiteral("bankReportSummary")), QStringLiteral("Questions converted: 4, skipped: 4"));
         key(Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(settledPage(m_window), QStringLiteral("mainpage"), 10000);
         QTRY_COMPARE(find(QStringLiteral("examList"))->property("count").toInt(), 0);
