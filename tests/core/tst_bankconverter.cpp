@@ -247,6 +247,7 @@ private Q_SLOTS:
         QCOMPARE(correctLabels(question(moodle, 2)), QStringList{QStringLiteral("A:true")});
         // The question whose picture is not in the file keeps its text and loses only the picture line.
         QCOMPARE(question(moodle, 5).askHtml, QStringLiteral("See the picture."));
+        QCOMPARE(moodle.notes.last().detail, QStringLiteral("gone.png"));
 
         const BankConversion gift = convertFixture(QStringLiteral("gift-all.gift"));
         QCOMPARE(correctLabels(question(gift, 0)), QStringList{QStringLiteral("A:Router")});

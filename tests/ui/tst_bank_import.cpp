@@ -135,6 +135,12 @@ class TstBankImport : public QObject
                     return found;
             return nullptr;
         };
+        if (S::bank_add() != QLatin1String("Add to library")) {
+            // Another language: Qt names the dialog's button in its own words.
+            QTest::qWait(300);
+            QMetaObject::invokeMethod(dialog, "accept");
+            return;
+        }
         QTRY_VERIFY((openButton = byText(m_window->contentItem())) && openButton->isEnabled());
         click(openButton);
     }
@@ -277,13 +283,36 @@ private Q_SLOTS:
             QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
         for (const QString &lang : {QStringLiteral("en"), QStringLiteral("jp")}) {
             for (const QSize size : {QSize(420, 760), QSize(1200, 860)}) {
+                // Each round in a library of its own, so the bank is new to it.
+                QTemporaryDir profile;
+                DbHelper::resetForTests();
+                useProfile(profile.path());
                 S::load(lang);
                 m_window->resize(size);
+                const QString name = QStringLiteral("%1-%2").arg(lang).arg(size.width());
                 chooseInDialog(QStringLiteral("moodle-all.xml"));
                 QVERIFY(reportOpen());
-                shot(QStringLiteral("bank-report-%1-%2").arg(lang).arg(size.width()));
-                key(Qt::Key_Escape);
+                shot(QStringLiteral("bank-report-") + name);
+                clickNamed(QStringLiteral("bankReportAdd"));
                 QTRY_COMPARE_WITH_TIMEOUT(settledPage(m_window), QStringLiteral("mainpage"), 10000);
+                shot(QStringLiteral("bank-home-") + name);
+                clickNamed(QStringLiteral("examRowMenu0"));
+                clickNamed(QStringLiteral("menuQuickStart"));
+                QTRY_COMPARE(settledPage(m_window), QStringLiteral("testReadyPage"));
+                QTRY_VERIFY(find(QStringLiteral("readyStart"))->isEnabled());
+                if (find(QStringLiteral("readyRandom"))->property("checked").toBool())
+                    clickNamed(QStringLiteral("readyRandom"));
+                clickNamed(QStringLiteral("readyStart"));
+                QTRY_COMPARE(settledPage(m_window), QStringLiteral("testMainPage"));
+                page()->forceActiveFocus();
+                shot(QStringLiteral("bank-question1-") + name);
+                for (int i = 0; i < 4; ++i)
+                    key(Qt::Key_PageDown);
+                QTRY_VERIFY(onPage(QStringLiteral("draggableWidget")));
+                shot(QStringLiteral("bank-marker-") + name);
+                RouteUtils::instance()->pushHomepage();
+                QTRY_COMPARE_WITH_TIMEOUT(settledPage(m_window), QStringLiteral("mainpage"), 10000);
+                DbHelper::resetForTests();
             }
         }
     }

@@ -241,7 +241,8 @@ BankConversion BankBuilder::finish(const QString &format, const QString &title, 
     out.format = format;
     Exam &exam = out.exam;
     exam.examTitle = clean(title.simplified().left(200));
-    exam.examCode = format;
+    // The lists and the report name an exam by its code: a bank's is its title.
+    exam.examCode = exam.examTitle.left(60);
     exam.examVersion = QStringLiteral("1");
     exam.uniqueCode = uniqueCode;
     exam.createTime = Clock::now().toText().left(19);

@@ -366,9 +366,11 @@ void convert(const Question &q, int number, BankBuilder &builder, BankPictures &
             return {};
         return pictures.add(it.value(), key);
     };
-    const BankText text = q.textFormat == u"html" || q.textFormat.isEmpty() || q.textFormat == u"moodle_auto_format"
-                              ? BankMarkup::fromHtml(q.text.html, resolver)
-                              : BankMarkup::fromPlain(q.text.html);
+    BankText text = q.textFormat == u"html" || q.textFormat.isEmpty() || q.textFormat == u"moodle_auto_format"
+                        ? BankMarkup::fromHtml(q.text.html, resolver)
+                        : BankMarkup::fromPlain(q.text.html);
+    for (QString &missing : text.missingPictures)
+        missing = fileKey(missing); // the picture's own name, as the author knows it
     QString explanation = q.generalFeedback;
 
     if (q.type == u"multichoice" || q.type == u"truefalse") {
