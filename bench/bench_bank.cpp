@@ -49,8 +49,8 @@ constexpr int kPictures = 500;
 constexpr int kRounds = 3;
 
 QTemporaryDir *g_root = nullptr;
-QString g_bank;    // the Moodle XML file
-QString g_ulk;     // the same exam as a .ulk file
+QString g_bank; // the Moodle XML file
+QString g_ulk; // the same exam as a .ulk file
 QString g_code;
 QStringList g_pictureNames;
 QList<QByteArray> g_pictureBytes;
@@ -93,40 +93,54 @@ QByteArray bankXml()
         QByteArray img;
         if (withPicture) {
             const QByteArray name = "fig" + QByteArray::number(pictures) + (pictures % 2 ? ".jpg" : ".png");
-            file = "<file name=\"" + name + "\" path=\"/\" encoding=\"base64\">" + picture(pictures).toBase64() + "</file>";
+            file = "<file name=\"" + name + "\" path=\"/\" encoding=\"base64\">" + picture(pictures).toBase64()
+                + "</file>";
             img = "<p><img src=\"@@PLUGINFILE@@/" + name + "\"></p>";
             ++pictures;
         }
         if (drag) {
-            xml += "<question type=\"ddimageortext\"><name><text>D" + n + "</text></name>"
-                   "<questiontext format=\"html\"><text>Drag the names onto the boxes of figure " + n + ".</text></questiontext>"
-                   + file;
+            xml += "<question type=\"ddimageortext\"><name><text>D" + n
+                + "</text></name>"
+                  "<questiontext format=\"html\"><text>Drag the names onto the boxes of figure "
+                + n + ".</text></questiontext>" + file;
             for (int k = 0; k < 3; ++k)
-                xml += "<drag><no>" + QByteArray::number(k + 1) + "</no><text>Box " + QByteArray::number(k + 1) + "</text></drag>";
+                xml += "<drag><no>" + QByteArray::number(k + 1) + "</no><text>Box " + QByteArray::number(k + 1)
+                    + "</text></drag>";
             for (int k = 0; k < 3; ++k)
                 xml += "<drop><no>" + QByteArray::number(k + 1) + "</no><choice>" + QByteArray::number(k + 1)
-                       + "</choice><xleft>" + QByteArray::number(20 + 60 * k) + "</xleft><ytop>40</ytop></drop>";
+                    + "</choice><xleft>" + QByteArray::number(20 + 60 * k) + "</xleft><ytop>40</ytop></drop>";
             xml += "</question>\n";
             continue;
         }
         const bool tf = q % 10 == 9;
         const bool single = q % 2 == 0;
-        xml += "<question type=\"" + QByteArray(tf ? "truefalse" : "multichoice") + "\"><name><text>Q" + n + "</text></name>"
-               "<questiontext format=\"html\"><text><![CDATA[<p>Question <b>" + n + "</b>: which of these statements about "
-               "networks, storage and the services that run on them holds in the case described here?</p>"
-               "<ul><li>the first condition</li><li>the second condition</li></ul>" + img + "]]></text>"
-               + file + "</questiontext>"
-               "<generalfeedback format=\"html\"><text>The explanation of question " + n + ", a sentence or two long, "
-               "as banks usually carry.</text></generalfeedback>";
+        xml += "<question type=\"" + QByteArray(tf ? "truefalse" : "multichoice") + "\"><name><text>Q" + n
+            + "</text></name>"
+              "<questiontext format=\"html\"><text><![CDATA[<p>Question <b>"
+            + n
+            + "</b>: which of these statements about "
+              "networks, storage and the services that run on them holds in the case described here?</p>"
+              "<ul><li>the first condition</li><li>the second condition</li></ul>"
+            + img + "]]></text>" + file
+            + "</questiontext>"
+              "<generalfeedback format=\"html\"><text>The explanation of question "
+            + n
+            + ", a sentence or two long, "
+              "as banks usually carry.</text></generalfeedback>";
         if (tf) {
-            xml += "<answer fraction=\"100\"><text>true</text></answer><answer fraction=\"0\"><text>false</text></answer>";
+            xml += "<answer fraction=\"100\"><text>true</text></answer><answer "
+                   "fraction=\"0\"><text>false</text></answer>";
         } else {
             xml += "<single>" + QByteArray(single ? "true" : "false") + "</single>";
             for (int k = 0; k < 4; ++k) {
                 const bool right = single ? k == 1 : k % 2 == 0;
-                xml += "<answer fraction=\"" + QByteArray(right ? (single ? "100" : "50") : "0") + "\" format=\"html\">"
-                       "<text>Option " + QByteArray::number(k + 1) + " of question " + n + "</text>"
-                       "<feedback><text>Why option " + QByteArray::number(k + 1) + "</text></feedback></answer>";
+                xml += "<answer fraction=\"" + QByteArray(right ? (single ? "100" : "50") : "0")
+                    + "\" format=\"html\">"
+                      "<text>Option "
+                    + QByteArray::number(k + 1) + " of question " + n
+                    + "</text>"
+                      "<feedback><text>Why option "
+                    + QByteArray::number(k + 1) + "</text></feedback></answer>";
             }
         }
         xml += "</question>\n";
@@ -167,7 +181,8 @@ bool importNow(ExamImporter::Request request)
 {
     std::optional<bool> ok;
     QObject receiver;
-    ExamImporter::run(request, &receiver, [&ok](const Result<ExamImporter::Outcome> &r) { ok = r.ok() && r.value().id > 0; });
+    ExamImporter::run(request, &receiver,
+                      [&ok](const Result<ExamImporter::Outcome> &r) { ok = r.ok() && r.value().id > 0; });
     while (!ok)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return *ok;
@@ -266,7 +281,8 @@ void BM_BankImport(benchmark::State &state)
     }
     state.counters["ours"] = oursMs / kRounds;
     state.counters["floor"] = floorMs / kRounds;
-    state.SetLabel("ms of process CPU per import of the 5,000-question bank, against its .ulk with the pictures in place; goal: ratio <= 2");
+    state.SetLabel("ms of process CPU per import of the 5,000-question bank, against its .ulk with the pictures in "
+                   "place; goal: ratio <= 2");
 }
 
 /// Child mode: imports the bank once into `profile`; prints the peak resident memory before and after, in kB.
@@ -301,7 +317,8 @@ void BM_BankImportMemory(benchmark::State &state)
         }
         addedMb = (kb[1].toDouble() - kb[0].toDouble()) / 1024.0;
     }
-    std::fprintf(stderr, "bank-import-memory: the import adds %.1f MiB at its peak; the bank is %.1f MiB\n", addedMb, fileMb);
+    std::fprintf(stderr, "bank-import-memory: the import adds %.1f MiB at its peak; the bank is %.1f MiB\n", addedMb,
+                 fileMb);
     state.counters["ours"] = addedMb;
     state.counters["floor"] = fileMb;
     state.SetLabel("MiB of peak resident memory an import adds, against the bank file's size; goal: ratio <= 3");

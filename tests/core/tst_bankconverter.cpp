@@ -55,7 +55,10 @@ QStringList noteCodes(const BankConversion &c)
     static const char *names[] = {"", "kind", "no-correct", "shape", "picture", "incomplete"};
     QStringList out;
     for (const BankNote &n : c.notes)
-        out << QStringLiteral("%1 %2%3").arg(n.number).arg(QLatin1String(names[n.reason])).arg(n.skipped ? QStringLiteral(" skipped") : QString());
+        out << QStringLiteral("%1 %2%3")
+                   .arg(n.number)
+                   .arg(QLatin1String(names[n.reason]))
+                   .arg(n.skipped ? QStringLiteral(" skipped") : QString());
     return out;
 }
 
@@ -111,9 +114,13 @@ QByteArray manifest(const QStringList &items)
 QByteArray hotspotItem(const QByteArray &picture)
 {
     return "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" title=\"h\">"
-           "<responseDeclaration identifier=\"R\"><correctResponse><value>A</value></correctResponse></responseDeclaration>"
-           "<itemBody><hotspotInteraction responseIdentifier=\"R\" maxChoices=\"1\"><object data=\"" + picture + "\"/>"
-           "<hotspotChoice identifier=\"A\" shape=\"rect\" coords=\"0,0,10,10\"/></hotspotInteraction></itemBody></assessmentItem>";
+           "<responseDeclaration "
+           "identifier=\"R\"><correctResponse><value>A</value></correctResponse></responseDeclaration>"
+           "<itemBody><hotspotInteraction responseIdentifier=\"R\" maxChoices=\"1\"><object data=\""
+        + picture
+        + "\"/>"
+          "<hotspotChoice identifier=\"A\" shape=\"rect\" "
+          "coords=\"0,0,10,10\"/></hotspotInteraction></itemBody></assessmentItem>";
 }
 
 QByteArray pngOf(int w, int h)
@@ -161,7 +168,7 @@ private Q_SLOTS:
     {
         S::load(QStringLiteral("en"));
         m_server = std::make_unique<RawHttpServer>([](const QByteArray &, const QByteArray &) {
-            return RawHttpServer::Answer{RawHttpServer::response(404, QByteArray())};
+            return RawHttpServer::Answer {RawHttpServer::response(404, QByteArray())};
         });
     }
     void init()
@@ -184,17 +191,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QList<qint64>>("types");
         QTest::addColumn<QStringList>("notes");
-        QTest::newRow("moodle") << QStringLiteral("moodle-all.xml") << QStringLiteral("Moodle XML") << QStringLiteral("moodle-all")
-                                << QList<qint64>{0, 1, 0, 2, 2, 0}
-                                << QStringList{QStringLiteral("5 shape"), QStringLiteral("5 shape"), QStringLiteral("6 kind skipped"), QStringLiteral("7 no-correct skipped"), QStringLiteral("8 picture")};
-        QTest::newRow("gift") << QStringLiteral("gift-all.gift") << QStringLiteral("GIFT") << QStringLiteral("gift-all") << QList<qint64>{0, 1, 0, 0}
-                              << QStringList{QStringLiteral("4 kind skipped"), QStringLiteral("5 kind skipped"), QStringLiteral("6 kind skipped"), QStringLiteral("7 kind skipped")};
-        QTest::newRow("aiken") << QStringLiteral("aiken.txt") << QStringLiteral("Aiken") << QStringLiteral("aiken") << QList<qint64>{0, 0} << QStringList{};
-        QTest::newRow("qti 2.1 item") << QStringLiteral("qti21-choice.xml") << QStringLiteral("QTI 2.1") << QStringLiteral("Ports") << QList<qint64>{0} << QStringList{};
+        QTest::newRow("moodle") << QStringLiteral("moodle-all.xml") << QStringLiteral("Moodle XML")
+                                << QStringLiteral("moodle-all") << QList<qint64> {0, 1, 0, 2, 2, 0}
+                                << QStringList {QStringLiteral("5 shape"), QStringLiteral("5 shape"),
+                                                QStringLiteral("6 kind skipped"),
+                                                QStringLiteral("7 no-correct skipped"), QStringLiteral("8 picture")};
+        QTest::newRow("gift") << QStringLiteral("gift-all.gift") << QStringLiteral("GIFT") << QStringLiteral("gift-all")
+                              << QList<qint64> {0, 1, 0, 0}
+                              << QStringList {QStringLiteral("4 kind skipped"), QStringLiteral("5 kind skipped"),
+                                              QStringLiteral("6 kind skipped"), QStringLiteral("7 kind skipped")};
+        QTest::newRow("aiken") << QStringLiteral("aiken.txt") << QStringLiteral("Aiken") << QStringLiteral("aiken")
+                               << QList<qint64> {0, 0} << QStringList {};
+        QTest::newRow("qti 2.1 item") << QStringLiteral("qti21-choice.xml") << QStringLiteral("QTI 2.1")
+                                      << QStringLiteral("Ports") << QList<qint64> {0} << QStringList {};
         // multi (with an SVG), hotspot (a circle; two areas sharing a top edge), gap match (a polygon),
         // a text entry (skipped), QTI 3.0, and an item only an address names (never fetched).
-        QTest::newRow("qti package") << QStringLiteral("qti-package.zip") << QStringLiteral("QTI 2.2") << QStringLiteral("Network drill") << QList<qint64>{1, 3, 2, 0}
-                                     << QStringList{QStringLiteral("2 shape"), QStringLiteral("2 shape"), QStringLiteral("3 shape"), QStringLiteral("4 kind skipped"), QStringLiteral("6 incomplete skipped")};
+        QTest::newRow("qti package") << QStringLiteral("qti-package.zip") << QStringLiteral("QTI 2.2")
+                                     << QStringLiteral("Network drill") << QList<qint64> {1, 3, 2, 0}
+                                     << QStringList {QStringLiteral("2 shape"), QStringLiteral("2 shape"),
+                                                     QStringLiteral("3 shape"), QStringLiteral("4 kind skipped"),
+                                                     QStringLiteral("6 incomplete skipped")};
     }
     void formats()
     {
@@ -222,7 +238,9 @@ private Q_SLOTS:
         int jpegs = 0;
         for (const BankPicture &p : c.pictures) {
             QVERIFY(SafeName::isSafe(p.fileName));
-            const QByteArray magic = p.isJpeg() ? QByteArray("\xFF\xD8") : p.fileName.endsWith(QLatin1String(".png")) ? QByteArray("\x89PNG") : QByteArray("GIF");
+            const QByteArray magic = p.isJpeg()              ? QByteArray("\xFF\xD8")
+                : p.fileName.endsWith(QLatin1String(".png")) ? QByteArray("\x89PNG")
+                                                             : QByteArray("GIF");
             QVERIFY2(p.bytes.startsWith(magic), qPrintable(p.fileName));
             jpegs += p.isJpeg();
         }
@@ -237,47 +255,50 @@ private Q_SLOTS:
     {
         const BankConversion moodle = convertFixture(QStringLiteral("moodle-all.xml"));
         const Questions &q1 = question(moodle, 0);
-        QCOMPARE(q1.askHtml, QStringLiteral("Which layer routes packets?<br/>\u2022 think of IP<br/>\u2022 not MAC<br/>"
-                                            "<img src=\"[HTTPPATH]diagram.png\" />"));
+        QCOMPARE(q1.askHtml,
+                 QStringLiteral("Which layer routes packets?<br/>\u2022 think of IP<br/>\u2022 not MAC<br/>"
+                                "<img src=\"[HTTPPATH]diagram.png\" />"));
         QCOMPARE(q1.ask, QStringLiteral("Which layer routes packets?\n\u2022 think of IP\n\u2022 not MAC"));
-        QCOMPARE(correctLabels(q1), QStringList{QStringLiteral("B:Network")});
+        QCOMPARE(correctLabels(q1), QStringList {QStringLiteral("B:Network")});
         QCOMPARE(q1.answerContent, QStringLiteral("B"));
         QCOMPARE(q1.explanation, QStringLiteral("Routers work at the network layer."));
-        QCOMPARE(correctLabels(question(moodle, 1)), (QStringList{QStringLiteral("A:TCP"), QStringLiteral("C:UDP")}));
-        QCOMPARE(correctLabels(question(moodle, 2)), QStringList{QStringLiteral("A:true")});
+        QCOMPARE(correctLabels(question(moodle, 1)), (QStringList {QStringLiteral("A:TCP"), QStringLiteral("C:UDP")}));
+        QCOMPARE(correctLabels(question(moodle, 2)), QStringList {QStringLiteral("A:true")});
         // The question whose picture is not in the file keeps its text and loses only the picture line.
         QCOMPARE(question(moodle, 5).askHtml, QStringLiteral("See the picture."));
         QCOMPARE(moodle.notes.last().detail, QStringLiteral("gone.png"));
 
         const BankConversion gift = convertFixture(QStringLiteral("gift-all.gift"));
-        QCOMPARE(correctLabels(question(gift, 0)), QStringList{QStringLiteral("A:Router")});
+        QCOMPARE(correctLabels(question(gift, 0)), QStringList {QStringLiteral("A:Router")});
         QCOMPARE(question(gift, 0).explanation, QStringLiteral("Right, it routes."));
-        QCOMPARE(correctLabels(question(gift, 1)), (QStringList{QStringLiteral("A:TCP"), QStringLiteral("B:UDP")}));
-        QCOMPARE(correctLabels(question(gift, 2)), QStringList{QStringLiteral("A:True")});
+        QCOMPARE(correctLabels(question(gift, 1)), (QStringList {QStringLiteral("A:TCP"), QStringLiteral("B:UDP")}));
+        QCOMPARE(correctLabels(question(gift, 2)), QStringList {QStringLiteral("A:True")});
         QCOMPARE(question(gift, 2).explanation, QStringLiteral("It does."));
         QCOMPARE(question(gift, 3).ask, QStringLiteral("The {escaped} braces stay; the _____ answer is missing here."));
 
         const BankConversion aiken = convertFixture(QStringLiteral("aiken.txt"));
-        QCOMPARE(correctLabels(question(aiken, 0)), QStringList{QStringLiteral("B:443")});
-        QCOMPARE(correctLabels(question(aiken, 1)), QStringList{QStringLiteral("A:Names to addresses")});
+        QCOMPARE(correctLabels(question(aiken, 0)), QStringList {QStringLiteral("B:443")});
+        QCOMPARE(correctLabels(question(aiken, 1)), QStringList {QStringLiteral("A:Names to addresses")});
 
         const BankConversion qti = convertFixture(QStringLiteral("qti21-choice.xml"));
         QCOMPARE(question(qti, 0).ask, QStringLiteral("Which port does SSH use?\nChoose one."));
-        QCOMPARE(correctLabels(question(qti, 0)), QStringList{QStringLiteral("B:22")});
+        QCOMPARE(correctLabels(question(qti, 0)), QStringList {QStringLiteral("B:22")});
         QCOMPARE(question(qti, 0).explanation, QStringLiteral("SSH listens on 22."));
         const BankConversion pkg = convertFixture(QStringLiteral("qti-package.zip"));
-        QVERIFY(question(pkg, 0).askHtml.endsWith(QStringLiteral("<img src=\"[HTTPPATH]diagram.png\" />"))); // the SVG, rasterised
-        QCOMPARE(correctLabels(question(pkg, 3)), QStringList{QStringLiteral("A:Yes")});
+        QVERIFY(question(pkg, 0).askHtml.endsWith(
+            QStringLiteral("<img src=\"[HTTPPATH]diagram.png\" />"))); // the SVG, rasterised
+        QCOMPARE(correctLabels(question(pkg, 3)), QStringList {QStringLiteral("A:Yes")});
     }
 
     // Markup from other formats never forms markup of its own, and tags other than the kept ones become text.
     void markupIsDefused()
     {
-        const BankText t = BankMarkup::fromHtml(QStringLiteral("<p>a &lt;br/&gt; b [HTTPPATH]x</p><script>alert(1)</script>"
-                                                               "<pre>line 1\nline 2</pre><ol><li>one</li><li>two</li></ol>"
-                                                               "<img src=\"x.png\">"));
+        const BankText t
+            = BankMarkup::fromHtml(QStringLiteral("<p>a &lt;br/&gt; b [HTTPPATH]x</p><script>alert(1)</script>"
+                                                  "<pre>line 1\nline 2</pre><ol><li>one</li><li>two</li></ol>"
+                                                  "<img src=\"x.png\">"));
         QCOMPARE(t.markup, QStringLiteral("a <br /> b [HTTP PATH]x<br/>line 1<br/>line 2<br/>1. one<br/>2. two"));
-        QCOMPARE(t.missingPictures, QStringList{QStringLiteral("x.png")});
+        QCOMPARE(t.missingPictures, QStringList {QStringLiteral("x.png")});
     }
 
     // Bad input: a clear failure naming the file (and line), and nothing loaded that could reach out or blow up.
@@ -293,25 +314,44 @@ private Q_SLOTS:
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         };
-        QTest::newRow("xml not well-formed") << QStringLiteral("bad-moodle.xml") << file(QStringLiteral("bad-moodle.xml")) << int(BankFailure::Malformed) << QStringLiteral("bad-moodle.xml") << qint64(5);
-        QTest::newRow("gift brace never closed") << QStringLiteral("bad-gift.gift") << file(QStringLiteral("bad-gift.gift")) << int(BankFailure::Malformed) << QStringLiteral("bad-gift.gift") << qint64(3);
-        QTest::newRow("aiken answer missing") << QStringLiteral("a.txt") << QByteArray("Q?\nA. x\nB. y\n\nNext?\nA. z\nANSWER: A\n")
-                                              << int(BankFailure::Malformed) << QStringLiteral("a.txt") << qint64(5);
-        QTest::newRow("entity expansion") << QStringLiteral("bad-entities.xml") << file(QStringLiteral("bad-entities.xml")) << int(BankFailure::Refused) << QStringLiteral("bad-entities.xml") << qint64(7);
-        QTest::newRow("external entity") << QStringLiteral("bad-external-entity.xml") << file(QStringLiteral("bad-external-entity.xml")) << int(BankFailure::Refused) << QStringLiteral("bad-external-entity.xml") << qint64(2);
-        QTest::newRow("zip slip") << QStringLiteral("bad-zipslip.zip") << file(QStringLiteral("bad-zipslip.zip")) << int(BankFailure::UnsafeEntry) << QStringLiteral("bad-zipslip.zip") << qint64(0);
-        QTest::newRow("absolute entry") << QStringLiteral("bad-absolute.zip") << file(QStringLiteral("bad-absolute.zip")) << int(BankFailure::UnsafeEntry) << QStringLiteral("bad-absolute.zip") << qint64(0);
-        QTest::newRow("not a zip") << QStringLiteral("p.zip") << QByteArray("PK\x03\x04 and then nothing") << int(BankFailure::BadArchive) << QStringLiteral("p.zip") << qint64(0);
-        QTest::newRow("no manifest") << QStringLiteral("p.zip") << package({{QStringLiteral("item.xml"), "<assessmentItem/>"}}) << int(BankFailure::BadArchive) << QStringLiteral("p.zip") << qint64(0);
+        QTest::newRow("xml not well-formed")
+            << QStringLiteral("bad-moodle.xml") << file(QStringLiteral("bad-moodle.xml")) << int(BankFailure::Malformed)
+            << QStringLiteral("bad-moodle.xml") << qint64(5);
+        QTest::newRow("gift brace never closed")
+            << QStringLiteral("bad-gift.gift") << file(QStringLiteral("bad-gift.gift")) << int(BankFailure::Malformed)
+            << QStringLiteral("bad-gift.gift") << qint64(3);
+        QTest::newRow("aiken answer missing")
+            << QStringLiteral("a.txt") << QByteArray("Q?\nA. x\nB. y\n\nNext?\nA. z\nANSWER: A\n")
+            << int(BankFailure::Malformed) << QStringLiteral("a.txt") << qint64(5);
+        QTest::newRow("entity expansion")
+            << QStringLiteral("bad-entities.xml") << file(QStringLiteral("bad-entities.xml"))
+            << int(BankFailure::Refused) << QStringLiteral("bad-entities.xml") << qint64(7);
+        QTest::newRow("external entity") << QStringLiteral("bad-external-entity.xml")
+                                         << file(QStringLiteral("bad-external-entity.xml")) << int(BankFailure::Refused)
+                                         << QStringLiteral("bad-external-entity.xml") << qint64(2);
+        QTest::newRow("zip slip") << QStringLiteral("bad-zipslip.zip") << file(QStringLiteral("bad-zipslip.zip"))
+                                  << int(BankFailure::UnsafeEntry) << QStringLiteral("bad-zipslip.zip") << qint64(0);
+        QTest::newRow("absolute entry") << QStringLiteral("bad-absolute.zip")
+                                        << file(QStringLiteral("bad-absolute.zip")) << int(BankFailure::UnsafeEntry)
+                                        << QStringLiteral("bad-absolute.zip") << qint64(0);
+        QTest::newRow("not a zip") << QStringLiteral("p.zip") << QByteArray("PK\x03\x04 and then nothing")
+                                   << int(BankFailure::BadArchive) << QStringLiteral("p.zip") << qint64(0);
+        QTest::newRow("no manifest") << QStringLiteral("p.zip")
+                                     << package({{QStringLiteral("item.xml"), "<assessmentItem/>"}})
+                                     << int(BankFailure::BadArchive) << QStringLiteral("p.zip") << qint64(0);
         // Inflated bytes are counted, not the sizes the archive declares.
-        QTest::newRow("entry bomb") << QStringLiteral("p.zip") << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("big.xml")})},
-                                                           {QStringLiteral("big.xml"), QByteArray(BankConverter::kMaxEntryBytes + 1, ' ')}})
-                                    << int(BankFailure::TooLarge) << QStringLiteral("big.xml") << qint64(0);
-        QList<QPair<QString, QByteArray>> many{{QStringLiteral("imsmanifest.xml"), manifest({})}};
+        QTest::newRow("entry bomb")
+            << QStringLiteral("p.zip")
+            << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("big.xml")})},
+                        {QStringLiteral("big.xml"), QByteArray(BankConverter::kMaxEntryBytes + 1, ' ')}})
+            << int(BankFailure::TooLarge) << QStringLiteral("big.xml") << qint64(0);
+        QList<QPair<QString, QByteArray>> many {{QStringLiteral("imsmanifest.xml"), manifest({})}};
         for (int i = 0; i <= ZipPackage::kMaxEntries; ++i)
             many << qMakePair(QStringLiteral("e%1").arg(i), QByteArray());
-        QTest::newRow("entry count") << QStringLiteral("p.zip") << package(many) << int(BankFailure::TooLarge) << QStringLiteral("p.zip") << qint64(0);
-        QTest::newRow("unknown") << QStringLiteral("x.txt") << QByteArray("just some text\n") << int(BankFailure::UnknownFormat) << QStringLiteral("x.txt") << qint64(0);
+        QTest::newRow("entry count") << QStringLiteral("p.zip") << package(many) << int(BankFailure::TooLarge)
+                                     << QStringLiteral("p.zip") << qint64(0);
+        QTest::newRow("unknown") << QStringLiteral("x.txt") << QByteArray("just some text\n")
+                                 << int(BankFailure::UnknownFormat) << QStringLiteral("x.txt") << qint64(0);
     }
     void badInput()
     {
@@ -341,14 +381,24 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTemporaryDir dir;
         const QByteArray outside = QDir::temp().filePath(QStringLiteral("velmora-bank-outside.png")).toUtf8();
-        QTest::newRow("address") << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})}, {QStringLiteral("i.xml"), hotspotItem("http://127.0.0.1:9/p.png")}});
-        QTest::newRow("absolute path") << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})}, {QStringLiteral("i.xml"), hotspotItem(outside)}});
-        QTest::newRow("climbing out") << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("d/i.xml")})}, {QStringLiteral("d/i.xml"), hotspotItem("../../p.png")}});
-        QTest::newRow("nested archive") << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})}, {QStringLiteral("i.xml"), hotspotItem("p.zip")},
-                                                     {QStringLiteral("p.zip"), package({{QStringLiteral("p.png"), pngOf(20, 20)}})}});
+        QTest::newRow("address") << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
+                                             {QStringLiteral("i.xml"), hotspotItem("http://127.0.0.1:9/p.png")}});
+        QTest::newRow("absolute path") << package(
+            {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
+             {QStringLiteral("i.xml"), hotspotItem(outside)}});
+        QTest::newRow("climbing out") << package(
+            {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("d/i.xml")})},
+             {QStringLiteral("d/i.xml"), hotspotItem("../../p.png")}});
+        QTest::newRow("nested archive") << package(
+            {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
+             {QStringLiteral("i.xml"), hotspotItem("p.zip")},
+             {QStringLiteral("p.zip"), package({{QStringLiteral("p.png"), pngOf(20, 20)}})}});
         QByteArray bomb = pngOf(20, 20);
         bomb.append(QByteArray(BankPictures::kMaxPictureBytes, '\0'));
-        QTest::newRow("picture bomb") << package({{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})}, {QStringLiteral("i.xml"), hotspotItem("p.png")}, {QStringLiteral("p.png"), bomb}});
+        QTest::newRow("picture bomb") << package(
+            {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
+             {QStringLiteral("i.xml"), hotspotItem("p.png")},
+             {QStringLiteral("p.png"), bomb}});
         QTest::newRow("svg reaching out") << QByteArray(); // the fixture
         QTest::newRow("item in a nested archive") << QByteArray("bad-nested.zip");
     }
@@ -361,12 +411,13 @@ private Q_SLOTS:
         outside.close();
         const bool nested = bytes == "bad-nested.zip";
         const BankConversion c = bytes.isEmpty() ? convertFixture(QStringLiteral("bad-svg-external.zip"))
-                                 : nested        ? convertFixture(QStringLiteral("bad-nested.zip"))
+            : nested                             ? convertFixture(QStringLiteral("bad-nested.zip"))
                                                  : BankConverter::convert(bytes, QStringLiteral("p.zip"));
         outside.remove();
         QVERIFY2(c.ok(), qPrintable(c.failure.text()));
         QCOMPARE(c.converted, 0);
-        QCOMPARE(noteCodes(c), QStringList{nested ? QStringLiteral("1 incomplete skipped") : QStringLiteral("1 picture skipped")});
+        QCOMPARE(noteCodes(c),
+                 QStringList {nested ? QStringLiteral("1 incomplete skipped") : QStringLiteral("1 picture skipped")});
         QVERIFY(c.pictures.isEmpty());
     }
 
@@ -381,7 +432,8 @@ private Q_SLOTS:
         const auto pkg = importNow(bankRequest(QStringLiteral("qti-package.zip")));
         QVERIFY(pkg && pkg->ok());
 
-        for (const auto &[outcome, positions] : {std::pair{r->value(), QList<int>{3, 4}}, std::pair{pkg->value(), QList<int>{1, 2}}}) {
+        for (const auto &[outcome, positions] :
+             {std::pair {r->value(), QList<int> {3, 4}}, std::pair {pkg->value(), QList<int> {1, 2}}}) {
             auto exam = UlkHandle::decodeExam(ExamFixtures::testKey(), outcome.row.full_exam.toLatin1());
             QVERIFY(exam.ok());
             InitExam initExam;
@@ -409,7 +461,8 @@ private Q_SLOTS:
                     const QList<DraggableInfo> &items = dnd->items();
                     QVERIFY(labels > 0 && items.size() == 2 * labels);
                     for (int l = 0; l < labels; ++l)
-                        QVERIFY2(QFileInfo::exists(QUrl(items[l].imagePath).toLocalFile()), qPrintable(items[l].imagePath));
+                        QVERIFY2(QFileInfo::exists(QUrl(items[l].imagePath).toLocalFile()),
+                                 qPrintable(items[l].imagePath));
                     // The first label onto the second target: wrong.
                     QVERIFY(dnd->drop(0, labels + 1));
                     QVERIFY(!right());
@@ -460,12 +513,15 @@ private Q_SLOTS:
         // The marker's circle and polygon became their bounding rectangles; drop zones as large as their labels.
         const BankConversion c = convertFixture(QStringLiteral("moodle-all.xml"));
         const QList<Coordinate> &markers = *question(c, 4).imagesItems->first().placedCoordinates;
-        QCOMPARE(QRect(*markers[2].placeX, *markers[2].placeY, *markers[2].sizeWidth, *markers[2].sizeHeight), QRect(265, 40, 50, 50));
-        QCOMPARE(QRect(*markers[4].placeX, *markers[4].placeY, *markers[4].sizeWidth, *markers[4].sizeHeight), QRect(40, 200, 100, 50));
+        QCOMPARE(QRect(*markers[2].placeX, *markers[2].placeY, *markers[2].sizeWidth, *markers[2].sizeHeight),
+                 QRect(265, 40, 50, 50));
+        QCOMPARE(QRect(*markers[4].placeX, *markers[4].placeY, *markers[4].sizeWidth, *markers[4].sizeHeight),
+                 QRect(40, 200, 100, 50));
         const ImagesItems &zones = question(c, 3).imagesItems->first();
         QCOMPARE(*zones.placedCoordinates->at(0).sizeWidth, *zones.selectedCoordinates->at(0).sizeWidth);
         QCOMPARE(zones.placedCoordinates->at(4).label, QStringLiteral("Icon"));
-        QCOMPARE(zones.selectedCoordinates->at(4).imgFileName, QStringLiteral("icon-label")); // the drag's own picture, as JPEG
+        QCOMPARE(zones.selectedCoordinates->at(4).imgFileName,
+                 QStringLiteral("icon-label")); // the drag's own picture, as JPEG
     }
 
     // A converted bank is an ordinary library exam: the row, the copy encrypted with the key,
@@ -479,7 +535,8 @@ private Q_SLOTS:
         QCOMPARE(out.filePath, QDir(Global::dataDirectory()).filePath(QStringLiteral("moodle-all.ulk")));
         QCOMPARE(out.row.exam_length, 6);
         QCOMPARE(out.row.exam_title, QStringLiteral("moodle-all"));
-        QCOMPARE(out.imagePath, QDir::toNativeSeparators(QDir(Global::imageDirectory()).filePath(out.row.exam_uniquecode)));
+        QCOMPARE(out.imagePath,
+                 QDir::toNativeSeparators(QDir(Global::imageDirectory()).filePath(out.row.exam_uniquecode)));
         QFile copy(out.filePath);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         auto decoded = UlkHandle::decodeExam(ExamFixtures::testKey(), copy.readAll());
@@ -488,7 +545,8 @@ private Q_SLOTS:
         for (const BankPicture &p : convertFixture(QStringLiteral("moodle-all.xml")).pictures)
             expected << p.fileName;
         expected.sort();
-        QVERIFY(expected.contains(QStringLiteral("diagram.png")) && expected.contains(QStringLiteral("map-board.jpg")) && !expected.contains(QStringLiteral("map.jpg")));
+        QVERIFY(expected.contains(QStringLiteral("diagram.png")) && expected.contains(QStringLiteral("map-board.jpg"))
+                && !expected.contains(QStringLiteral("map.jpg")));
         QCOMPARE(QDir(out.imagePath).entryList(QDir::Files, QDir::Name), expected);
         QVERIFY(filesUnder(QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder)).isEmpty());
         QVERIFY(waitPicturesDone());
@@ -497,7 +555,7 @@ private Q_SLOTS:
         const auto again = importNow(bankRequest(QStringLiteral("moodle-all.xml")));
         QVERIFY(again && !again->ok());
         QCOMPARE(again->code(), int(ExamImporter::AlreadyInLibrary));
-        QCOMPARE(QDir(Global::dataDirectory()).entryList(QDir::Files), QStringList{QStringLiteral("moodle-all.ulk")});
+        QCOMPARE(QDir(Global::dataDirectory()).entryList(QDir::Files), QStringList {QStringLiteral("moodle-all.ulk")});
 
         // The database cannot be written: no copy, no picture, nothing waiting.
         DbHelper::resetForTests();
@@ -506,10 +564,11 @@ private Q_SLOTS:
         const auto failed = importNow(bankRequest(QStringLiteral("gift-all.gift")));
         QVERIFY(failed && !failed->ok());
         QCOMPARE(failed->code(), int(ExamImporter::StoreFailed));
-        QCOMPARE(QDir(Global::dataDirectory()).entryList(QDir::Files), QStringList{QStringLiteral("moodle-all.ulk")});
-        QVERIFY(filesUnder(QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder), QDir::Dirs).isEmpty());
+        QCOMPARE(QDir(Global::dataDirectory()).entryList(QDir::Files), QStringList {QStringLiteral("moodle-all.ulk")});
+        QVERIFY(
+            filesUnder(QDir(Global::dataDirectory()).filePath(ExamImporter::kIncomingFolder), QDir::Dirs).isEmpty());
         QCOMPARE(QDir(Global::imageDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList{out.row.exam_uniquecode});
+                 QStringList {out.row.exam_uniquecode});
     }
 
     // An import stopped between the row and the pictures is finished at the next start; one

@@ -46,14 +46,14 @@ class TstBankImport : public QObject
         QQuickItem *item = find(name);
         return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
     }
+    /// Clicks an item once it is shown, enabled and inside the window (a dialog may still move in).
     void click(QQuickItem *item)
     {
         QVERIFY(item);
-        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
-        QTRY_VERIFY(item->isVisible() && item->width() > 0 && item->isEnabled()
-                    && QRect(QPoint(), m_window->size()).contains(centre()));
+        QTRY_VERIFY(item->isVisible() && item->isEnabled()
+                    && QRect(QPoint(), m_window->size()).contains(centreOf(item)));
         QTest::qWait(50);
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre());
+        clickItem(item);
     }
     void clickNamed(const QString &name)
     {
@@ -67,17 +67,6 @@ class TstBankImport : public QObject
     {
         const int at = page()->property("run").value<QObject *>()->property("currentIndex").toInt();
         return findItem(findItem(page(), QStringLiteral("questionPage%1").arg(at)), name);
-    }
-    void drag(QQuickItem *from, QPoint to)
-    {
-        QVERIFY(from);
-        const QPoint start = from->mapToScene(QPointF(from->width() / 2, from->height() / 2)).toPoint();
-        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, start);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(m_window, start + (to - start) * step / 10);
-            QTest::qWait(5);
-        }
-        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to);
     }
     /// A picture when $VELMORA_SCREENSHOTS names a folder (run under Xvfb to look at them).
     void shot(const QString &name)
@@ -113,7 +102,8 @@ class TstBankImport : public QObject
         const QStringList filters = dialog->property("nameFilters").toStringList();
         QCOMPARE(filters.size(), 3);
         QVERIFY(filters.first().contains(QStringLiteral("*.ulk")) && filters.first().contains(QStringLiteral("*.xml"))
-                && filters.first().contains(QStringLiteral("*.gift")) && filters.first().contains(QStringLiteral("*.zip")));
+                && filters.first().contains(QStringLiteral("*.gift"))
+                && filters.first().contains(QStringLiteral("*.zip")));
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(m_disk.path())); // as its path bar does
         QQuickItem *row = nullptr;
         for (int i = 0; i < 10; ++i) {
@@ -127,22 +117,29 @@ class TstBankImport : public QObject
         QVERIFY2(row, qPrintable(file));
         click(row);
         QQuickItem *openButton = nullptr;
-        const std::function<QQuickItem *(QQuickItem *)> byText = [&](QQuickItem *item) -> QQuickItem * {
-            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == QLatin1String("Open"))
-                return item;
-            for (QQuickItem *child : item->childItems())
-                if (QQuickItem *found = byText(child))
-                    return found;
-            return nullptr;
-        };
         if (S::bank_add() != QLatin1String("Add to library")) {
             // Another language: Qt names the dialog's button in its own words.
             QTest::qWait(300);
             QMetaObject::invokeMethod(dialog, "accept");
             return;
         }
-        QTRY_VERIFY((openButton = byText(m_window->contentItem())) && openButton->isEnabled());
+        QTRY_VERIFY((openButton = buttonWithText(m_window->contentItem(), QStringLiteral("Open")))
+                    && openButton->isEnabled());
         click(openButton);
+    }
+
+    /// From the home screen: the first exam's "Quick start", in the file's order, then "Start".
+    void startTest()
+    {
+        clickNamed(QStringLiteral("examRowMenu0"));
+        clickNamed(QStringLiteral("menuQuickStart"));
+        QTRY_COMPARE(settledPage(m_window), QStringLiteral("testReadyPage"));
+        QTRY_VERIFY(find(QStringLiteral("readyStart"))->isEnabled());
+        if (find(QStringLiteral("readyRandom"))->property("checked").toBool())
+            clickNamed(QStringLiteral("readyRandom"));
+        clickNamed(QStringLiteral("readyStart"));
+        QTRY_COMPARE(settledPage(m_window), QStringLiteral("testMainPage"));
+        page()->forceActiveFocus();
     }
 
     bool reportOpen()
@@ -198,15 +195,7 @@ private Q_SLOTS:
         QTRY_COMPARE(find(QStringLiteral("examList"))->property("count").toInt(), 1);
 
         // Quick start, Start: the test screen.
-        clickNamed(QStringLiteral("examRowMenu0"));
-        clickNamed(QStringLiteral("menuQuickStart"));
-        QTRY_COMPARE(settledPage(m_window), QStringLiteral("testReadyPage"));
-        QTRY_VERIFY(find(QStringLiteral("readyStart"))->isEnabled());
-        if (find(QStringLiteral("readyRandom"))->property("checked").toBool())
-            clickNamed(QStringLiteral("readyRandom"));
-        clickNamed(QStringLiteral("readyStart"));
-        QTRY_COMPARE(settledPage(m_window), QStringLiteral("testMainPage"));
-        page()->forceActiveFocus();
+        startTest();
 
         key(Qt::Key_B);
         key(Qt::Key_PageDown);
@@ -221,14 +210,16 @@ private Q_SLOTS:
             if (question == 3)
                 shot(QStringLiteral("bank-drag"));
             // Each label dragged with the mouse onto the target whose label it is.
-            QObject *state = onPage(QStringLiteral("draggableWidget"))->findChild<QObject *>(QStringLiteral("draggableState"));
+            QObject *state
+                = onPage(QStringLiteral("draggableWidget"))->findChild<QObject *>(QStringLiteral("draggableState"));
             QVERIFY(state);
             const int labels = state->property("labelCount").toInt();
             QCOMPARE(labels, 3);
             // What belongs on each target is in the attempt's tree (the screen does not show it).
             auto *run = qobject_cast<ExamRun *>(page()->property("run").value<QObject *>());
             QVERIFY(run);
-            const QList<Coordinate> placed = *QuestionJudge::interactiveImage(*run->question(question))->placedCoordinates;
+            const QList<Coordinate> placed
+                = *QuestionJudge::interactiveImage(*run->question(question))->placedCoordinates;
             for (int t = labels; t < 2 * labels; ++t) {
                 QQuickItem *target = onPage(QStringLiteral("dragTarget%1").arg(t));
                 QVERIFY(target);
@@ -236,7 +227,7 @@ private Q_SLOTS:
                 for (int l = 0; l < labels; ++l) {
                     QQuickItem *label = onPage(QStringLiteral("dragLabel%1").arg(l));
                     if (label->property("itemText").toString() == wanted && !label->property("dragged").toBool()) {
-                        drag(label, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+                        dragMouse(m_window, centreOf(label), centreOf(target));
                         QTRY_VERIFY(label->property("dragged").toBool());
                         break;
                     }
@@ -268,9 +259,12 @@ private Q_SLOTS:
 
         chooseInDialog(QStringLiteral("bad-gift.gift"));
         QObject *alert = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((alert = m_window->findChild<QObject *>(QStringLiteral("alertDialog"))) && alert->property("opened").toBool(), 10000);
-        QCOMPARE(alert->property("message").toString(), S::bank_err_malformed(S::bank_where_line(QStringLiteral("bad-gift.gift"), QStringLiteral("3")),
-                                                                                QStringLiteral("\"{\" without \"}\"")));
+        QTRY_VERIFY_WITH_TIMEOUT((alert = m_window->findChild<QObject *>(QStringLiteral("alertDialog")))
+                                     && alert->property("opened").toBool(),
+                                 10000);
+        QCOMPARE(alert->property("message").toString(),
+                 S::bank_err_malformed(S::bank_where_line(QStringLiteral("bad-gift.gift"), QStringLiteral("3")),
+                                       QStringLiteral("\"{\" without \"}\"")));
         clickNamed(QStringLiteral("alertOk"));
         QTRY_COMPARE(settledPage(m_window), QStringLiteral("mainpage"));
     }
@@ -296,15 +290,7 @@ private Q_SLOTS:
                 clickNamed(QStringLiteral("bankReportAdd"));
                 QTRY_COMPARE_WITH_TIMEOUT(settledPage(m_window), QStringLiteral("mainpage"), 10000);
                 shot(QStringLiteral("bank-home-") + name);
-                clickNamed(QStringLiteral("examRowMenu0"));
-                clickNamed(QStringLiteral("menuQuickStart"));
-                QTRY_COMPARE(settledPage(m_window), QStringLiteral("testReadyPage"));
-                QTRY_VERIFY(find(QStringLiteral("readyStart"))->isEnabled());
-                if (find(QStringLiteral("readyRandom"))->property("checked").toBool())
-                    clickNamed(QStringLiteral("readyRandom"));
-                clickNamed(QStringLiteral("readyStart"));
-                QTRY_COMPARE(settledPage(m_window), QStringLiteral("testMainPage"));
-                page()->forceActiveFocus();
+                startTest();
                 shot(QStringLiteral("bank-question1-") + name);
                 for (int i = 0; i < 4; ++i)
                     key(Qt::Key_PageDown);

@@ -176,7 +176,7 @@ void BankBuilder::addDragDrop(int number, const BankText &text, const QString &b
     }
     image.selectedCoordinates = selected;
     image.placedCoordinates = placed;
-    q.imagesItems = QList<ImagesItems>{image};
+    q.imagesItems = QList<ImagesItems> {image};
     q.answerContent = answers.join(QStringLiteral(", "));
     q.answerContentHtml = answers.join(QStringLiteral("<br/>"));
     m_questions.append(q);
@@ -231,7 +231,7 @@ void BankBuilder::addHotArea(int number, const BankText &text, const QString &ba
     }
     image.selectedCoordinates = selected;
     image.placedCoordinates = placed;
-    q.imagesItems = QList<ImagesItems>{image};
+    q.imagesItems = QList<ImagesItems> {image};
     m_questions.append(q);
 }
 

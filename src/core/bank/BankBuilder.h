@@ -16,7 +16,7 @@ public:
 
     struct Option
     {
-        QString text;    ///< plain text
+        QString text; ///< plain text
         bool correct = false;
     };
     /// @brief A draggable label: its text, and optionally a stored picture to show instead.
@@ -37,7 +37,7 @@ public:
         bool correct = false;
     };
 
-    explicit BankBuilder(BankPictures &pictures) : m_pictures(pictures) {}
+    explicit BankBuilder(BankPictures &pictures) : m_pictures(pictures) { }
 
     /// @brief The number of the next question (from 1); false when the bank is over its bound.
     int next() { return ++m_number; }

@@ -37,14 +37,14 @@ QString rootElement(const QByteArray &bytes, BankFailure &failure, const QString
 bool isArchive(const QString &path)
 {
     static const QStringList archives = {QStringLiteral("zip"), QStringLiteral("jar"), QStringLiteral("gz"),
-                                         QStringLiteral("tgz"), QStringLiteral("7z"), QStringLiteral("rar")};
+                                         QStringLiteral("tgz"), QStringLiteral("7z"),  QStringLiteral("rar")};
     return archives.contains(QFileInfo(path).suffix().toLower());
 }
 
 class PackageFiles : public BankReaders::QtiFiles
 {
 public:
-    explicit PackageFiles(ZipPackage &zip) : m_zip(zip) {}
+    explicit PackageFiles(ZipPackage &zip) : m_zip(zip) { }
     QByteArray picture(const QString &path) override
     {
         if (isArchive(path) || !m_zip.contains(path))
@@ -90,7 +90,8 @@ BankFailure readManifest(const QByteArray &bytes, ManifestItems &out)
             else if (name == u"resource") {
                 const QString type = r.attributes().value(QLatin1String("type")).toString();
                 const QString href = r.attributes().value(QLatin1String("href")).toString();
-                if (type.startsWith(QStringLiteral("imsqti_item")) && !href.isEmpty() && out.hrefs.size() < BankBuilder::kMaxQuestions)
+                if (type.startsWith(QStringLiteral("imsqti_item")) && !href.isEmpty()
+                    && out.hrefs.size() < BankBuilder::kMaxQuestions)
                     out.hrefs.append(href);
             }
         } else if (t == QXmlStreamReader::Characters && inTitle && !r.isWhitespace()) {
@@ -121,17 +122,13 @@ BankConversion convertPackage(const QByteArray &bytes, const QString &fileName)
     if (!zip.contains(manifestName))
         return BankConversion::failed(BankFailure::BadArchive, file, 0, QStringLiteral("no imsmanifest.xml"));
     const auto manifestBytes = zip.read(manifestName, BankConverter::kMaxEntryBytes);
-    if (!manifestBytes) {
-        BankConversion c;
-        c.failure = zipFailure(manifestBytes, file);
-        return c;
-    }
+    if (!manifestBytes)
+        return BankConversion::failed(zipFailure(manifestBytes, file));
+
     ManifestItems manifest;
-    if (BankFailure f = readManifest(manifestBytes.value(), manifest); f.code != BankFailure::None) {
-        BankConversion c;
-        c.failure = f;
-        return c;
-    }
+    if (BankFailure f = readManifest(manifestBytes.value(), manifest); f.code != BankFailure::None)
+        return BankConversion::failed(f);
+
     if (manifest.hrefs.isEmpty())
         return BankConversion::failed(BankFailure::BadArchive, file, 0, QStringLiteral("the manifest names no item"));
 
@@ -148,21 +145,17 @@ BankConversion convertPackage(const QByteArray &bytes, const QString &fileName)
             continue;
         }
         const auto itemBytes = zip.read(path, BankConverter::kMaxEntryBytes);
-        if (!itemBytes) {
-            BankConversion c;
-            c.failure = zipFailure(itemBytes, path);
-            return c;
-        }
+        if (!itemBytes)
+            return BankConversion::failed(zipFailure(itemBytes, path));
+
         QString itemVersion;
         QString itemTitle;
         const QString base = path.contains(u'/') ? path.section(u'/', 0, -2) : QString();
-        BankFailure f = BankReaders::readQtiItem(itemBytes.value(), path, base, &files, builder, pictures,
-                                                 &itemVersion, &itemTitle);
-        if (f.code != BankFailure::None) {
-            BankConversion c;
-            c.failure = f;
-            return c;
-        }
+        BankFailure f = BankReaders::readQtiItem(itemBytes.value(), path, base, &files, builder, pictures, &itemVersion,
+                                                 &itemTitle);
+        if (f.code != BankFailure::None)
+            return BankConversion::failed(f);
+
         if (version.isEmpty())
             version = itemVersion;
         if (firstTitle.isEmpty())
@@ -186,7 +179,8 @@ QString BankFailure::text() const
     case Malformed:
         return QStringLiteral("%1: malformed: %2").arg(where, detail);
     case UnknownFormat:
-        return QStringLiteral("%1: not a question bank of a known format (Moodle XML, GIFT, Aiken, IMS QTI)").arg(where);
+        return QStringLiteral("%1: not a question bank of a known format (Moodle XML, GIFT, Aiken, IMS QTI)")
+            .arg(where);
     case TooLarge:
         return QStringLiteral("%1: too large: %2").arg(where, detail);
     case UnsafeEntry:
@@ -201,8 +195,8 @@ QString BankFailure::text() const
 
 bool BankConverter::isBankFile(const QString &fileName)
 {
-    static const QStringList suffixes = {QStringLiteral("xml"), QStringLiteral("gift"), QStringLiteral("txt"),
-                                         QStringLiteral("aiken"), QStringLiteral("zip"), QStringLiteral("qti")};
+    static const QStringList suffixes = {QStringLiteral("xml"),   QStringLiteral("gift"), QStringLiteral("txt"),
+                                         QStringLiteral("aiken"), QStringLiteral("zip"),  QStringLiteral("qti")};
     return suffixes.contains(QFileInfo(fileName).suffix().toLower());
 }
 
@@ -216,7 +210,7 @@ QString BankConverter::uniqueCodeFor(const QByteArray &bytes)
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()), digest);
     return QStringLiteral("BANK-")
-           + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), 10).toHex()).toUpper();
+        + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), 10).toHex()).toUpper();
 }
 
 BankConversion BankConverter::convertFile(const QString &path)
@@ -245,32 +239,26 @@ BankConversion BankConverter::convert(const QByteArray &bytes, const QString &fi
     if (xml) {
         BankFailure refused;
         const QString root = rootElement(bytes, refused, file);
-        if (refused.code != BankFailure::None) {
-            BankConversion c;
-            c.failure = refused;
-            return c;
-        }
+        if (refused.code != BankFailure::None)
+            return BankConversion::failed(refused);
+
         BankPictures pictures;
         BankBuilder builder(pictures);
         if (root == u"quiz") {
-            if (BankFailure f = BankReaders::readMoodleXml(bytes, file, builder, pictures); f.code != BankFailure::None) {
-                BankConversion c;
-                c.failure = f;
-                return c;
-            }
+            if (BankFailure f = BankReaders::readMoodleXml(bytes, file, builder, pictures); f.code != BankFailure::None)
+                return BankConversion::failed(f);
+
             return builder.finish(QStringLiteral("Moodle XML"), stemOf(fileName), uniqueCodeFor(bytes));
         }
         if (root == u"assessmentItem") {
             QString version;
             QString title;
             // A lone item has no package to take pictures from.
-            if (BankFailure f = BankReaders::readQtiItem(bytes, file, QString(), nullptr, builder, pictures, &version,
-                                                         &title);
-                f.code != BankFailure::None) {
-                BankConversion c;
-                c.failure = f;
-                return c;
-            }
+            if (BankFailure f
+                = BankReaders::readQtiItem(bytes, file, QString(), nullptr, builder, pictures, &version, &title);
+                f.code != BankFailure::None)
+                return BankConversion::failed(f);
+
             return builder.finish(QStringLiteral("QTI ") + version, title.isEmpty() ? stemOf(fileName) : title,
                                   uniqueCodeFor(bytes));
         }
@@ -278,8 +266,7 @@ BankConversion BankConverter::convert(const QByteArray &bytes, const QString &fi
             // Not well-formed from the start: the reader names the line.
             QXmlStreamReader r(bytes);
             BankXml::prepare(r);
-            while (!r.atEnd() && BankXml::next(r) != QXmlStreamReader::Invalid) {
-            }
+            while (!r.atEnd() && BankXml::next(r) != QXmlStreamReader::Invalid) { }
             if (r.hasError())
                 return BankConversion::failed(BankFailure::Malformed, file, r.lineNumber(), r.errorString());
         }
@@ -293,13 +280,13 @@ BankConversion BankConverter::convert(const QByteArray &bytes, const QString &fi
     BankPictures pictures;
     BankBuilder builder(pictures);
     if (gift || aiken) {
-        const BankFailure f = gift ? BankReaders::readGift(bytes, file, builder) : BankReaders::readAiken(bytes, file, builder);
-        if (f.code != BankFailure::None) {
-            BankConversion c;
-            c.failure = f;
-            return c;
-        }
-        return builder.finish(gift ? QStringLiteral("GIFT") : QStringLiteral("Aiken"), stemOf(fileName), uniqueCodeFor(bytes));
+        const BankFailure f
+            = gift ? BankReaders::readGift(bytes, file, builder) : BankReaders::readAiken(bytes, file, builder);
+        if (f.code != BankFailure::None)
+            return BankConversion::failed(f);
+
+        return builder.finish(gift ? QStringLiteral("GIFT") : QStringLiteral("Aiken"), stemOf(fileName),
+                              uniqueCodeFor(bytes));
     }
     return BankConversion::failed(BankFailure::UnknownFormat, file, 0, QString());
 }

@@ -25,12 +25,12 @@ QString pictureLine(const QString &file)
 bool isBlock(const QString &tag)
 {
     static const QStringList blocks = {
-        QStringLiteral("p"), QStringLiteral("div"), QStringLiteral("ul"), QStringLiteral("ol"),
-        QStringLiteral("li"), QStringLiteral("pre"), QStringLiteral("h1"), QStringLiteral("h2"),
-        QStringLiteral("h3"), QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"),
-        QStringLiteral("table"), QStringLiteral("tr"), QStringLiteral("blockquote"), QStringLiteral("hr"),
-        QStringLiteral("section"), QStringLiteral("article"), QStringLiteral("figure"), QStringLiteral("dl"),
-        QStringLiteral("dt"), QStringLiteral("dd"), QStringLiteral("prompt"), QStringLiteral("itembody"),
+        QStringLiteral("p"),       QStringLiteral("div"),     QStringLiteral("ul"),         QStringLiteral("ol"),
+        QStringLiteral("li"),      QStringLiteral("pre"),     QStringLiteral("h1"),         QStringLiteral("h2"),
+        QStringLiteral("h3"),      QStringLiteral("h4"),      QStringLiteral("h5"),         QStringLiteral("h6"),
+        QStringLiteral("table"),   QStringLiteral("tr"),      QStringLiteral("blockquote"), QStringLiteral("hr"),
+        QStringLiteral("section"), QStringLiteral("article"), QStringLiteral("figure"),     QStringLiteral("dl"),
+        QStringLiteral("dt"),      QStringLiteral("dd"),      QStringLiteral("prompt"),     QStringLiteral("itembody"),
     };
     return blocks.contains(tag);
 }
@@ -147,14 +147,24 @@ QString attributeOf(QStringView tag, QStringView name)
 QString decodeEntities(QStringView text)
 {
     static const QHash<QString, QChar> named = {
-        {QStringLiteral("amp"), u'&'},      {QStringLiteral("lt"), u'<'},      {QStringLiteral("gt"), u'>'},
-        {QStringLiteral("quot"), u'"'},     {QStringLiteral("apos"), u'\''},   {QStringLiteral("nbsp"), QChar(0xA0)},
-        {QStringLiteral("ndash"), QChar(0x2013)}, {QStringLiteral("mdash"), QChar(0x2014)},
-        {QStringLiteral("hellip"), QChar(0x2026)}, {QStringLiteral("copy"), QChar(0xA9)},
-        {QStringLiteral("reg"), QChar(0xAE)},   {QStringLiteral("times"), QChar(0xD7)},
-        {QStringLiteral("lsquo"), QChar(0x2018)}, {QStringLiteral("rsquo"), QChar(0x2019)},
-        {QStringLiteral("ldquo"), QChar(0x201C)}, {QStringLiteral("rdquo"), QChar(0x201D)},
-        {QStringLiteral("bull"), QChar(0x2022)}, {QStringLiteral("deg"), QChar(0xB0)},
+        {QStringLiteral("amp"), u'&'},
+        {QStringLiteral("lt"), u'<'},
+        {QStringLiteral("gt"), u'>'},
+        {QStringLiteral("quot"), u'"'},
+        {QStringLiteral("apos"), u'\''},
+        {QStringLiteral("nbsp"), QChar(0xA0)},
+        {QStringLiteral("ndash"), QChar(0x2013)},
+        {QStringLiteral("mdash"), QChar(0x2014)},
+        {QStringLiteral("hellip"), QChar(0x2026)},
+        {QStringLiteral("copy"), QChar(0xA9)},
+        {QStringLiteral("reg"), QChar(0xAE)},
+        {QStringLiteral("times"), QChar(0xD7)},
+        {QStringLiteral("lsquo"), QChar(0x2018)},
+        {QStringLiteral("rsquo"), QChar(0x2019)},
+        {QStringLiteral("ldquo"), QChar(0x201C)},
+        {QStringLiteral("rdquo"), QChar(0x201D)},
+        {QStringLiteral("bull"), QChar(0x2022)},
+        {QStringLiteral("deg"), QChar(0xB0)},
     };
     if (!text.contains(u'&'))
         return text.toString();
@@ -174,7 +184,7 @@ QString decodeEntities(QStringView text)
         if (ref.startsWith(u'#')) {
             bool ok = false;
             const uint code = (ref.size() > 1 && (ref[1] == u'x' || ref[1] == u'X')) ? ref.mid(2).toUInt(&ok, 16)
-                                                                                    : ref.mid(1).toUInt(&ok, 10);
+                                                                                     : ref.mid(1).toUInt(&ok, 10);
             if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
                 const char32_t c = code;
                 out += QString::fromUcs4(&c, 1);

@@ -9,7 +9,7 @@
 struct BankText
 {
     QString markup; ///< question markup: lines joined by "<br/>", picture lines
-    QString plain;  ///< the same as plain text, without pictures
+    QString plain; ///< the same as plain text, without pictures
     QStringList missingPictures; ///< names the text gave for pictures that could not be placed
     bool isEmpty() const { return plain.trimmed().isEmpty() && !markup.contains(QLatin1String("[HTTPPATH]")); }
 };

@@ -89,7 +89,8 @@ bool quickHeader(const QByteArray &b, QByteArray &format, QSize &size)
 bool isSvg(const QByteArray &bytes)
 {
     const QByteArray head = bytes.left(512).trimmed().toLower();
-    return head.startsWith("<svg") || ((head.startsWith("<?xml") || head.startsWith("<!--")) && bytes.left(4096).toLower().contains("<svg"));
+    return head.startsWith("<svg")
+        || ((head.startsWith("<?xml") || head.startsWith("<!--")) && bytes.left(4096).toLower().contains("<svg"));
 }
 
 // An SVG is rasterised only when it refers to nothing outside itself: no DTD (entities),
@@ -170,9 +171,9 @@ QImage rasterised(const QByteArray &bytes)
 struct BankPictures::Private
 {
     QList<BankPicture> pictures;
-    QHash<QString, QSize> sizes;            // by file name
-    QHash<QString, qsizetype> index;        // file name -> position in pictures
-    QMultiHash<size_t, QString> byContent;  // hash of the bytes -> file name
+    QHash<QString, QSize> sizes; // by file name
+    QHash<QString, qsizetype> index; // file name -> position in pictures
+    QMultiHash<size_t, QString> byContent; // hash of the bytes -> file name
     QSet<QString> names;
     QHash<QString, QString> labels; // label text -> picture name
 
@@ -219,7 +220,7 @@ struct BankPictures::Private
     }
 };
 
-BankPictures::BankPictures() : d(std::make_unique<Private>()) {}
+BankPictures::BankPictures() : d(std::make_unique<Private>()) { }
 BankPictures::~BankPictures() = default;
 
 bool BankPictures::full() const
@@ -321,9 +322,10 @@ QString BankPictures::pictureLabel(const QString &picture)
     if (image.isNull())
         return {};
     const QImage fitted = image.width() <= kLabelMaxWidth && image.height() <= kLabelMaxHeight
-                              ? image
-                              : image.scaled(kLabelMaxWidth, kLabelMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QString name = d->store(picture.section(u'.', 0, 0) + QStringLiteral("-label"), jpegOf(fitted), fitted.size(), ".jpg");
+        ? image
+        : image.scaled(kLabelMaxWidth, kLabelMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QString name
+        = d->store(picture.section(u'.', 0, 0) + QStringLiteral("-label"), jpegOf(fitted), fitted.size(), ".jpg");
     name.chop(4);
     return name;
 }
@@ -363,7 +365,8 @@ BankPictures::Composed BankPictures::composeWithBand(const QString &background, 
         p.setPen(QColor(0xBD, 0xBD, 0xBD));
         p.drawLine(0, back.height(), width, back.height());
     }
-    const QString name = d->store(background.section(u'.', 0, 0) + QStringLiteral("-board"), jpegOf(image), image.size(), ".jpg");
+    const QString name
+        = d->store(background.section(u'.', 0, 0) + QStringLiteral("-board"), jpegOf(image), image.size(), ".jpg");
     return {name, name.isEmpty() ? QSize() : image.size()};
 }
 

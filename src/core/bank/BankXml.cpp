@@ -85,7 +85,11 @@ QString escaped(QStringView s)
 }
 } // namespace
 
-QString innerXml(QXmlStreamReader &reader, qsizetype maxChars)
+namespace {
+enum class Keep { Nothing, Text, Xml };
+
+// Reads to the end of the current element, keeping what `keep` says.
+QString walk(QXmlStreamReader &reader, qsizetype maxChars, Keep keep)
 {
     QString out;
     int depth = 1;
@@ -95,16 +99,18 @@ QString innerXml(QXmlStreamReader &reader, qsizetype maxChars)
             break;
         if (t == QXmlStreamReader::StartElement) {
             ++depth;
-            out += u'<' + reader.name();
-            for (const QXmlStreamAttribute &a : reader.attributes())
-                out += u' ' + a.name() + u"=\"" + escaped(a.value()) + u'"';
-            out += u'>';
+            if (keep == Keep::Xml) {
+                out += u'<' + reader.name();
+                for (const QXmlStreamAttribute &a : reader.attributes())
+                    out += u' ' + a.name() + u"=\"" + escaped(a.value()) + u'"';
+                out += u'>';
+            }
         } else if (t == QXmlStreamReader::EndElement) {
-            if (--depth > 0)
+            if (--depth > 0 && keep == Keep::Xml)
                 out += u"</" + reader.name() + u'>';
-        } else if (t == QXmlStreamReader::Characters) {
+        } else if (t == QXmlStreamReader::Characters && keep != Keep::Nothing) {
             // CDATA holds HTML as it stands; other text is escaped again, as it came.
-            out += reader.isCDATA() ? reader.text().toString() : escaped(reader.text());
+            out += keep == Keep::Text || reader.isCDATA() ? reader.text().toString() : escaped(reader.text());
         }
         if (out.size() > maxChars) {
             reader.raiseError(QStringLiteral("an element is longer than %1 characters").arg(maxChars));
@@ -112,42 +118,22 @@ QString innerXml(QXmlStreamReader &reader, qsizetype maxChars)
         }
     }
     return out;
+}
+} // namespace
+
+QString innerXml(QXmlStreamReader &reader, qsizetype maxChars)
+{
+    return walk(reader, maxChars, Keep::Xml);
 }
 
 QString elementText(QXmlStreamReader &reader, qsizetype maxChars)
 {
-    QString out;
-    int depth = 1;
-    while (depth > 0 && !reader.atEnd()) {
-        const auto t = next(reader);
-        if (t == QXmlStreamReader::Invalid)
-            break;
-        if (t == QXmlStreamReader::StartElement)
-            ++depth;
-        else if (t == QXmlStreamReader::EndElement)
-            --depth;
-        else if (t == QXmlStreamReader::Characters)
-            out += reader.text();
-        if (out.size() > maxChars) {
-            reader.raiseError(QStringLiteral("an element is longer than %1 characters").arg(maxChars));
-            break;
-        }
-    }
-    return out;
+    return walk(reader, maxChars, Keep::Text);
 }
 
 void skipElement(QXmlStreamReader &reader)
 {
-    int depth = 1;
-    while (depth > 0 && !reader.atEnd()) {
-        const auto t = next(reader);
-        if (t == QXmlStreamReader::Invalid)
-            break;
-        if (t == QXmlStreamReader::StartElement)
-            ++depth;
-        else if (t == QXmlStreamReader::EndElement)
-            --depth;
-    }
+    walk(reader, 0, Keep::Nothing);
 }
 
 } // namespace BankXml

@@ -36,4 +36,17 @@ BankFailure failure(const QXmlStreamReader &reader, const QString &file);
 /// @brief Skips the current element with all it holds.
 void skipElement(QXmlStreamReader &reader);
 
+/// @brief Calls `onChild` at the start of each child element of the current element, up to its
+/// end (or an error). `onChild` must read or skip the child it is given.
+template<typename OnChild> void forEachChild(QXmlStreamReader &reader, OnChild &&onChild)
+{
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType t = next(reader);
+        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
+            return;
+        if (t == QXmlStreamReader::StartElement)
+            onChild();
+    }
+}
+
 } // namespace BankXml

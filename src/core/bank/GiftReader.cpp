@@ -72,7 +72,7 @@ QString lineOf(QString raw)
 
 struct Part
 {
-    QChar mark;     // '=', '~'
+    QChar mark; // '=', '~'
     QString text;
     QString feedback;
     double weight = 0; // percent, when given
@@ -150,7 +150,8 @@ void convertBlock(const Block &b, const QString &file, BankBuilder &builder, Ban
     const QString before = s.left(open);
     const QString after = s.mid(close + 1);
     const QString answers = s.mid(open + 1, close - open - 1).trimmed();
-    BankText text = textOf(after.trimmed().isEmpty() ? before : before.trimmed() + QStringLiteral(" _____ ") + after.trimmed());
+    BankText text
+        = textOf(after.trimmed().isEmpty() ? before : before.trimmed() + QStringLiteral(" _____ ") + after.trimmed());
 
     if (answers.isEmpty()) {
         builder.skip(number, BankNote::KindNotSupported, QStringLiteral("essay"));
@@ -220,7 +221,8 @@ BankFailure readGift(const QByteArray &bytes, const QString &file, BankBuilder &
         if (line.endsWith(u'\r'))
             line.chop(1);
         const QString trimmed = line.trimmed();
-        if (depth == 0 && (trimmed.startsWith(QStringLiteral("//")) || trimmed.startsWith(QStringLiteral("$CATEGORY:"))))
+        if (depth == 0
+            && (trimmed.startsWith(QStringLiteral("//")) || trimmed.startsWith(QStringLiteral("$CATEGORY:"))))
             continue;
         if (trimmed.isEmpty() && depth == 0) {
             if (!current.text.trimmed().isEmpty())
@@ -246,7 +248,8 @@ BankFailure readGift(const QByteArray &bytes, const QString &file, BankBuilder &
         blocks.append(current);
     for (const Block &b : std::as_const(blocks)) {
         if (builder.full())
-            return {BankFailure::TooLarge, file, b.line, QStringLiteral("more than %1 questions").arg(BankBuilder::kMaxQuestions)};
+            return {BankFailure::TooLarge, file, b.line,
+                    QStringLiteral("more than %1 questions").arg(BankBuilder::kMaxQuestions)};
         BankFailure failure;
         convertBlock(b, file, builder, failure);
         if (failure.code != BankFailure::None)
@@ -275,10 +278,12 @@ BankFailure readAiken(const QByteArray &bytes, const QString &file, BankBuilder 
         if (line.isEmpty())
             continue;
         if (builder.full())
-            return {BankFailure::TooLarge, file, lineNo, QStringLiteral("more than %1 questions").arg(BankBuilder::kMaxQuestions)};
+            return {BankFailure::TooLarge, file, lineNo,
+                    QStringLiteral("more than %1 questions").arg(BankBuilder::kMaxQuestions)};
         if (const auto m = answer.match(line); m.hasMatch()) {
             if (stem.isEmpty() || options.isEmpty())
-                return {BankFailure::Malformed, file, lineNo, QStringLiteral("\"ANSWER:\" without a question and options")};
+                return {BankFailure::Malformed, file, lineNo,
+                        QStringLiteral("\"ANSWER:\" without a question and options")};
             const QChar right = m.captured(1).at(0).toUpper();
             QList<BankBuilder::Option> opts;
             for (const auto &o : std::as_const(options))
@@ -292,7 +297,8 @@ BankFailure readAiken(const QByteArray &bytes, const QString &file, BankBuilder 
             continue;
         }
         if (!options.isEmpty())
-            return {BankFailure::Malformed, file, lineNo, QStringLiteral("\"ANSWER:\" expected after the options of line %1").arg(start)};
+            return {BankFailure::Malformed, file, lineNo,
+                    QStringLiteral("\"ANSWER:\" expected after the options of line %1").arg(start)};
         if (stem.isEmpty())
             start = lineNo;
         if (stem.join(u'\n').size() > BankMarkup::kMaxTextChars)

@@ -42,8 +42,8 @@ QByteArray fromBase64(QByteArrayView text)
 
 // The pictures' Base64 is most of a bank's bytes, and an XML reader takes it apart character
 // by character. It is lifted out before: each <file> element's Base64 content is replaced by
-// a reference ("@@payload@@" and its number, which no Base64 holds) and the same number of line breaks, so lines still count
-// right. CDATA sections and comments are passed over as they are.
+// a reference ("@@payload@@" and its number, which no Base64 holds) and the same number of line breaks, so lines still
+// count right. CDATA sections and comments are passed over as they are.
 constexpr char kReference[] = "@@payload@@";
 
 struct Payloads
@@ -72,8 +72,8 @@ Payloads liftPayloads(const QByteArray &bytes)
             i = skipTo("-->", i + 4);
             continue;
         }
-        if (!rest.startsWith("<file") || rest.size() < 6 || !(rest[5] == ' ' || rest[5] == '>' || rest[5] == '\t'
-                                                             || rest[5] == '\n' || rest[5] == '\r')) {
+        if (!rest.startsWith("<file") || rest.size() < 6
+            || !(rest[5] == ' ' || rest[5] == '>' || rest[5] == '\t' || rest[5] == '\n' || rest[5] == '\r')) {
             ++i;
             continue;
         }
@@ -146,19 +146,14 @@ void readFile(QXmlStreamReader &r, QHash<QString, QByteArray> &files)
 TextWithFiles readText(QXmlStreamReader &r, QHash<QString, QByteArray> *extraFiles = nullptr)
 {
     TextWithFiles out;
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    BankXml::forEachChild(r, [&]() {
         if (r.name() == u"text")
             out.html = BankXml::elementText(r, kMaxChars);
         else if (r.name() == u"file")
             readFile(r, extraFiles ? *extraFiles : out.files);
         else
             BankXml::skipElement(r);
-    }
+    });
     return out;
 }
 
@@ -209,12 +204,7 @@ int intOf(const QString &s)
 void readDrag(QXmlStreamReader &r, Question &q)
 {
     Drag d;
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    BankXml::forEachChild(r, [&]() {
         if (r.name() == u"no")
             d.no = intOf(BankXml::elementText(r, 32));
         else if (r.name() == u"text")
@@ -228,19 +218,14 @@ void readDrag(QXmlStreamReader &r, Question &q)
             }
         } else
             BankXml::skipElement(r);
-    }
+    });
     q.drags.append(d);
 }
 
 void readDrop(QXmlStreamReader &r, Question &q)
 {
     Drop d;
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    BankXml::forEachChild(r, [&]() {
         const QStringView n = r.name();
         if (n == u"no")
             d.no = intOf(BankXml::elementText(r, 32));
@@ -256,7 +241,7 @@ void readDrop(QXmlStreamReader &r, Question &q)
             d.coords = BankXml::elementText(r, 20000).trimmed();
         else
             BankXml::skipElement(r);
-    }
+    });
     q.drops.append(d);
 }
 
@@ -265,19 +250,14 @@ void readAnswer(QXmlStreamReader &r, Question &q)
     Answer a;
     a.fraction = r.attributes().value(QLatin1String("fraction")).toDouble();
     const QString format = r.attributes().value(QLatin1String("format")).toString();
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    BankXml::forEachChild(r, [&]() {
         if (r.name() == u"text")
             a.text = BankXml::elementText(r, kMaxChars);
         else if (r.name() == u"feedback")
             a.feedback = BankMarkup::plainLine(readText(r).html);
         else
             BankXml::skipElement(r);
-    }
+    });
     a.text = format == u"html" || format.isEmpty() ? BankMarkup::plainLine(a.text) : a.text.simplified();
     q.answers.append(a);
 }
@@ -287,12 +267,7 @@ Question readQuestion(QXmlStreamReader &r)
     Question q;
     q.type = r.attributes().value(QLatin1String("type")).toString().left(64);
     q.line = r.lineNumber();
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    BankXml::forEachChild(r, [&]() {
         const QStringView n = r.name();
         if (n == u"questiontext") {
             q.textFormat = r.attributes().value(QLatin1String("format")).toString();
@@ -313,7 +288,7 @@ Question readQuestion(QXmlStreamReader &r)
         } else {
             BankXml::skipElement(r);
         }
-    }
+    });
     return q;
 }
 
@@ -367,8 +342,8 @@ void convert(const Question &q, int number, BankBuilder &builder, BankPictures &
         return pictures.add(it.value(), key);
     };
     BankText text = q.textFormat == u"html" || q.textFormat.isEmpty() || q.textFormat == u"moodle_auto_format"
-                        ? BankMarkup::fromHtml(q.text.html, resolver)
-                        : BankMarkup::fromPlain(q.text.html);
+        ? BankMarkup::fromHtml(q.text.html, resolver)
+        : BankMarkup::fromPlain(q.text.html);
     for (QString &missing : text.missingPictures)
         missing = fileKey(missing); // the picture's own name, as the author knows it
     QString explanation = q.generalFeedback;

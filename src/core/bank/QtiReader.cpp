@@ -15,7 +15,7 @@ constexpr qsizetype kMaxChars = BankMarkup::kMaxTextChars;
 struct Picture
 {
     QString src;
-    int width = 0;  // as the item draws it (0: its own size)
+    int width = 0; // as the item draws it (0: its own size)
     int height = 0;
     QString alt;
 };
@@ -23,10 +23,10 @@ struct Picture
 struct Choice
 {
     QString identifier;
-    QString html;      // simpleChoice, gapText
-    QString shape;     // hotspotChoice, associableHotspot
+    QString html; // simpleChoice, gapText
+    QString shape; // hotspotChoice, associableHotspot
     QString coords;
-    Picture picture;   // gapImg
+    Picture picture; // gapImg
 };
 
 struct Interaction
@@ -36,8 +36,8 @@ struct Interaction
     int maxChoices = 1;
     QString prompt;
     Picture picture;
-    QList<Choice> choices;  // options, hotspots, associable hotspots
-    QList<Choice> gaps;     // gapImg, gapText
+    QList<Choice> choices; // options, hotspots, associable hotspots
+    QList<Choice> gaps; // gapImg, gapText
 };
 
 struct Item
@@ -81,12 +81,7 @@ void readChoiceLike(QXmlStreamReader &r, Interaction &in, bool gap)
     const bool image = isElement(r, u"gapImg");
     const QString label = BankXml::attribute(r.attributes(), QStringLiteral("objectLabel")).left(200);
     if (image) {
-        while (!r.atEnd()) {
-            const auto t = BankXml::next(r);
-            if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
-                break;
-            if (t != QXmlStreamReader::StartElement)
-                continue;
+        BankXml::forEachChild(r, [&]() {
             if (isElement(r, u"object") || isElement(r, u"img")) {
                 c.picture = pictureOf(r);
                 c.html = BankXml::elementText(r, 2000);
@@ -95,7 +90,7 @@ void readChoiceLike(QXmlStreamReader &r, Interaction &in, bool gap)
             } else {
                 BankXml::skipElement(r);
             }
-        }
+        });
         if (c.html.trimmed().isEmpty())
             c.html = label.isEmpty() ? c.identifier : label;
     } else {
@@ -111,12 +106,7 @@ void readInteraction(QXmlStreamReader &r, Item &item, const QString &kind)
     in.responseIdentifier = BankXml::attribute(r.attributes(), QStringLiteral("responseIdentifier"));
     const QString max = BankXml::attribute(r.attributes(), QStringLiteral("maxChoices"));
     in.maxChoices = max.isEmpty() ? 1 : max.toInt();
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid || t == QXmlStreamReader::EndElement)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    BankXml::forEachChild(r, [&]() {
         const QString name = BankXml::canonicalName(r.name());
         if (in.choices.size() + in.gaps.size() >= 500) {
             BankXml::skipElement(r);
@@ -132,7 +122,7 @@ void readInteraction(QXmlStreamReader &r, Item &item, const QString &kind)
         } else {
             BankXml::skipElement(r);
         }
-    }
+    });
     item.interactions.append(in);
 }
 
@@ -172,7 +162,8 @@ void readBody(QXmlStreamReader &r, Item &item)
             break;
         if (t == QXmlStreamReader::StartElement) {
             const QString name = BankXml::canonicalName(r.name());
-            if (name == u"choiceInteraction" || name == u"hotspotInteraction" || name == u"graphicGapMatchInteraction") {
+            if (name == u"choiceInteraction" || name == u"hotspotInteraction"
+                || name == u"graphicGapMatchInteraction") {
                 readInteraction(r, item, name);
                 continue;
             }
@@ -277,12 +268,14 @@ BankFailure readQtiItem(const QByteArray &bytes, const QString &file, const QStr
         const QString name = BankXml::canonicalName(r.name());
         if (!root) {
             if (name != u"assessmentItem")
-                return {BankFailure::Malformed, file, r.lineNumber(), QStringLiteral("the document is not an assessment item")};
+                return {BankFailure::Malformed, file, r.lineNumber(),
+                        QStringLiteral("the document is not an assessment item")};
             root = true;
             const QStringView ns = r.namespaceUri();
             if (version)
                 *version = ns.contains(u"v3p0") ? QStringLiteral("3.0")
-                           : ns.contains(u"v2p2") ? QStringLiteral("2.2") : QStringLiteral("2.1");
+                    : ns.contains(u"v2p2")      ? QStringLiteral("2.2")
+                                                : QStringLiteral("2.1");
             item.title = r.attributes().value(QLatin1String("title")).toString().left(200);
             continue;
         }
@@ -302,7 +295,8 @@ BankFailure readQtiItem(const QByteArray &bytes, const QString &file, const QStr
     if (title)
         *title = item.title;
     if (builder.full())
-        return {BankFailure::TooLarge, file, 0, QStringLiteral("more than %1 questions").arg(BankBuilder::kMaxQuestions)};
+        return {BankFailure::TooLarge, file, 0,
+                QStringLiteral("more than %1 questions").arg(BankBuilder::kMaxQuestions)};
 
     const int number = builder.next();
     // Pictures come only from the package; addresses and paths outside it are never followed.
@@ -314,18 +308,17 @@ BankFailure readQtiItem(const QByteArray &bytes, const QString &file, const QStr
             *missing = p.src.left(200);
         return name;
     };
-    auto resolver = [&](const QString &src) -> QString {
-        return load(Picture{src, 0, 0, {}}, nullptr);
-    };
+    auto resolver = [&](const QString &src) -> QString { return load(Picture {src, 0, 0, {}}, nullptr); };
     if (item.interactions.size() != 1 || !item.unsupported.isEmpty()) {
         const QString kind = !item.unsupported.isEmpty() ? item.unsupported.first()
-                             : item.interactions.isEmpty() ? QStringLiteral("no interaction")
-                                                           : QStringLiteral("several interactions");
+            : item.interactions.isEmpty()                ? QStringLiteral("no interaction")
+                                                         : QStringLiteral("several interactions");
         builder.skip(number, BankNote::KindNotSupported, kind);
         return {};
     }
     const Interaction &in = item.interactions.first();
-    BankText text = BankMarkup::fromHtml(item.bodyHtml + QStringLiteral("<p>") + in.prompt + QStringLiteral("</p>"), resolver);
+    BankText text
+        = BankMarkup::fromHtml(item.bodyHtml + QStringLiteral("<p>") + in.prompt + QStringLiteral("</p>"), resolver);
     const QString explanation = item.feedback.join(u' ').simplified();
     const QStringList correct = item.correct.value(in.responseIdentifier);
 

@@ -17,7 +17,7 @@ struct ZipPackage::Private
     }
 };
 
-ZipPackage::ZipPackage() : d(std::make_unique<Private>()) {}
+ZipPackage::ZipPackage() : d(std::make_unique<Private>()) { }
 ZipPackage::~ZipPackage() = default;
 ZipPackage::ZipPackage(ZipPackage &&) noexcept = default;
 ZipPackage &ZipPackage::operator=(ZipPackage &&) noexcept = default;

@@ -23,12 +23,12 @@ public:
     static constexpr qint64 kMaxTotalBytes = 256 * 1024 * 1024;
 
     enum Error {
-        NotAZip = 1,  ///< libzip cannot open it
-        UnsafeEntry,  ///< an entry's name climbs out or is absolute (the error text is the name)
+        NotAZip = 1, ///< libzip cannot open it
+        UnsafeEntry, ///< an entry's name climbs out or is absolute (the error text is the name)
         TooManyEntries,
-        TooLarge,     ///< an entry or the total went over its bound
+        TooLarge, ///< an entry or the total went over its bound
         NoSuchEntry,
-        Unreadable,   ///< encrypted, or damaged while inflating
+        Unreadable, ///< encrypted, or damaged while inflating
     };
 
     ZipPackage();
