@@ -19,15 +19,11 @@ QString stemOf(const QString &fileName)
 // The local name of the first element, or empty when the text is no XML.
 QString rootElement(const QByteArray &bytes, BankFailure &failure, const QString &file)
 {
-    QXmlStreamReader r(bytes.left(64 * 1024));
-    BankXml::prepare(r);
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::StartElement)
-            return BankXml::canonicalName(r.name());
-        if (t == QXmlStreamReader::Invalid)
-            break;
-    }
+    const QByteArray head = bytes.left(64 * 1024);
+    BankXml::Document document(head);
+    QXmlStreamReader &r = document.reader();
+    if (BankXml::nextStart(r))
+        return BankXml::canonicalName(r.name());
     if (r.error() == QXmlStreamReader::CustomError)
         failure = BankXml::failure(r, file);
     return {};
@@ -76,8 +72,8 @@ struct ManifestItems
 BankFailure readManifest(const QByteArray &bytes, ManifestItems &out)
 {
     const QString file = QStringLiteral("imsmanifest.xml");
-    QXmlStreamReader r(bytes);
-    BankXml::prepare(r);
+    BankXml::Document document(bytes);
+    QXmlStreamReader &r = document.reader();
     bool inTitle = false;
     while (!r.atEnd()) {
         const auto t = BankXml::next(r);
@@ -264,9 +260,9 @@ BankConversion BankConverter::convert(const QByteArray &bytes, const QString &fi
         }
         if (root.isEmpty()) {
             // Not well-formed from the start: the reader names the line.
-            QXmlStreamReader r(bytes);
-            BankXml::prepare(r);
-            while (!r.atEnd() && BankXml::next(r) != QXmlStreamReader::Invalid) { }
+            BankXml::Document document(bytes);
+            QXmlStreamReader &r = document.reader();
+            while (BankXml::nextStart(r)) { }
             if (r.hasError())
                 return BankConversion::failed(BankFailure::Malformed, file, r.lineNumber(), r.errorString());
         }

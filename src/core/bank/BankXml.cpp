@@ -18,6 +18,26 @@ void prepare(QXmlStreamReader &reader)
     reader.setEntityExpansionLimit(kEntityExpansionLimit);
 }
 
+Document::Document(const QByteArray &bytes)
+{
+    m_input.setData(bytes);
+    m_input.open(QIODevice::ReadOnly);
+    m_reader.setDevice(&m_input);
+    prepare(m_reader);
+}
+
+bool nextStart(QXmlStreamReader &reader)
+{
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType t = next(reader);
+        if (t == QXmlStreamReader::Invalid)
+            return false;
+        if (t == QXmlStreamReader::StartElement)
+            return true;
+    }
+    return false;
+}
+
 QXmlStreamReader::TokenType next(QXmlStreamReader &reader)
 {
     const QXmlStreamReader::TokenType t = reader.readNext();

@@ -2,6 +2,7 @@
 
 #include "bank/BankConversion.h"
 
+#include <QBuffer>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -17,8 +18,24 @@ namespace BankXml {
 /// @brief The most characters one entity reference may expand to.
 inline constexpr int kEntityExpansionLimit = 1024;
 
-/// @brief A reader over the bytes, set up as above.
+/// @brief A reader set up as above.
 void prepare(QXmlStreamReader &reader);
+
+/// @brief A reader over bytes, set up as above, reading through a device so that the text is
+/// decoded as it goes rather than all at once (the bytes must outlive it).
+class Document
+{
+public:
+    explicit Document(const QByteArray &bytes);
+    QXmlStreamReader &reader() { return m_reader; }
+
+private:
+    QBuffer m_input;
+    QXmlStreamReader m_reader;
+};
+
+/// @brief Moves to the next start element; false at the end or at an error.
+bool nextStart(QXmlStreamReader &reader);
 /// @brief The next token; a DTD becomes an error. Use in place of readNext().
 QXmlStreamReader::TokenType next(QXmlStreamReader &reader);
 /// @brief The element's local name without a "qti-" prefix, in lowerCamelCase ("qti-simple-choice"

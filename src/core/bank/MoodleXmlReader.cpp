@@ -424,19 +424,10 @@ BankFailure readMoodleXml(const QByteArray &bytes, const QString &file, BankBuil
     {
         ~Reset() { t_payloads = nullptr; }
     } reset;
-    // Through a device the reader decodes the text as it goes, not the whole file at once.
-    QBuffer input;
-    input.setData(payloads.base64.isEmpty() ? bytes : payloads.skeleton);
-    input.open(QIODevice::ReadOnly);
-    QXmlStreamReader r(&input);
-    BankXml::prepare(r);
+    BankXml::Document document(payloads.base64.isEmpty() ? bytes : payloads.skeleton);
+    QXmlStreamReader &r = document.reader();
     bool quiz = false;
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    while (BankXml::nextStart(r)) {
         if (!quiz) {
             if (r.name() != u"quiz")
                 return {BankFailure::Malformed, file, r.lineNumber(), QStringLiteral("the document is not a <quiz>")};

@@ -252,19 +252,11 @@ QString resolveInPackage(const QString &base, const QString &hrefIn)
 BankFailure readQtiItem(const QByteArray &bytes, const QString &file, const QString &base, QtiFiles *files,
                         BankBuilder &builder, BankPictures &pictures, QString *version, QString *title)
 {
-    QBuffer input;
-    input.setData(bytes);
-    input.open(QIODevice::ReadOnly);
-    QXmlStreamReader r(&input);
-    BankXml::prepare(r);
+    BankXml::Document document(bytes);
+    QXmlStreamReader &r = document.reader();
     Item item;
     bool root = false;
-    while (!r.atEnd()) {
-        const auto t = BankXml::next(r);
-        if (t == QXmlStreamReader::Invalid)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
+    while (BankXml::nextStart(r)) {
         const QString name = BankXml::canonicalName(r.name());
         if (!root) {
             if (name != u"assessmentItem")
