@@ -290,6 +290,32 @@ private Q_SLOTS:
         QCOMPARE(correctLabels(question(pkg, 3)), QStringList {QStringLiteral("A:Yes")});
     }
 
+    // A picture's Base64 comes on one line or wrapped, as exporters write it; both arrive whole.
+    void pictureBase64OnOneLineOrWrapped_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("one line") << 0;
+        QTest::newRow("wrapped at 76") << 76;
+    }
+    void pictureBase64OnOneLineOrWrapped()
+    {
+        QFETCH(int, width);
+        const QByteArray png = pngOf(300, 200);
+        QByteArray b64 = png.toBase64();
+        if (width > 0)
+            for (qsizetype at = width; at < b64.size(); at += width + 2)
+                b64.insert(at, "\r\n");
+        const QByteArray xml = "<quiz><question type=\"truefalse\"><questiontext format=\"html\"><text><![CDATA[<p>See "
+                               "<img src=\"@@PLUGINFILE@@/p.png\"></p>]]></text><file name=\"p.png\" encoding=\"base64\">\n"
+                               + b64 + "\n</file></questiontext><answer fraction=\"100\"><text>true</text></answer>"
+                                       "<answer fraction=\"0\"><text>false</text></answer></question>\n<question type=\"essay\"/></quiz>";
+        const BankConversion c = BankConverter::convert(xml, QStringLiteral("b.xml"));
+        QVERIFY2(c.ok(), qPrintable(c.failure.text()));
+        QCOMPARE(c.pictures.size(), 1);
+        QCOMPARE(c.pictures.first().bytes, png);
+        QCOMPARE(noteCodes(c), QStringList{QStringLiteral("2 kind skipped")});
+    }
+
     // Markup from other formats never forms markup of its own, and tags other than the kept ones become text.
     void markupIsDefused()
     {

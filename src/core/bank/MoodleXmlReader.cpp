@@ -22,14 +22,21 @@ struct TextWithFiles
 // Base64 as banks write it (often wrapped in lines); OpenSSL's decoder is many times faster than Qt's.
 QByteArray fromBase64(QByteArrayView text)
 {
-    QByteArray in(text.size(), Qt::Uninitialized);
-    char *w = in.data();
-    for (const char c : text)
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
-            *w++ = c;
-    in.truncate(w - in.constData());
+    text = text.trimmed();
+    // Most banks write a picture's Base64 on one line: then it is decoded where it lies.
+    const bool oneLine = !text.contains('\n') && !text.contains(' ') && !text.contains('\t') && !text.contains('\r');
+    QByteArray stripped;
+    if (!oneLine) {
+        stripped = QByteArray(text.size(), Qt::Uninitialized);
+        char *w = stripped.data();
+        for (const char c : text)
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+                *w++ = c;
+        stripped.truncate(w - stripped.constData());
+    }
+    const QByteArrayView in = oneLine ? text : QByteArrayView(stripped);
     if (in.isEmpty() || in.size() % 4 != 0)
-        return QByteArray::fromBase64(in); // tolerant of missing padding; rare
+        return QByteArray::fromBase64(in.toByteArray()); // tolerant of missing padding; rare
     QByteArray out(in.size() / 4 * 3, Qt::Uninitialized);
     const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char *>(out.data()),
                                   reinterpret_cast<const unsigned char *>(in.constData()), int(in.size()));
