@@ -1,7 +1,7 @@
 # Fails when a file of the core includes a header of a layer above its own.
 # The layers of src/core, lowest first; a folder may include its own and those before it.
 # Run: cmake -DROOT=<src/core> -P CheckLayers.cmake
-set(layers app exam store text net library session)
+set(layers app exam bank store text net library session)
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(faults "")
 foreach(f IN LISTS files)

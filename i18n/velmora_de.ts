@@ -762,6 +762,109 @@ Test jetzt abgeben?</translation>
     <message id="pdf_number">
         <source>No.</source>
         <translation>Nr.</translation>
+    <message id="bank_report_title">
+        <source>Conversion report</source>
+        <translation>Umwandlungsbericht</translation>
+    </message>
+    <message id="bank_format">
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message id="bank_summary">
+        <source>Questions converted: %1, skipped: %2</source>
+        <translation>Umgewandelte Fragen: %1, übersprungen: %2</translation>
+    </message>
+    <message id="bank_note_skipped">
+        <source>Question %1: skipped, %2</source>
+        <translation>Frage %1: übersprungen, %2</translation>
+    </message>
+    <message id="bank_note_approximated">
+        <source>Question %1: converted, %2</source>
+        <translation>Frage %1: umgewandelt, %2</translation>
+    </message>
+    <message id="bank_reason_kind">
+        <source>kind not supported (%1)</source>
+        <translation>Fragetyp nicht unterstützt (%1)</translation>
+    </message>
+    <message id="bank_reason_no_correct">
+        <source>no correct answer</source>
+        <translation>keine richtige Antwort</translation>
+    </message>
+    <message id="bank_reason_shape">
+        <source>shape approximated (%1)</source>
+        <translation>Form angenähert (%1)</translation>
+    </message>
+    <message id="bank_reason_picture">
+        <source>picture missing (%1)</source>
+        <translation>Bild fehlt (%1)</translation>
+    </message>
+    <message id="bank_reason_picture_unnamed">
+        <source>picture missing</source>
+        <translation>Bild fehlt</translation>
+    </message>
+    <message id="bank_reason_incomplete">
+        <source>question incomplete</source>
+        <translation>Frage unvollständig</translation>
+    </message>
+    <message id="bank_add">
+        <source>Add to library</source>
+        <translation>Zur Bibliothek hinzufügen</translation>
+    </message>
+    <message id="bank_converting">
+        <source>Converting the question bank…</source>
+        <translation>Fragensammlung wird umgewandelt …</translation>
+    </message>
+    <message id="bank_nothing">
+        <source>No question could be converted, so nothing is added to the library.</source>
+        <translation>Keine Frage ließ sich umwandeln, daher wird nichts zur Bibliothek hinzugefügt.</translation>
+    </message>
+    <message id="bank_failed">
+        <source>Question bank not imported</source>
+        <translation>Fragensammlung nicht importiert</translation>
+    </message>
+    <message id="bank_where_line">
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message id="bank_err_malformed">
+        <source>%1: the file is malformed (%2).</source>
+        <translation>%1: Die Datei ist fehlerhaft (%2).</translation>
+    </message>
+    <message id="bank_err_unknown">
+        <source>%1 is neither an exam file nor a question bank of a known format (Moodle XML, GIFT, Aiken, IMS QTI).</source>
+        <translation>%1 ist weder eine Prüfungsdatei noch eine Fragensammlung eines bekannten Formats (Moodle XML, GIFT, Aiken, IMS QTI).</translation>
+    </message>
+    <message id="bank_err_too_large">
+        <source>%1 is too large to import (%2).</source>
+        <translation>%1 ist zu groß für den Import (%2).</translation>
+    </message>
+    <message id="bank_err_unsafe">
+        <source>%1 was refused: its entry "%2" points outside the package.</source>
+        <translation>%1 wurde abgelehnt: Der Eintrag „%2“ zeigt aus dem Paket hinaus.</translation>
+    </message>
+    <message id="bank_err_archive">
+        <source>%1 is not a readable content package (%2).</source>
+        <translation>%1 ist kein lesbares Inhaltspaket (%2).</translation>
+    </message>
+    <message id="bank_err_refused">
+        <source>%1 was refused: it declares a document type or entities, which are never loaded.</source>
+        <translation>%1 wurde abgelehnt: Die Datei deklariert einen Dokumenttyp oder Entitäten, die nie geladen werden.</translation>
+    </message>
+    <message id="bank_filter_all">
+        <source>Exam files and question banks</source>
+        <translation>Prüfungsdateien und Fragensammlungen</translation>
+    </message>
+    <message id="bank_filter_exams">
+        <source>Exam files</source>
+        <translation>Prüfungsdateien</translation>
+    </message>
+    <message id="bank_filter_banks">
+        <source>Question banks (Moodle XML, GIFT, Aiken, IMS QTI)</source>
+        <translation>Fragensammlungen (Moodle XML, GIFT, Aiken, IMS QTI)</translation>
+    </message>
+    <message id="bank_no_notes">
+        <source>Every question was converted as it stands.</source>
+        <translation>Alle Fragen wurden unverändert umgewandelt.</translation>
     </message>
 </context>
 </TS>

@@ -762,6 +762,109 @@ Submit the test now?</source>
     <message id="pdf_number">
         <source>No.</source>
         <translation>番号</translation>
+    <message id="bank_report_title">
+        <source>Conversion report</source>
+        <translation>変換レポート</translation>
+    </message>
+    <message id="bank_format">
+        <source>Format: %1</source>
+        <translation>形式: %1</translation>
+    </message>
+    <message id="bank_summary">
+        <source>Questions converted: %1, skipped: %2</source>
+        <translation>%1 問を変換、%2 問をスキップ</translation>
+    </message>
+    <message id="bank_note_skipped">
+        <source>Question %1: skipped, %2</source>
+        <translation>問題 %1: スキップ、%2</translation>
+    </message>
+    <message id="bank_note_approximated">
+        <source>Question %1: converted, %2</source>
+        <translation>問題 %1: 変換済み、%2</translation>
+    </message>
+    <message id="bank_reason_kind">
+        <source>kind not supported (%1)</source>
+        <translation>未対応の問題形式 (%1)</translation>
+    </message>
+    <message id="bank_reason_no_correct">
+        <source>no correct answer</source>
+        <translation>正解がありません</translation>
+    </message>
+    <message id="bank_reason_shape">
+        <source>shape approximated (%1)</source>
+        <translation>形状を近似 (%1)</translation>
+    </message>
+    <message id="bank_reason_picture">
+        <source>picture missing (%1)</source>
+        <translation>画像がありません (%1)</translation>
+    </message>
+    <message id="bank_reason_picture_unnamed">
+        <source>picture missing</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message id="bank_reason_incomplete">
+        <source>question incomplete</source>
+        <translation>問題が不完全です</translation>
+    </message>
+    <message id="bank_add">
+        <source>Add to library</source>
+        <translation>ライブラリに追加</translation>
+    </message>
+    <message id="bank_converting">
+        <source>Converting the question bank…</source>
+        <translation>問題集を変換しています…</translation>
+    </message>
+    <message id="bank_nothing">
+        <source>No question could be converted, so nothing is added to the library.</source>
+        <translation>変換できた問題がないため、ライブラリには何も追加されません。</translation>
+    </message>
+    <message id="bank_failed">
+        <source>Question bank not imported</source>
+        <translation>問題集を取り込めませんでした</translation>
+    </message>
+    <message id="bank_where_line">
+        <source>%1, line %2</source>
+        <translation>%1、%2 行目</translation>
+    </message>
+    <message id="bank_err_malformed">
+        <source>%1: the file is malformed (%2).</source>
+        <translation>%1: ファイルの形式が正しくありません (%2)。</translation>
+    </message>
+    <message id="bank_err_unknown">
+        <source>%1 is neither an exam file nor a question bank of a known format (Moodle XML, GIFT, Aiken, IMS QTI).</source>
+        <translation>%1 は試験ファイルでも、対応形式 (Moodle XML、GIFT、Aiken、IMS QTI) の問題集でもありません。</translation>
+    </message>
+    <message id="bank_err_too_large">
+        <source>%1 is too large to import (%2).</source>
+        <translation>%1 は大きすぎて取り込めません (%2)。</translation>
+    </message>
+    <message id="bank_err_unsafe">
+        <source>%1 was refused: its entry "%2" points outside the package.</source>
+        <translation>%1 を拒否しました: エントリ「%2」がパッケージの外を指しています。</translation>
+    </message>
+    <message id="bank_err_archive">
+        <source>%1 is not a readable content package (%2).</source>
+        <translation>%1 は読み取れるコンテンツパッケージではありません (%2)。</translation>
+    </message>
+    <message id="bank_err_refused">
+        <source>%1 was refused: it declares a document type or entities, which are never loaded.</source>
+        <translation>%1 を拒否しました: 読み込まない文書型宣言またはエンティティが含まれています。</translation>
+    </message>
+    <message id="bank_filter_all">
+        <source>Exam files and question banks</source>
+        <translation>試験ファイルと問題集</translation>
+    </message>
+    <message id="bank_filter_exams">
+        <source>Exam files</source>
+        <translation>試験ファイル</translation>
+    </message>
+    <message id="bank_filter_banks">
+        <source>Question banks (Moodle XML, GIFT, Aiken, IMS QTI)</source>
+        <translation>問題集 (Moodle XML、GIFT、Aiken、IMS QTI)</translation>
+    </message>
+    <message id="bank_no_notes">
+        <source>Every question was converted as it stands.</source>
+        <translation>すべての問題をそのまま変換しました。</translation>
     </message>
 </context>
 </TS>

@@ -762,6 +762,109 @@ Submit the test now?</source>
     <message id="pdf_number">
         <source>No.</source>
         <translation>번호</translation>
+    <message id="bank_report_title">
+        <source>Conversion report</source>
+        <translation>변환 보고서</translation>
+    </message>
+    <message id="bank_format">
+        <source>Format: %1</source>
+        <translation>형식: %1</translation>
+    </message>
+    <message id="bank_summary">
+        <source>Questions converted: %1, skipped: %2</source>
+        <translation>%1문항 변환, %2문항 건너뜀</translation>
+    </message>
+    <message id="bank_note_skipped">
+        <source>Question %1: skipped, %2</source>
+        <translation>문항 %1: 건너뜀, %2</translation>
+    </message>
+    <message id="bank_note_approximated">
+        <source>Question %1: converted, %2</source>
+        <translation>문항 %1: 변환됨, %2</translation>
+    </message>
+    <message id="bank_reason_kind">
+        <source>kind not supported (%1)</source>
+        <translation>지원하지 않는 문항 유형 (%1)</translation>
+    </message>
+    <message id="bank_reason_no_correct">
+        <source>no correct answer</source>
+        <translation>정답이 없음</translation>
+    </message>
+    <message id="bank_reason_shape">
+        <source>shape approximated (%1)</source>
+        <translation>도형을 근사함 (%1)</translation>
+    </message>
+    <message id="bank_reason_picture">
+        <source>picture missing (%1)</source>
+        <translation>그림 없음 (%1)</translation>
+    </message>
+    <message id="bank_reason_picture_unnamed">
+        <source>picture missing</source>
+        <translation>그림 없음</translation>
+    </message>
+    <message id="bank_reason_incomplete">
+        <source>question incomplete</source>
+        <translation>문항이 불완전함</translation>
+    </message>
+    <message id="bank_add">
+        <source>Add to library</source>
+        <translation>라이브러리에 추가</translation>
+    </message>
+    <message id="bank_converting">
+        <source>Converting the question bank…</source>
+        <translation>문제 은행을 변환하는 중…</translation>
+    </message>
+    <message id="bank_nothing">
+        <source>No question could be converted, so nothing is added to the library.</source>
+        <translation>변환할 수 있는 문항이 없어 라이브러리에 아무것도 추가되지 않습니다.</translation>
+    </message>
+    <message id="bank_failed">
+        <source>Question bank not imported</source>
+        <translation>문제 은행을 가져오지 못했습니다</translation>
+    </message>
+    <message id="bank_where_line">
+        <source>%1, line %2</source>
+        <translation>%1, %2번째 줄</translation>
+    </message>
+    <message id="bank_err_malformed">
+        <source>%1: the file is malformed (%2).</source>
+        <translation>%1: 파일 형식이 잘못되었습니다 (%2).</translation>
+    </message>
+    <message id="bank_err_unknown">
+        <source>%1 is neither an exam file nor a question bank of a known format (Moodle XML, GIFT, Aiken, IMS QTI).</source>
+        <translation>%1은(는) 시험 파일도, 알려진 형식(Moodle XML, GIFT, Aiken, IMS QTI)의 문제 은행도 아닙니다.</translation>
+    </message>
+    <message id="bank_err_too_large">
+        <source>%1 is too large to import (%2).</source>
+        <translation>%1은(는) 너무 커서 가져올 수 없습니다 (%2).</translation>
+    </message>
+    <message id="bank_err_unsafe">
+        <source>%1 was refused: its entry "%2" points outside the package.</source>
+        <translation>%1을(를) 거부했습니다: 항목 "%2"이(가) 패키지 밖을 가리킵니다.</translation>
+    </message>
+    <message id="bank_err_archive">
+        <source>%1 is not a readable content package (%2).</source>
+        <translation>%1은(는) 읽을 수 있는 콘텐츠 패키지가 아닙니다 (%2).</translation>
+    </message>
+    <message id="bank_err_refused">
+        <source>%1 was refused: it declares a document type or entities, which are never loaded.</source>
+        <translation>%1을(를) 거부했습니다: 불러오지 않는 문서 유형 선언이나 엔티티가 있습니다.</translation>
+    </message>
+    <message id="bank_filter_all">
+        <source>Exam files and question banks</source>
+        <translation>시험 파일 및 문제 은행</translation>
+    </message>
+    <message id="bank_filter_exams">
+        <source>Exam files</source>
+        <translation>시험 파일</translation>
+    </message>
+    <message id="bank_filter_banks">
+        <source>Question banks (Moodle XML, GIFT, Aiken, IMS QTI)</source>
+        <translation>문제 은행 (Moodle XML, GIFT, Aiken, IMS QTI)</translation>
+    </message>
+    <message id="bank_no_notes">
+        <source>Every question was converted as it stands.</source>
+        <translation>모든 문항을 그대로 변환했습니다.</translation>
     </message>
 </context>
 </TS>

@@ -762,6 +762,109 @@ Submit the test now?</source>
     <message id="pdf_number">
         <source>No.</source>
         <translation>题号</translation>
+    <message id="bank_report_title">
+        <source>Conversion report</source>
+        <translation>转换报告</translation>
+    </message>
+    <message id="bank_format">
+        <source>Format: %1</source>
+        <translation>格式：%1</translation>
+    </message>
+    <message id="bank_summary">
+        <source>Questions converted: %1, skipped: %2</source>
+        <translation>已转换 %1 题，跳过 %2 题</translation>
+    </message>
+    <message id="bank_note_skipped">
+        <source>Question %1: skipped, %2</source>
+        <translation>第 %1 题：已跳过，%2</translation>
+    </message>
+    <message id="bank_note_approximated">
+        <source>Question %1: converted, %2</source>
+        <translation>第 %1 题：已转换，%2</translation>
+    </message>
+    <message id="bank_reason_kind">
+        <source>kind not supported (%1)</source>
+        <translation>不支持的题型（%1）</translation>
+    </message>
+    <message id="bank_reason_no_correct">
+        <source>no correct answer</source>
+        <translation>没有正确答案</translation>
+    </message>
+    <message id="bank_reason_shape">
+        <source>shape approximated (%1)</source>
+        <translation>形状已近似（%1）</translation>
+    </message>
+    <message id="bank_reason_picture">
+        <source>picture missing (%1)</source>
+        <translation>缺少图片（%1）</translation>
+    </message>
+    <message id="bank_reason_picture_unnamed">
+        <source>picture missing</source>
+        <translation>缺少图片</translation>
+    </message>
+    <message id="bank_reason_incomplete">
+        <source>question incomplete</source>
+        <translation>题目不完整</translation>
+    </message>
+    <message id="bank_add">
+        <source>Add to library</source>
+        <translation>添加到题库</translation>
+    </message>
+    <message id="bank_converting">
+        <source>Converting the question bank…</source>
+        <translation>正在转换题库…</translation>
+    </message>
+    <message id="bank_nothing">
+        <source>No question could be converted, so nothing is added to the library.</source>
+        <translation>没有可转换的题目，因此不会向题库添加任何内容。</translation>
+    </message>
+    <message id="bank_failed">
+        <source>Question bank not imported</source>
+        <translation>题库未导入</translation>
+    </message>
+    <message id="bank_where_line">
+        <source>%1, line %2</source>
+        <translation>%1，第 %2 行</translation>
+    </message>
+    <message id="bank_err_malformed">
+        <source>%1: the file is malformed (%2).</source>
+        <translation>%1：文件格式错误（%2）。</translation>
+    </message>
+    <message id="bank_err_unknown">
+        <source>%1 is neither an exam file nor a question bank of a known format (Moodle XML, GIFT, Aiken, IMS QTI).</source>
+        <translation>%1 既不是试题文件，也不是已知格式（Moodle XML、GIFT、Aiken、IMS QTI）的题库。</translation>
+    </message>
+    <message id="bank_err_too_large">
+        <source>%1 is too large to import (%2).</source>
+        <translation>%1 太大，无法导入（%2）。</translation>
+    </message>
+    <message id="bank_err_unsafe">
+        <source>%1 was refused: its entry "%2" points outside the package.</source>
+        <translation>已拒绝 %1：其条目“%2”指向包外。</translation>
+    </message>
+    <message id="bank_err_archive">
+        <source>%1 is not a readable content package (%2).</source>
+        <translation>%1 不是可读取的内容包（%2）。</translation>
+    </message>
+    <message id="bank_err_refused">
+        <source>%1 was refused: it declares a document type or entities, which are never loaded.</source>
+        <translation>已拒绝 %1：其中声明了文档类型或实体，这些从不加载。</translation>
+    </message>
+    <message id="bank_filter_all">
+        <source>Exam files and question banks</source>
+        <translation>试题文件和题库</translation>
+    </message>
+    <message id="bank_filter_exams">
+        <source>Exam files</source>
+        <translation>试题文件</translation>
+    </message>
+    <message id="bank_filter_banks">
+        <source>Question banks (Moodle XML, GIFT, Aiken, IMS QTI)</source>
+        <translation>题库（Moodle XML、GIFT、Aiken、IMS QTI）</translation>
+    </message>
+    <message id="bank_no_notes">
+        <source>Every question was converted as it stands.</source>
+        <translation>所有题目均已原样转换。</translation>
     </message>
 </context>
 </TS>

@@ -762,6 +762,109 @@ Submit the test now?</source>
     <message id="pdf_number">
         <source>No.</source>
         <translation>題號</translation>
+    <message id="bank_report_title">
+        <source>Conversion report</source>
+        <translation>轉換報告</translation>
+    </message>
+    <message id="bank_format">
+        <source>Format: %1</source>
+        <translation>格式：%1</translation>
+    </message>
+    <message id="bank_summary">
+        <source>Questions converted: %1, skipped: %2</source>
+        <translation>已轉換 %1 題，略過 %2 題</translation>
+    </message>
+    <message id="bank_note_skipped">
+        <source>Question %1: skipped, %2</source>
+        <translation>第 %1 題：已略過，%2</translation>
+    </message>
+    <message id="bank_note_approximated">
+        <source>Question %1: converted, %2</source>
+        <translation>第 %1 題：已轉換，%2</translation>
+    </message>
+    <message id="bank_reason_kind">
+        <source>kind not supported (%1)</source>
+        <translation>不支援的題型（%1）</translation>
+    </message>
+    <message id="bank_reason_no_correct">
+        <source>no correct answer</source>
+        <translation>沒有正確答案</translation>
+    </message>
+    <message id="bank_reason_shape">
+        <source>shape approximated (%1)</source>
+        <translation>形狀已近似（%1）</translation>
+    </message>
+    <message id="bank_reason_picture">
+        <source>picture missing (%1)</source>
+        <translation>缺少圖片（%1）</translation>
+    </message>
+    <message id="bank_reason_picture_unnamed">
+        <source>picture missing</source>
+        <translation>缺少圖片</translation>
+    </message>
+    <message id="bank_reason_incomplete">
+        <source>question incomplete</source>
+        <translation>題目不完整</translation>
+    </message>
+    <message id="bank_add">
+        <source>Add to library</source>
+        <translation>加入題庫</translation>
+    </message>
+    <message id="bank_converting">
+        <source>Converting the question bank…</source>
+        <translation>正在轉換題庫…</translation>
+    </message>
+    <message id="bank_nothing">
+        <source>No question could be converted, so nothing is added to the library.</source>
+        <translation>沒有可轉換的題目，因此不會加入任何內容到題庫。</translation>
+    </message>
+    <message id="bank_failed">
+        <source>Question bank not imported</source>
+        <translation>題庫未匯入</translation>
+    </message>
+    <message id="bank_where_line">
+        <source>%1, line %2</source>
+        <translation>%1，第 %2 行</translation>
+    </message>
+    <message id="bank_err_malformed">
+        <source>%1: the file is malformed (%2).</source>
+        <translation>%1：檔案格式錯誤（%2）。</translation>
+    </message>
+    <message id="bank_err_unknown">
+        <source>%1 is neither an exam file nor a question bank of a known format (Moodle XML, GIFT, Aiken, IMS QTI).</source>
+        <translation>%1 既不是試題檔案，也不是已知格式（Moodle XML、GIFT、Aiken、IMS QTI）的題庫。</translation>
+    </message>
+    <message id="bank_err_too_large">
+        <source>%1 is too large to import (%2).</source>
+        <translation>%1 太大，無法匯入（%2）。</translation>
+    </message>
+    <message id="bank_err_unsafe">
+        <source>%1 was refused: its entry "%2" points outside the package.</source>
+        <translation>已拒絕 %1：其項目「%2」指向套件之外。</translation>
+    </message>
+    <message id="bank_err_archive">
+        <source>%1 is not a readable content package (%2).</source>
+        <translation>%1 不是可讀取的內容套件（%2）。</translation>
+    </message>
+    <message id="bank_err_refused">
+        <source>%1 was refused: it declares a document type or entities, which are never loaded.</source>
+        <translation>已拒絕 %1：其中宣告了文件類型或實體，這些一律不載入。</translation>
+    </message>
+    <message id="bank_filter_all">
+        <source>Exam files and question banks</source>
+        <translation>試題檔案和題庫</translation>
+    </message>
+    <message id="bank_filter_exams">
+        <source>Exam files</source>
+        <translation>試題檔案</translation>
+    </message>
+    <message id="bank_filter_banks">
+        <source>Question banks (Moodle XML, GIFT, Aiken, IMS QTI)</source>
+        <translation>題庫（Moodle XML、GIFT、Aiken、IMS QTI）</translation>
+    </message>
+    <message id="bank_no_notes">
+        <source>Every question was converted as it stands.</source>
+        <translation>所有題目均已原樣轉換。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 #include "ImportFixtures.h"
 #include "UlkTool.h"
 #include "exam/EncryptUtils.h"
+#include "exam/Exam.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QProcess>
@@ -186,6 +189,56 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished());
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(p.readAllStandardOutput(), EncryptUtils::encrypt(ExamFixtures::testKey(), m_jsonBytes).value());
+    }
+
+    // "convert" is the import's converter for authors: the report, then the exam file and its
+    // pictures as the picture server keeps them, or the JSON; a bad bank names its line.
+    // Through the program: converting paints label pictures, which needs its GUI application.
+    void convertWritesTheExamAndItsPictures()
+    {
+        auto ulk = [](const QStringList &args) {
+            QProcess p;
+            p.start(QStringLiteral(VELMORA_BIN_DIR "/ulk"), args);
+            p.waitForFinished(60000);
+            return std::tuple{p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+        };
+        const QString bank = QStringLiteral(VELMORA_TEST_DATA "/bank/moodle-all.xml");
+        const auto [helpCode, help, helpErr] = ulk({QStringLiteral("--help")});
+        QCOMPARE(helpCode, 0);
+        QVERIFY(help.contains("convert IN [-o OUT.ulk | --json]"));
+        QFile man(QStringLiteral(VELMORA_TEST_DATA "/../../packaging/ulk.1.in"));
+        QVERIFY(man.open(QIODevice::ReadOnly));
+        QVERIFY(man.readAll().contains(".B convert"));
+
+        const QString out = path("converted/bank.ulk");
+        QVERIFY(QDir().mkpath(path("converted")));
+        const auto [code, report, err] = ulk({QStringLiteral("--settings"), m_settings, QStringLiteral("convert"), bank,
+                                              QStringLiteral("-o"), out});
+        QVERIFY2(code == 0, err.constData());
+        QVERIFY(report.contains("Moodle XML, \"moodle-all\""));
+        QVERIFY(report.contains("Questions converted: 6, skipped: 2"));
+        QVERIFY(report.contains("  Question 6: skipped, kind not supported (essay)\n"));
+        const auto decoded = run({QStringLiteral("decode"), QStringLiteral("--model"), out});
+        QCOMPARE(decoded.exitCode, 0);
+        const auto exam = Exam::fromJson(decoded.out);
+        QVERIFY(exam.ok());
+        QCOMPARE(exam->questionCount(), 6);
+        const QStringList pictures = QDir(path("converted/") + exam->uniqueCode).entryList(QDir::Files);
+        QVERIFY(pictures.contains(QStringLiteral("diagram.png")) && pictures.contains(QStringLiteral("map-board.jpg")));
+        for (const QString &name : *exam->examImgs)
+            QVERIFY(pictures.contains(name + QStringLiteral(".jpg")));
+
+        const auto [jsonCode, json, jsonErr] = ulk({QStringLiteral("convert"), QStringLiteral("--json"), bank});
+        QCOMPARE(jsonCode, 0);
+        QVERIFY(Exam::fromJson(json).ok());
+        QVERIFY(jsonErr.contains("Questions converted: 6"));
+
+        const auto [badCode, badOut, badErr] = ulk({QStringLiteral("convert"), QStringLiteral(VELMORA_TEST_DATA "/bank/bad-gift.gift")});
+        QCOMPARE(badCode, 1);
+        QCOMPARE(badErr.trimmed().split('\n').last(), QByteArray("ulk: bad-gift.gift:3: malformed: \"{\" without \"}\""));
+        const auto [usageCode, usageOut, usageErr] = ulk({QStringLiteral("convert"), QStringLiteral("-o")});
+        QCOMPARE(usageCode, 2);
+        QVERIFY(usageErr.startsWith("usage: ulk"));
     }
 };
 

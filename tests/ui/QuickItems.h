@@ -155,6 +155,17 @@ inline void clickItem(QQuickItem *item)
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
 }
 
+/// @brief The first button below `root` whose text is `text` (Qt's own dialogs name theirs so).
+inline QQuickItem *buttonWithText(QQuickItem *root, const QString &text)
+{
+    if (root->inherits("QQuickAbstractButton") && root->property("text").toString() == text)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = buttonWithText(child, text))
+            return found;
+    return nullptr;
+}
+
 /// @brief Presses at `from`, moves to `to` in steps as a hand does, and releases there.
 inline void dragMouse(QQuickWindow *window, QPoint from, QPoint to, int steps = 12)
 {

@@ -397,15 +397,7 @@ private Q_SLOTS:
                     && row->property("fileName").toString() == QLatin1String("linux.ulk"));
         clickItem(row);
         QQuickItem *openButton = nullptr;
-        const std::function<QQuickItem *(QQuickItem *)> byText = [&](QQuickItem *item) -> QQuickItem * {
-            if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == QLatin1String("Open"))
-                return item;
-            for (QQuickItem *child : item->childItems())
-                if (QQuickItem *found = byText(child))
-                    return found;
-            return nullptr;
-        };
-        QTRY_VERIFY((openButton = byText(m_window->contentItem())) && openButton->isEnabled());
+        QTRY_VERIFY((openButton = buttonWithText(m_window->contentItem(), QStringLiteral("Open"))) && openButton->isEnabled());
         clickItem(openButton);
         QTRY_COMPARE_WITH_TIMEOUT(settledPage(m_window), QStringLiteral("mainpage"), 10000);
         QTRY_COMPARE(find(QStringLiteral("examList"))->property("count").toInt(), 1);

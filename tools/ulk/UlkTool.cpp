@@ -1,10 +1,16 @@
 #include "UlkTool.h"
 
 #include "app/DeploymentSettings.h"
+#include "bank/BankConverter.h"
 #include "exam/EncryptUtils.h"
 #include "exam/FileHelper.h"
 #include "exam/UlkHandle.h"
 #include "library/ExamImporter.h"
+#include "text/BankMessages.h"
+#include "text/S.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QMap>
@@ -16,6 +22,10 @@ QByteArray usage(const QString &programDir)
     return "usage: ulk [--settings FILE] encode IN.json\n"
            "       ulk [--settings FILE] decode [--model] IN.ulk\n"
            "       ulk [--settings FILE] check IN.ulk...\n"
+           "       ulk [--settings FILE] convert IN [-o OUT.ulk | --json]\n"
+           "convert reads a question bank (Moodle XML, GIFT, Aiken, IMS QTI 2.1/2.2/3.0 item or .zip package),\n"
+           "prints what converts and what is skipped, and with -o writes the exam file and its pictures\n"
+           "(DIR/UNIQUECODE/NAME.jpg beside OUT.ulk, as the picture server serves them); --json prints the exam's JSON.\n"
            "       ulk --version\n"
            "\"-\" reads standard input. The key is the AesKey of the first settings file of:\n"
         + DeploymentSettings::lookupOrderText(programDir).toUtf8() + '\n';
@@ -70,6 +80,103 @@ QString describe(const Exam &exam)
         .arg(exam.examImgs ? exam.examImgs->size() : 0);
 }
 
+QByteArray report(const QString &file, const BankConversion &c)
+{
+    QByteArray out = QStringLiteral("%1: %2, \"%3\", unique code %4: %5\n")
+                         .arg(file, c.format, c.exam.examTitle, c.exam.uniqueCode, BankMessages::summary(c))
+                         .toUtf8();
+    for (const QString &note : BankMessages::notes(c))
+        out += "  " + note.toUtf8() + '\n';
+    return out;
+}
+
+// ulk convert IN [-o OUT.ulk | --json]: the converter of the import, for authors.
+UlkTool::Output convert(QStringList args, const DeploymentSettings &settings)
+{
+    UlkTool::Output o;
+    S::load(QStringLiteral("en"));
+    QString outPath;
+    bool json = false;
+    QString in;
+    bool bad = false;
+    while (!args.isEmpty() && !bad) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("-o") && !args.isEmpty() && outPath.isEmpty())
+            outPath = args.takeFirst();
+        else if (a == QLatin1String("--json") && !json)
+            json = true;
+        else if (in.isEmpty() && !a.startsWith(u'-'))
+            in = a;
+        else
+            bad = true;
+    }
+    if (bad || in.isEmpty() || (json && !outPath.isEmpty())) {
+        o.exitCode = 2;
+        return o;
+    }
+    const BankConversion c = BankConverter::convertFile(in);
+    if (!c.ok()) {
+        o.exitCode = 1;
+        o.err = "ulk: " + c.failure.text().toUtf8() + '\n';
+        return o;
+    }
+    const QByteArray lines = report(in, c);
+    if (c.converted == 0) {
+        o.exitCode = 1;
+        o.out = lines;
+        o.err = line(in, QStringLiteral("no question converts; nothing written"));
+        return o;
+    }
+    if (json) {
+        o.out = c.exam.toJson();
+        o.err = lines;
+        return o;
+    }
+    o.out = lines;
+    if (outPath.isEmpty())
+        return o;
+    const QByteArray key = settings.AesKey.toUtf8();
+    if (settings.path.isEmpty() || !EncryptUtils::isValidKey(key) || settings.AesKey.size() != key.size()) {
+        o.exitCode = 1;
+        o.err = QStringLiteral("ulk: exam key not configured: %1\n")
+                    .arg(settings.path.isEmpty() ? settings.problem : settings.path)
+                    .toUtf8();
+        return o;
+    }
+    auto container = UlkHandle::encodeExam(key, c.exam);
+    if (!container) {
+        o.exitCode = 1;
+        o.err = line(outPath, container.error());
+        return o;
+    }
+    // The pictures first, so an exam file never names pictures that are not there.
+    const QString pictureDir = QFileInfo(outPath).absoluteDir().filePath(c.exam.uniqueCode);
+    if (const Status made = FileHelper::makeFolder(pictureDir); !c.pictures.isEmpty() && !made) {
+        o.exitCode = 1;
+        o.err = line(pictureDir, made.error());
+        return o;
+    }
+    for (const BankPicture &p : c.pictures) {
+        const QString path = QDir(pictureDir).filePath(p.fileName);
+        if (const Status w = FileHelper::writeWhole(path, p.bytes, true); !w) {
+            o.exitCode = 1;
+            o.err = line(path, w.error());
+            return o;
+        }
+    }
+    if (const Status w = FileHelper::writeWhole(outPath, container.value(), true); !w) {
+        o.exitCode = 1;
+        o.err = line(outPath, w.error());
+        return o;
+    }
+    o.out += QStringLiteral("wrote %1 and %2 pictures under %3\n")
+                 .arg(outPath)
+                 .arg(c.pictures.size())
+                 .arg(QDir::toNativeSeparators(pictureDir))
+                 .toUtf8();
+    return o;
+}
+
 } // namespace
 
 UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDir, const QByteArray &stdinData)
@@ -98,6 +205,12 @@ UlkTool::Output UlkTool::run(const QStringList &argsIn, const QString &programDi
         return o;
     }
     const QString command = args.takeFirst();
+    if (command == QLatin1String("convert")) {
+        Output c = convert(args, DeploymentSettings::find(settingsOption, programDir));
+        if (c.exitCode == 2)
+            c.err = usage(programDir);
+        return c;
+    }
     bool model = false;
     if (command == QLatin1String("decode") && !args.isEmpty() && args.first() == QLatin1String("--model")) {
         model = true;

@@ -12,11 +12,17 @@
 #include "text/S.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -109,6 +115,33 @@ QString candidateName(const QString &target, const QString &code, int attempt)
     return fitted(stem, withCode + QStringLiteral("-%1").arg(attempt) + ext);
 }
 
+// A bank's pictures, new files in their waiting folder, flushed to the disk together: one
+// file-system flush instead of one per picture (a bank brings hundreds). They are whole on the
+// disk before the row that names them is committed.
+Status writePictures(const QString &folder, const QList<BankPicture> &pictures)
+{
+    for (const BankPicture &p : pictures) {
+        QFile f(QDir(folder).filePath(p.fileName));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return Status::failure(f.errorString(), FileHelper::writeError(f));
+        bool ok = f.write(p.bytes) == p.bytes.size() && f.flush();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_LINUX)
+        ok = ok && ::fsync(f.handle()) == 0;
+#endif
+        if (!ok)
+            return Status::failure(FileHelper::reason(f), FileHelper::writeError(f));
+    }
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        return Status::failure(QStringLiteral("%1: cannot flush the pictures to the disk").arg(folder), FileHelper::WriteFailed);
+#endif
+    return Status::success();
+}
+
 } // namespace
 
 Result<Exam> ExamImporter::check(const QByteArray &key, const QByteArray &bytes)
@@ -134,16 +167,40 @@ Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, cons
                                                     const QString &dataDir, const QString &imageDir)
 {
     EncryptUtils::PoolJobScope scope; // runs on a pool thread
-    Result<QByteArray> read = FileHelper::readCapped(request.sourcePath, kMaxExamBytes);
-    if (request.removeSource)
-        QFile::remove(request.sourcePath);
-    if (!read)
-        return fail(read.code() == FileHelper::TooLarge ? TooLarge : ReadFailed, read.error());
-    const QByteArray text = std::move(read).value();
+    QByteArray text;
+    if (request.bank) {
+        // A converted bank becomes an exam file like any other: encoded with the deployment key.
+        if (!EncryptUtils::isValidKey(key))
+            return fail(NoKey, QStringLiteral("exam key not configured"));
+        auto encoded = UlkHandle::encodeExam(key, request.bank->exam);
+        if (!encoded)
+            return fail(NotAnExam, encoded.error());
+        text = std::move(encoded).value();
+    } else {
+        Result<QByteArray> read = FileHelper::readCapped(request.sourcePath, kMaxExamBytes);
+        if (request.removeSource)
+            QFile::remove(request.sourcePath);
+        if (!read)
+            return fail(read.code() == FileHelper::TooLarge ? TooLarge : ReadFailed, read.error());
+        text = std::move(read).value();
+    }
 
-    auto exam = check(key, text);
-    if (!exam)
-        return fail(Error(exam.code()), exam.error());
+    // A bank's exam is at hand: only its names are checked, it is not decoded again.
+    Result<Exam> decoded = request.bank ? Result<Exam>::failure(QString()) : check(key, text);
+    if (!request.bank && !decoded)
+        return fail(Error(decoded.code()), decoded.error());
+    if (request.bank) {
+        const Exam &bankExam = request.bank->exam;
+        if (!SafeName::isSafe(bankExam.uniqueCode))
+            return fail(UnsafeName, bankExam.uniqueCode);
+        for (const QString &name : bankExam.examImgs.value_or(QStringList()))
+            if (!SafeName::isSafe(name))
+                return fail(UnsafeName, name);
+        for (const BankPicture &p : request.bank->pictures)
+            if (!SafeName::isSafe(p.fileName))
+                return fail(UnsafeName, p.fileName);
+    }
+    const Exam *exam = request.bank ? &request.bank->exam : &decoded.value();
     const QString &code = exam->uniqueCode;
     const QString targetName = request.targetName.isEmpty() ? code + QStringLiteral(".ulk") : request.targetName;
     if (!SafeName::isSafe(targetName, SafeName::kMaxFileNameBytes))
@@ -193,6 +250,27 @@ Result<ExamImporter::Outcome> ExamImporter::prepare(const Request &request, cons
         out.pendingPath = pending;
         break;
     }
+    if (request.bank && !request.bank->pictures.isEmpty()) {
+        // The pictures wait beside the copy and move with it.
+        const QString folder = out.pendingPath + QStringLiteral(".pictures/") + code;
+        auto undo = [&out]() {
+            QDir(out.pendingPath + QStringLiteral(".pictures")).removeRecursively();
+            QFile::remove(out.pendingPath);
+        };
+        if (const Status made = FileHelper::makeFolder(QFileInfo(folder).absolutePath()); !made) {
+            undo();
+            return fail(made.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, made.error());
+        }
+        if (const Status made = FileHelper::makeFolder(folder); !made) {
+            undo();
+            return fail(made.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, made.error());
+        }
+        if (const Status w = writePictures(folder, request.bank->pictures); !w) {
+            undo();
+            return fail(w.code() == FileHelper::DiskFull ? DiskFull : WriteFailed, w.error());
+        }
+        out.pendingPictures = folder;
+    }
 
     ExamList &row = out.row;
     row.exam_uniquecode = code;
@@ -227,7 +305,8 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
     };
     // The chain runs on the process-wide fetcher, which lives to the end of the process.
     QObject *context = ImageFetcher::instance();
-    const bool fetchImages = request.fetchImages;
+    // A bank's pictures come with it: nothing is fetched for them.
+    const bool fetchImages = request.fetchImages && !request.bank;
     QtConcurrent::run(&ExamImporter::prepare, request, Global::AesKey().toUtf8(), Global::dataDirectory(),
                       Global::imageDirectory())
         .then(context, [context, deliver, fetchImages](const Result<Outcome> &prepared) {
@@ -249,8 +328,12 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
             DbHelper::instance().insertExam(out.row).then(context, [context, out, deliver, fetchImages,
                                                                     alreadyThere](const Result<qint64> &id) {
                 if (!id || id.value() == 0) {
-                    // No row names the copy: it goes before the answer.
-                    QtConcurrent::run([path = out.pendingPath]() { QFile::remove(path); })
+                    // No row names the copy: it goes before the answer, with its pictures.
+                    QtConcurrent::run([path = out.pendingPath, pictures = out.pendingPictures]() {
+                        if (!pictures.isEmpty())
+                            QDir(path + QStringLiteral(".pictures")).removeRecursively();
+                        QFile::remove(path);
+                    })
                         .then(context, [id, deliver, alreadyThere]() {
                             if (!id)
                                 deliver(storeFailure(id.code(), id.error()));
@@ -267,7 +350,11 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
                             // by the next start's sweep.
                             DbHelper::instance()
                                 .deleteExam(out.row.exam_uniquecode)
-                                .then([out](const Result<int> &) { QFile::remove(out.pendingPath); })
+                                .then([out](const Result<int> &) {
+                                    if (!out.pendingPictures.isEmpty())
+                                        QDir(out.pendingPath + QStringLiteral(".pictures")).removeRecursively();
+                                    QFile::remove(out.pendingPath);
+                                })
                                 .then(context, [out, deliver]() {
                                     deliver(Result<Outcome>::failure(
                                         QStringLiteral("%1: cannot take this name").arg(out.filePath), WriteFailed));
@@ -279,7 +366,19 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
                         done.pendingPath.clear();
                         if (fetchImages)
                             downloadImages(done.row.exam_uniquecode, done.images, done.imagePath);
-                        deliver(done);
+                        if (done.pendingPictures.isEmpty()) {
+                            deliver(done);
+                            return;
+                        }
+                        // A bank's pictures follow their copy; an interruption here is finished at the next start.
+                        QtConcurrent::run([done]() { return movePictures(done.pendingPictures, done.imagePath); })
+                            .then(context, [done, deliver](bool moved) {
+                                if (!moved)
+                                    qCWarning(lcExam).noquote() << "pictures not moved into" << done.imagePath;
+                                Outcome placed = done;
+                                placed.pendingPictures.clear();
+                                deliver(placed);
+                            });
                     });
             });
         });
@@ -324,20 +423,59 @@ QString ExamImporter::message(int code, const QString &detail)
 QFuture<int> ExamImporter::sweepLeftovers()
 {
     return DbHelper::instance().examFileNames().then(
-        QtFuture::Launch::Async, [dataDir = Global::dataDirectory()](const Result<QStringList> &rowFiles) {
+        QtFuture::Launch::Async, [dataDir = Global::dataDirectory(), imageDir = Global::imageDirectory()](const Result<QStringList> &rowFiles) {
             // Without the rows there is no telling which copies were committed: leave them.
             if (!rowFiles) {
                 qCWarning(lcExam).noquote() << "leftovers not swept:" << rowFiles.error();
                 return 0;
             }
-            return sweepLeftoversNow(dataDir, rowFiles.value());
+            return sweepLeftoversNow(dataDir, rowFiles.value(), imageDir);
         });
 }
 
-int ExamImporter::sweepLeftoversNow(const QString &dataDir, const QStringList &rowFiles)
+bool ExamImporter::movePictures(const QString &pendingPictures, const QString &imagePath)
+{
+    const QString target = QDir::fromNativeSeparators(imagePath);
+    bool ok = true;
+    if (!QFileInfo::exists(target) && QFileInfo(target).dir().exists()) {
+        ok = QDir().rename(pendingPictures, target);
+    } else {
+        ok = FileHelper::makeFolder(target).ok();
+        const QStringList names = QDir(pendingPictures).entryList(QDir::Files);
+        for (const QString &name : names) {
+            const QString to = QDir(target).filePath(name);
+            QFile::remove(to);
+            ok = QFile::rename(QDir(pendingPictures).filePath(name), to) && ok;
+        }
+    }
+    // The holder "<copy>.pictures" goes once its one folder is moved or emptied.
+    QDir holder(QFileInfo(pendingPictures).absolutePath());
+    if (holder.dirName().endsWith(QStringLiteral(".pictures")))
+        holder.removeRecursively();
+    return ok;
+}
+
+int ExamImporter::sweepLeftoversNow(const QString &dataDir, const QStringList &rowFiles, const QString &imageDirIn)
 {
     const QDir incoming(QDir(dataDir).filePath(kIncomingFolder));
+    const QString imageDir = imageDirIn.isEmpty() ? QDir(dataDir).filePath(QStringLiteral("imgs")) : imageDirIn;
     int handled = 0;
+    // A bank's pictures: moved in when their copy's row was committed, removed otherwise.
+    const QStringList holders = incoming.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &holder : holders) {
+        const QString path = incoming.filePath(holder);
+        const QString copy = holder.endsWith(QStringLiteral(".pictures")) ? holder.chopped(9) : QString();
+        const QStringList codes = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (!copy.isEmpty() && rowFiles.contains(QDir(dataDir).filePath(copy)) && codes.size() == 1
+            && SafeName::isSafe(codes.first())) {
+            movePictures(QDir(path).filePath(codes.first()), QDir(imageDir).filePath(codes.first()));
+            qCInfo(lcExam).noquote() << "finished the pictures of an interrupted import:" << codes.first();
+        } else {
+            QDir(path).removeRecursively();
+            qCInfo(lcExam).noquote() << "removed a leftover of an interrupted import:" << path;
+        }
+        ++handled;
+    }
     const QStringList names = incoming.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         const QString pending = incoming.filePath(name);

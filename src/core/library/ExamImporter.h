@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Result.h"
+#include "bank/BankConversion.h"
 #include "exam/Exam.h"
 #include "store/ExamList.h"
 
@@ -12,6 +13,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 /// @brief Brings one exam file into the library: decode, copy into the data
 /// directory, library row, then the pictures in the background.
@@ -57,6 +59,10 @@ public:
         QString targetName;       ///< its name in the data directory; empty: "<UniqueCode>.ulk"
         bool removeSource = false; ///< a temporary download: removed once read, whatever the outcome
         bool fetchImages = true;  ///< queue the exam's pictures (benchmarks measure the import alone)
+        /// A question bank already converted: its exam is encoded with the key and imported like a
+        /// file, and its pictures are written into the exam's image folder (nothing is fetched).
+        /// `sourcePath` is then only the name the bank came from.
+        std::shared_ptr<const BankConversion> bank = nullptr;
     };
 
     /// @brief What an import did.
@@ -68,6 +74,9 @@ public:
         QString imagePath;    ///< the exam's own image folder
         QStringList images;   ///< the picture names of the exam
         QString pendingPath;  ///< the copy under its temporary name, until the row is committed
+        /// A bank's pictures under a temporary name ("<copy name>.pictures/<UniqueCode>" in the
+        /// incoming folder), moved into the image folder once the copy has its final name.
+        QString pendingPictures;
         bool alreadyInLibrary = false; ///< prepare found the unique code in the library (nothing written)
     };
 
@@ -97,7 +106,11 @@ public:
     /// Runs on a worker thread; the future holds the number of files finished or removed.
     static QFuture<int> sweepLeftovers();
     /// @brief The synchronous form, given the `exam_filename` of every library row.
-    static int sweepLeftoversNow(const QString &dataDir, const QStringList &rowFiles);
+    static int sweepLeftoversNow(const QString &dataDir, const QStringList &rowFiles,
+                                 const QString &imageDir = QString());
+    /// @brief Moves a bank's pictures from their temporary folder into the exam's image folder
+    /// (replacing pictures of the same names), then removes the temporary folder.
+    static bool movePictures(const QString &pendingPictures, const QString &imagePath);
 
     /// @brief Queues the pictures of an imported exam on ImageFetcher.
     static void downloadImages(const QString &uniqueCode, const QStringList &names, const QString &imagePath);

@@ -7,14 +7,14 @@
 QFuture<DbHelper::Startup> LibraryStart::run()
 {
     return DbHelper::instance().start().then(
-        QtFuture::Launch::Async, [dataDir = Global::dataDirectory()](const DbHelper::Startup &started) {
+        QtFuture::Launch::Async, [dataDir = Global::dataDirectory(), imageDir = Global::imageDirectory()](const DbHelper::Startup &started) {
             if (!started.usable())
                 return started;
             // The rows tell which copies were committed; without them, leave everything.
             QFuture<Result<QStringList>> rowFiles = DbHelper::instance().examFileNames();
             rowFiles.waitForFinished();
             if (rowFiles.result())
-                ExamImporter::sweepLeftoversNow(dataDir, rowFiles.result().value());
+                ExamImporter::sweepLeftoversNow(dataDir, rowFiles.result().value(), imageDir);
             else
                 qCWarning(lcExam).noquote() << "leftovers not swept:" << rowFiles.result().error();
             return started;

@@ -1,0 +1,468 @@
+// Moodle XML: <quiz> of <question type="...">. Texts are HTML (often inside CDATA);
+// pictures come with them as base64 <file> elements named by "@@PLUGINFILE@@/name".
+#include "bank/BankReaders.h"
+#include "bank/BankXml.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QUrl>
+
+#include <openssl/evp.h>
+
+namespace {
+
+constexpr qsizetype kMaxChars = BankMarkup::kMaxTextChars;
+
+struct TextWithFiles
+{
+    QString html;
+    QHash<QString, QByteArray> files; // by name
+};
+
+// Base64 as banks write it (often wrapped in lines); OpenSSL's decoder is many times faster than Qt's.
+QByteArray fromBase64(QByteArrayView text)
+{
+    text = text.trimmed();
+    // Most banks write a picture's Base64 on one line: then it is decoded where it lies.
+    const bool oneLine = !text.contains('\n') && !text.contains(' ') && !text.contains('\t') && !text.contains('\r');
+    QByteArray stripped;
+    if (!oneLine) {
+        stripped = QByteArray(text.size(), Qt::Uninitialized);
+        char *w = stripped.data();
+        for (const char c : text)
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+                *w++ = c;
+        stripped.truncate(w - stripped.constData());
+    }
+    const QByteArrayView in = oneLine ? text : QByteArrayView(stripped);
+    if (in.isEmpty() || in.size() % 4 != 0)
+        return QByteArray::fromBase64(in.toByteArray()); // tolerant of missing padding; rare
+    QByteArray out(in.size() / 4 * 3, Qt::Uninitialized);
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char *>(out.data()),
+                                  reinterpret_cast<const unsigned char *>(in.constData()), int(in.size()));
+    if (n < 0)
+        return {};
+    const int padding = in.endsWith("==") ? 2 : in.endsWith('=') ? 1 : 0;
+    out.truncate(n - padding);
+    return out;
+}
+
+// The pictures' Base64 is most of a bank's bytes, and an XML reader takes it apart character
+// by character. It is lifted out before: each <file> element's Base64 content is replaced by
+// a reference ("@@payload@@" and its number, which no Base64 holds) and the same number of line breaks, so lines still
+// count right. CDATA sections and comments are passed over as they are.
+constexpr char kReference[] = "@@payload@@";
+
+struct Payloads
+{
+    QByteArray skeleton;
+    QList<QByteArrayView> base64; // views into the original bytes
+};
+
+Payloads liftPayloads(const QByteArray &bytes)
+{
+    Payloads out;
+    const QByteArrayView all(bytes);
+    qsizetype copied = 0;
+    qsizetype i = 0;
+    auto skipTo = [&](QByteArrayView end, qsizetype from) {
+        const qsizetype at = all.indexOf(end, from);
+        return at < 0 ? all.size() : at + end.size();
+    };
+    while ((i = all.indexOf('<', i)) >= 0) {
+        const QByteArrayView rest = all.sliced(i);
+        if (rest.startsWith("<![CDATA[")) {
+            i = skipTo("]]>", i + 9);
+            continue;
+        }
+        if (rest.startsWith("<!--")) {
+            i = skipTo("-->", i + 4);
+            continue;
+        }
+        if (!rest.startsWith("<file") || rest.size() < 6
+            || !(rest[5] == ' ' || rest[5] == '>' || rest[5] == '\t' || rest[5] == '\n' || rest[5] == '\r')) {
+            ++i;
+            continue;
+        }
+        // The end of the start tag, past quoted attribute values.
+        qsizetype j = i + 5;
+        char quote = 0;
+        while (j < all.size() && (quote || all[j] != '>')) {
+            if (quote && all[j] == quote)
+                quote = 0;
+            else if (!quote && (all[j] == '"' || all[j] == '\''))
+                quote = all[j];
+            ++j;
+        }
+        if (j >= all.size())
+            break;
+        if (all[j - 1] == '/') {
+            i = j + 1;
+            continue;
+        }
+        const qsizetype start = j + 1;
+        const qsizetype end = all.indexOf("</file>", start);
+        if (end < 0)
+            break;
+        const QByteArrayView content = all.sliced(start, end - start);
+        // Markup inside (CDATA, entities) is left to the reader; anything else that is no Base64 fails to decode.
+        if (content.size() < 256 || content.contains('<') || content.contains('&')) {
+            i = end + 7;
+            continue;
+        }
+        out.skeleton.append(all.sliced(copied, start - copied));
+        out.skeleton.append(kReference);
+        out.skeleton.append(QByteArray::number(out.base64.size()));
+        out.skeleton.append(QByteArray(content.count('\n'), '\n'));
+        out.base64.append(content);
+        copied = end;
+        i = end + 7;
+    }
+    if (out.base64.isEmpty())
+        return out;
+    out.skeleton.append(all.sliced(copied));
+    return out;
+}
+
+thread_local const Payloads *t_payloads = nullptr;
+
+// <file name="x.png" path="/" encoding="base64">...</file>
+void readFile(QXmlStreamReader &r, QHash<QString, QByteArray> &files)
+{
+    const QString name = r.attributes().value(QLatin1String("name")).toString().left(200);
+    const QString encoding = r.attributes().value(QLatin1String("encoding")).toString();
+    // Base64 of a picture at its bound, and a little white space.
+    const QString data = BankXml::elementText(r, BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024);
+    if (!encoding.isEmpty() && encoding != u"base64")
+        return;
+    const QString trimmed = data.trimmed();
+    if (trimmed.startsWith(QLatin1String(kReference)) && t_payloads) {
+        bool ok = false;
+        const qsizetype at = trimmed.mid(qsizetype(sizeof kReference) - 1).toLongLong(&ok);
+        if (ok && at >= 0 && at < t_payloads->base64.size()) {
+            const QByteArrayView b64 = t_payloads->base64[at];
+            if (b64.size() <= BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024)
+                files.insert(name, fromBase64(b64));
+        }
+        return;
+    }
+    files.insert(name, fromBase64(data.toLatin1()));
+}
+
+// <questiontext format="html"><text>...</text><file .../></questiontext>, and the like.
+TextWithFiles readText(QXmlStreamReader &r, QHash<QString, QByteArray> *extraFiles = nullptr)
+{
+    TextWithFiles out;
+    BankXml::forEachChild(r, [&]() {
+        if (r.name() == u"text")
+            out.html = BankXml::elementText(r, kMaxChars);
+        else if (r.name() == u"file")
+            readFile(r, extraFiles ? *extraFiles : out.files);
+        else
+            BankXml::skipElement(r);
+    });
+    return out;
+}
+
+struct Answer
+{
+    QString text;
+    double fraction = 0;
+    QString feedback;
+};
+
+struct Drag
+{
+    int no = 0;
+    QString text;
+    QByteArray picture;
+    QString pictureName;
+};
+
+struct Drop
+{
+    int no = 0;
+    int choice = 0;
+    int x = 0;
+    int y = 0;
+    QString shape;
+    QString coords;
+};
+
+struct Question
+{
+    QString type;
+    qint64 line = 0;
+    TextWithFiles text;
+    QString textFormat;
+    QString generalFeedback;
+    bool single = true;
+    QList<Answer> answers;
+    QHash<QString, QByteArray> files; // question-level files: the background
+    QList<Drag> drags;
+    QList<Drop> drops;
+};
+
+int intOf(const QString &s)
+{
+    return s.trimmed().toInt();
+}
+
+void readDrag(QXmlStreamReader &r, Question &q)
+{
+    Drag d;
+    BankXml::forEachChild(r, [&]() {
+        if (r.name() == u"no")
+            d.no = intOf(BankXml::elementText(r, 32));
+        else if (r.name() == u"text")
+            d.text = BankXml::elementText(r, 2000);
+        else if (r.name() == u"file") {
+            QHash<QString, QByteArray> f;
+            readFile(r, f);
+            if (!f.isEmpty()) {
+                d.pictureName = f.constBegin().key();
+                d.picture = f.constBegin().value();
+            }
+        } else
+            BankXml::skipElement(r);
+    });
+    q.drags.append(d);
+}
+
+void readDrop(QXmlStreamReader &r, Question &q)
+{
+    Drop d;
+    BankXml::forEachChild(r, [&]() {
+        const QStringView n = r.name();
+        if (n == u"no")
+            d.no = intOf(BankXml::elementText(r, 32));
+        else if (n == u"choice")
+            d.choice = intOf(BankXml::elementText(r, 32));
+        else if (n == u"xleft")
+            d.x = intOf(BankXml::elementText(r, 32));
+        else if (n == u"ytop")
+            d.y = intOf(BankXml::elementText(r, 32));
+        else if (n == u"shape")
+            d.shape = BankXml::elementText(r, 32).trimmed().toLower();
+        else if (n == u"coords")
+            d.coords = BankXml::elementText(r, 20000).trimmed();
+        else
+            BankXml::skipElement(r);
+    });
+    q.drops.append(d);
+}
+
+void readAnswer(QXmlStreamReader &r, Question &q)
+{
+    Answer a;
+    a.fraction = r.attributes().value(QLatin1String("fraction")).toDouble();
+    const QString format = r.attributes().value(QLatin1String("format")).toString();
+    BankXml::forEachChild(r, [&]() {
+        if (r.name() == u"text")
+            a.text = BankXml::elementText(r, kMaxChars);
+        else if (r.name() == u"feedback")
+            a.feedback = BankMarkup::plainLine(readText(r).html);
+        else
+            BankXml::skipElement(r);
+    });
+    a.text = format == u"html" || format.isEmpty() ? BankMarkup::plainLine(a.text) : a.text.simplified();
+    q.answers.append(a);
+}
+
+Question readQuestion(QXmlStreamReader &r)
+{
+    Question q;
+    q.type = r.attributes().value(QLatin1String("type")).toString().left(64);
+    q.line = r.lineNumber();
+    BankXml::forEachChild(r, [&]() {
+        const QStringView n = r.name();
+        if (n == u"questiontext") {
+            q.textFormat = r.attributes().value(QLatin1String("format")).toString();
+            q.text = readText(r);
+        } else if (n == u"generalfeedback") {
+            q.generalFeedback = BankMarkup::plainLine(readText(r).html);
+        } else if (n == u"single") {
+            const QString v = BankXml::elementText(r, 16).trimmed().toLower();
+            q.single = v == u"true" || v == u"1";
+        } else if (n == u"answer") {
+            readAnswer(r, q);
+        } else if (n == u"file") {
+            readFile(r, q.files);
+        } else if (n == u"drag" && q.drags.size() < 500) {
+            readDrag(r, q);
+        } else if (n == u"drop" && q.drops.size() < 500) {
+            readDrop(r, q);
+        } else {
+            BankXml::skipElement(r);
+        }
+    });
+    return q;
+}
+
+QString fileKey(QString src)
+{
+    src = QUrl::fromPercentEncoding(src.toUtf8());
+    const QString marker = QStringLiteral("@@PLUGINFILE@@/");
+    if (src.startsWith(marker))
+        src = src.mid(marker.size());
+    return src.section(u'?', 0, 0);
+}
+
+// A shape's bounding rectangle; `approximated` when it was not a rectangle.
+QRect shapeRect(const QString &shape, const QString &coords, bool &approximated)
+{
+    approximated = false;
+    const QStringList parts = coords.split(u';', Qt::SkipEmptyParts);
+    auto point = [](const QString &p) {
+        const QStringList xy = p.split(u',');
+        return xy.size() == 2 ? QPoint(qRound(xy[0].trimmed().toDouble()), qRound(xy[1].trimmed().toDouble()))
+                              : QPoint();
+    };
+    if (shape == u"rectangle" && parts.size() == 2) {
+        const QPoint tl = point(parts[0]);
+        const QPoint wh = point(parts[1]);
+        return QRect(tl, QSize(wh.x(), wh.y()));
+    }
+    if (shape == u"circle" && parts.size() == 2) {
+        approximated = true;
+        const QPoint c = point(parts[0]);
+        const int radius = qRound(parts[1].trimmed().toDouble());
+        return QRect(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+    }
+    if (shape == u"polygon" && parts.size() >= 3) {
+        approximated = true;
+        QRect box;
+        for (const QString &p : parts)
+            box = box.united(QRect(point(p), QSize(1, 1)));
+        return box;
+    }
+    return {};
+}
+
+void convert(const Question &q, int number, BankBuilder &builder, BankPictures &pictures)
+{
+    auto resolver = [&q, &pictures](const QString &src) -> QString {
+        const QString key = fileKey(src);
+        auto it = q.text.files.constFind(key);
+        if (it == q.text.files.constEnd())
+            return {};
+        return pictures.add(it.value(), key);
+    };
+    BankText text = q.textFormat == u"html" || q.textFormat.isEmpty() || q.textFormat == u"moodle_auto_format"
+        ? BankMarkup::fromHtml(q.text.html, resolver)
+        : BankMarkup::fromPlain(q.text.html);
+    for (QString &missing : text.missingPictures)
+        missing = fileKey(missing); // the picture's own name, as the author knows it
+    QString explanation = q.generalFeedback;
+
+    if (q.type == u"multichoice" || q.type == u"truefalse") {
+        QList<BankBuilder::Option> options;
+        QStringList feedback;
+        int correct = 0;
+        for (const Answer &a : q.answers) {
+            options.append({a.text, a.fraction > 0});
+            if (a.fraction > 0) {
+                ++correct;
+                if (!a.feedback.isEmpty())
+                    feedback.append(a.feedback);
+            }
+        }
+        if (explanation.isEmpty())
+            explanation = feedback.join(u' ');
+        const bool multiple = q.type == u"multichoice" && !q.single;
+        builder.addChoice(number, text, options, multiple, explanation);
+        return;
+    }
+    if (q.type == u"ddimageortext" || q.type == u"ddmarker") {
+        // The background is the question's own file.
+        QString background;
+        if (!q.files.isEmpty())
+            background = pictures.add(q.files.constBegin().value(), q.files.constBegin().key());
+        if (background.isEmpty()) {
+            builder.skip(number, BankNote::PictureMissing, q.files.isEmpty() ? QString() : q.files.constBegin().key());
+            return;
+        }
+        QList<BankBuilder::Label> labels;
+        QHash<int, int> byNo;
+        for (const Drag &d : q.drags) {
+            BankBuilder::Label l;
+            l.text = BankMarkup::plainLine(d.text);
+            if (!d.picture.isEmpty()) {
+                l.picture = pictures.add(d.picture, d.pictureName);
+                if (l.picture.isEmpty())
+                    builder.note(number, BankNote::PictureMissing, d.pictureName);
+            }
+            if (l.text.isEmpty())
+                l.text = d.pictureName.isEmpty() ? QString::number(d.no) : d.pictureName.section(u'.', 0, 0);
+            byNo.insert(d.no, int(labels.size()));
+            labels.append(l);
+        }
+        QList<BankBuilder::Target> targets;
+        for (const Drop &d : q.drops) {
+            BankBuilder::Target t;
+            t.label = byNo.value(d.choice, -1);
+            if (q.type == u"ddmarker") {
+                bool approximated = false;
+                t.rect = shapeRect(d.shape, d.coords, approximated);
+                if (approximated)
+                    builder.note(number, BankNote::ShapeApproximated, d.shape);
+                if (t.rect.isEmpty())
+                    continue;
+            } else {
+                t.rect = QRect(d.x, d.y, 0, 0); // the label's size, added by the builder
+            }
+            targets.append(t);
+        }
+        builder.addDragDrop(number, text, background, labels, targets, explanation);
+        return;
+    }
+    builder.skip(number, BankNote::KindNotSupported, q.type);
+}
+
+} // namespace
+
+namespace BankReaders {
+
+BankFailure readMoodleXml(const QByteArray &bytes, const QString &file, BankBuilder &builder, BankPictures &pictures)
+{
+    const Payloads payloads = liftPayloads(bytes);
+    t_payloads = &payloads;
+    struct Reset
+    {
+        ~Reset() { t_payloads = nullptr; }
+    } reset;
+    BankXml::Document document(payloads.base64.isEmpty() ? bytes : payloads.skeleton);
+    QXmlStreamReader &r = document.reader();
+    bool quiz = false;
+    while (BankXml::nextStart(r)) {
+        if (!quiz) {
+            if (r.name() != u"quiz")
+                return {BankFailure::Malformed, file, r.lineNumber(), QStringLiteral("the document is not a <quiz>")};
+            quiz = true;
+            continue;
+        }
+        if (r.name() != u"question") {
+            BankXml::skipElement(r);
+            continue;
+        }
+        const QString type = r.attributes().value(QLatin1String("type")).toString();
+        if (type == u"category") {
+            BankXml::skipElement(r);
+            continue;
+        }
+        if (builder.full())
+            return {BankFailure::TooLarge, file, r.lineNumber(),
+                    QStringLiteral("more than %1 questions").arg(BankBuilder::kMaxQuestions)};
+        const Question q = readQuestion(r);
+        if (r.hasError())
+            break;
+        convert(q, builder.next(), builder, pictures);
+    }
+    if (r.hasError())
+        return BankXml::failure(r, file);
+    if (!quiz)
+        return {BankFailure::Malformed, file, r.lineNumber(), QStringLiteral("no <quiz> element")};
+    return {};
+}
+
+} // namespace BankReaders
