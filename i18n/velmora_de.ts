@@ -762,6 +762,7 @@ Test jetzt abgeben?</translation>
     <message id="pdf_number">
         <source>No.</source>
         <translation>Nr.</translation>
+    </message>
     <message id="bank_report_title">
         <source>Conversion report</source>
         <translation>Umwandlungsbericht</translation>

@@ -762,6 +762,7 @@ Submit the test now?</translation>
     <message id="pdf_number">
         <source>No.</source>
         <translation>No.</translation>
+    </message>
     <message id="bank_report_title">
         <source>Conversion report</source>
         <translation>Conversion report</translation>

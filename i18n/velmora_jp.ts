@@ -762,6 +762,7 @@ Submit the test now?</source>
     <message id="pdf_number">
         <source>No.</source>
         <translation>番号</translation>
+    </message>
     <message id="bank_report_title">
         <source>Conversion report</source>
         <translation>変換レポート</translation>

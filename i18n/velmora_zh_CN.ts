@@ -762,6 +762,7 @@ Submit the test now?</source>
     <message id="pdf_number">
         <source>No.</source>
         <translation>题号</translation>
+    </message>
     <message id="bank_report_title">
         <source>Conversion report</source>
         <translation>转换报告</translation>

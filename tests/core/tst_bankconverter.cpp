@@ -16,9 +16,9 @@
 #include "library/ExamImporter.h"
 #include "library/ImageFetcher.h"
 #include "library/LibraryStart.h"
-#include "session/DraggableWidgetState.h"
+#include "session/DragDropBoard.h"
 #include "session/ExamRun.h"
-#include "session/HotAreaWidgetState.h"
+#include "session/HotAreaRules.h"
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
 #include "session/UlkSetting.h"
@@ -478,36 +478,35 @@ private Q_SLOTS:
                 const ImagesItems &image = *QuestionJudge::interactiveImage(q);
                 QVERIFY(QFileInfo::exists(outcome.imagePath + u'/' + image.pictureName));
                 QVERIFY(!right());
+                Questions *edited = run.editQuestion(position);
+                ImagesItems &board = *QuestionJudge::interactiveImage(*edited);
                 if (q.questionType == DragAndDrop) {
-                    auto dnd = std::make_unique<DraggableWidgetState>();
-                    dnd->setAvailableWidth(2000);
-                    dnd->setRun(&run);
-                    dnd->setPosition(position);
-                    const int labels = dnd->labelCount();
-                    const QList<DraggableInfo> &items = dnd->items();
-                    QVERIFY(labels > 0 && items.size() == 2 * labels);
-                    for (int l = 0; l < labels; ++l)
-                        QVERIFY2(QFileInfo::exists(QUrl(items[l].imagePath).toLocalFile()),
-                                 qPrintable(items[l].imagePath));
+                    // As the test screen plays it: the board numbered, labels dropped on targets.
+                    DragDropBoard dnd;
+                    dnd.build(board);
+                    const int labels = dnd.labelCount();
+                    QVERIFY(labels > 0 && dnd.count() == 2 * labels);
+                    for (int l = 0; l < labels; ++l) {
+                        const QString picture = outcome.imagePath + u'/' + dnd.coordinate(board, l)->imgFileName + QStringLiteral(".jpg");
+                        QVERIFY2(QFileInfo::exists(picture), qPrintable(picture));
+                    }
                     // The first label onto the second target: wrong.
-                    QVERIFY(dnd->drop(0, labels + 1));
+                    QVERIFY(dnd.drop(board, 0, labels + 1));
                     QVERIFY(!right());
-                    dnd->resetDrag();
+                    DragDropBoard::reset(*edited);
+                    dnd.build(board);
                     // Each label onto the target its label names: right.
-                    for (int t = labels; t < items.size(); ++t) {
+                    for (int t = labels; t < dnd.count(); ++t) {
                         for (int l = 0; l < labels; ++l) {
-                            if (items[l].label == items[t].label && !items[l].dragged) {
-                                QVERIFY(dnd->drop(l, t));
+                            if (dnd.coordinate(board, l)->label == dnd.coordinate(board, t)->label
+                                && dnd.placedOn(board, l) < 0) {
+                                QVERIFY(dnd.drop(board, l, t));
                                 break;
                             }
                         }
                     }
                     QVERIFY(right());
                 } else {
-                    auto hot = std::make_unique<HotAreaWidgetState>();
-                    hot->setAvailableWidth(2000);
-                    hot->setRun(&run);
-                    hot->setPosition(position);
                     const QList<Coordinate> &areas = *image.selectedCoordinates;
                     const QList<Coordinate> &correct = *image.placedCoordinates;
                     QCOMPARE(areas.size(), 3);
@@ -517,21 +516,16 @@ private Q_SLOTS:
                     for (const Coordinate &a : areas)
                         tops.insert(*a.placeY);
                     QCOMPARE(tops.size(), 3);
-                    // The drawn rows at scale 1: a clickable row at the correct area's top edge is the answer.
-                    auto role = [&hot](int row, const QByteArray &name) {
-                        return hot->data(hot->index(row), hot->roleNames().key(name));
-                    };
+                    // A clickable row at the correct area's top edge is the answer.
                     int wrongRow = -1;
-                    for (int row = 0; row < hot->rowCount(); ++row) {
-                        if (role(row, "isAnswer").toBool())
-                            continue;
-                        if (qRound(role(row, "itemY").toReal()) == *correct.first().placeY)
-                            QVERIFY(hot->flip(row));
+                    for (int row = HotAreaRules::answerCount(board); row < HotAreaRules::answerCount(board) + HotAreaRules::areaCount(board); ++row) {
+                        if (HotAreaRules::area(board, row)->placeY == correct.first().placeY)
+                            QVERIFY(HotAreaRules::flip(board, row));
                         else
                             wrongRow = row;
                     }
                     QVERIFY(right());
-                    QVERIFY(hot->flip(wrongRow)); // and one more: wrong
+                    QVERIFY(HotAreaRules::flip(board, wrongRow)); // and one more: wrong
                     QVERIFY(!right());
                 }
             }
