@@ -867,5 +867,125 @@ Test jetzt abgeben?</translation>
         <source>Every question was converted as it stands.</source>
         <translation>Alle Fragen wurden unverändert umgewandelt.</translation>
     </message>
+    <message id="due_count">
+        <source>%1 due</source>
+        <translation>%1 fällig</translation>
+    </message>
+    <message id="practise_due_questions">
+        <source>Practise due questions</source>
+        <translation>Fällige Fragen üben</translation>
+    </message>
+    <message id="practise_when_answers">
+        <source>When should the answers be shown?</source>
+        <translation>Wann sollen die Antworten gezeigt werden?</translation>
+    </message>
+    <message id="practise_after_each">
+        <source>After each question</source>
+        <translation>Nach jeder Frage</translation>
+    </message>
+    <message id="practise_at_end">
+        <source>At the end</source>
+        <translation>Am Ende</translation>
+    </message>
+    <message id="practise_none_due">
+        <source>No questions are due.</source>
+        <translation>Keine Fragen sind fällig.</translation>
+    </message>
+    <message id="practise_failed">
+        <source>The practice could not be started.</source>
+        <translation>Die Übung konnte nicht gestartet werden.</translation>
+    </message>
+    <message id="progress">
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message id="progress_title">
+        <source>%1 Progress</source>
+        <translation>Fortschritt: %1</translation>
+    </message>
+    <message id="progress_attempts">
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message id="progress_best">
+        <source>Best score</source>
+        <translation>Beste Punktzahl</translation>
+    </message>
+    <message id="progress_last">
+        <source>Last score</source>
+        <translation>Letzte Punktzahl</translation>
+    </message>
+    <message id="progress_average">
+        <source>Average score</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message id="progress_passes">
+        <source>Passes</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message id="progress_time_per_question">
+        <source>Time per question</source>
+        <translation>Zeit pro Frage</translation>
+    </message>
+    <message id="progress_scores">
+        <source>Scores over time</source>
+        <translation>Punktzahlen im Verlauf</translation>
+    </message>
+    <message id="progress_show_table">
+        <source>Show as table</source>
+        <translation>Als Tabelle zeigen</translation>
+    </message>
+    <message id="progress_show_chart">
+        <source>Show as chart</source>
+        <translation>Als Diagramm zeigen</translation>
+    </message>
+    <message id="progress_pass_line">
+        <source>Pass line %1 %</source>
+        <translation>Bestehensgrenze %1 %</translation>
+    </message>
+    <message id="progress_point">
+        <source>Attempt %1, %2: %3 %</source>
+        <translation>Versuch %1, %2: %3 %</translation>
+    </message>
+    <message id="progress_most_missed">
+        <source>Questions missed most often</source>
+        <translation>Am häufigsten verfehlte Fragen</translation>
+    </message>
+    <message id="progress_missed_times">
+        <source>Missed %1 of %2 times</source>
+        <translation>%1 von %2 Malen verfehlt</translation>
+    </message>
+    <message id="progress_boxes">
+        <source>Questions in each box</source>
+        <translation>Fragen je Lernstufe</translation>
+    </message>
+    <message id="progress_box">
+        <source>Box %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message id="progress_box_count">
+        <source>Box %1: %2 questions</source>
+        <translation>Stufe %1: %2 Fragen</translation>
+    </message>
+    <message id="progress_empty">
+        <source>No finished attempts yet.</source>
+        <translation>Noch keine abgeschlossenen Versuche.</translation>
+    </message>
+    <message id="progress_none_missed">
+        <source>No question missed yet.</source>
+        <translation>Noch keine Frage verfehlt.</translation>
+    </message>
+    <message id="progress_score">
+        <source>Score</source>
+        <translation>Punktzahl</translation>
+    </message>
+    <message id="progress_question">
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message id="progress_read_failed">
+        <source>The progress could not be read.</source>
+        <translation>Der Fortschritt konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 </TS>

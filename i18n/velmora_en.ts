@@ -867,5 +867,125 @@ Submit the test now?</translation>
         <source>Every question was converted as it stands.</source>
         <translation>Every question was converted as it stands.</translation>
     </message>
+    <message id="due_count">
+        <source>%1 due</source>
+        <translation>%1 due</translation>
+    </message>
+    <message id="practise_due_questions">
+        <source>Practise due questions</source>
+        <translation>Practise due questions</translation>
+    </message>
+    <message id="practise_when_answers">
+        <source>When should the answers be shown?</source>
+        <translation>When should the answers be shown?</translation>
+    </message>
+    <message id="practise_after_each">
+        <source>After each question</source>
+        <translation>After each question</translation>
+    </message>
+    <message id="practise_at_end">
+        <source>At the end</source>
+        <translation>At the end</translation>
+    </message>
+    <message id="practise_none_due">
+        <source>No questions are due.</source>
+        <translation>No questions are due.</translation>
+    </message>
+    <message id="practise_failed">
+        <source>The practice could not be started.</source>
+        <translation>The practice could not be started.</translation>
+    </message>
+    <message id="progress">
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message id="progress_title">
+        <source>%1 Progress</source>
+        <translation>%1 Progress</translation>
+    </message>
+    <message id="progress_attempts">
+        <source>Attempts</source>
+        <translation>Attempts</translation>
+    </message>
+    <message id="progress_best">
+        <source>Best score</source>
+        <translation>Best score</translation>
+    </message>
+    <message id="progress_last">
+        <source>Last score</source>
+        <translation>Last score</translation>
+    </message>
+    <message id="progress_average">
+        <source>Average score</source>
+        <translation>Average score</translation>
+    </message>
+    <message id="progress_passes">
+        <source>Passes</source>
+        <translation>Passes</translation>
+    </message>
+    <message id="progress_time_per_question">
+        <source>Time per question</source>
+        <translation>Time per question</translation>
+    </message>
+    <message id="progress_scores">
+        <source>Scores over time</source>
+        <translation>Scores over time</translation>
+    </message>
+    <message id="progress_show_table">
+        <source>Show as table</source>
+        <translation>Show as table</translation>
+    </message>
+    <message id="progress_show_chart">
+        <source>Show as chart</source>
+        <translation>Show as chart</translation>
+    </message>
+    <message id="progress_pass_line">
+        <source>Pass line %1 %</source>
+        <translation>Pass line %1 %</translation>
+    </message>
+    <message id="progress_point">
+        <source>Attempt %1, %2: %3 %</source>
+        <translation>Attempt %1, %2: %3 %</translation>
+    </message>
+    <message id="progress_most_missed">
+        <source>Questions missed most often</source>
+        <translation>Questions missed most often</translation>
+    </message>
+    <message id="progress_missed_times">
+        <source>Missed %1 of %2 times</source>
+        <translation>Missed %1 of %2 times</translation>
+    </message>
+    <message id="progress_boxes">
+        <source>Questions in each box</source>
+        <translation>Questions in each box</translation>
+    </message>
+    <message id="progress_box">
+        <source>Box %1</source>
+        <translation>Box %1</translation>
+    </message>
+    <message id="progress_box_count">
+        <source>Box %1: %2 questions</source>
+        <translation>Box %1: %2 questions</translation>
+    </message>
+    <message id="progress_empty">
+        <source>No finished attempts yet.</source>
+        <translation>No finished attempts yet.</translation>
+    </message>
+    <message id="progress_none_missed">
+        <source>No question missed yet.</source>
+        <translation>No question missed yet.</translation>
+    </message>
+    <message id="progress_score">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="progress_question">
+        <source>Question %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message id="progress_read_failed">
+        <source>The progress could not be read.</source>
+        <translation>The progress could not be read.</translation>
+    </message>
 </context>
 </TS>

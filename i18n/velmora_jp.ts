@@ -867,5 +867,125 @@ Submit the test now?</source>
         <source>Every question was converted as it stands.</source>
         <translation>すべての問題をそのまま変換しました。</translation>
     </message>
+    <message id="due_count">
+        <source>%1 due</source>
+        <translation>%1 問が復習予定</translation>
+    </message>
+    <message id="practise_due_questions">
+        <source>Practise due questions</source>
+        <translation>復習予定の問題を練習</translation>
+    </message>
+    <message id="practise_when_answers">
+        <source>When should the answers be shown?</source>
+        <translation>解答をいつ表示しますか？</translation>
+    </message>
+    <message id="practise_after_each">
+        <source>After each question</source>
+        <translation>各問題の後</translation>
+    </message>
+    <message id="practise_at_end">
+        <source>At the end</source>
+        <translation>最後に</translation>
+    </message>
+    <message id="practise_none_due">
+        <source>No questions are due.</source>
+        <translation>復習予定の問題はありません。</translation>
+    </message>
+    <message id="practise_failed">
+        <source>The practice could not be started.</source>
+        <translation>練習を開始できませんでした。</translation>
+    </message>
+    <message id="progress">
+        <source>Progress</source>
+        <translation>進捗</translation>
+    </message>
+    <message id="progress_title">
+        <source>%1 Progress</source>
+        <translation>%1 の進捗</translation>
+    </message>
+    <message id="progress_attempts">
+        <source>Attempts</source>
+        <translation>受験回数</translation>
+    </message>
+    <message id="progress_best">
+        <source>Best score</source>
+        <translation>最高点</translation>
+    </message>
+    <message id="progress_last">
+        <source>Last score</source>
+        <translation>前回の点数</translation>
+    </message>
+    <message id="progress_average">
+        <source>Average score</source>
+        <translation>平均点</translation>
+    </message>
+    <message id="progress_passes">
+        <source>Passes</source>
+        <translation>合格回数</translation>
+    </message>
+    <message id="progress_time_per_question">
+        <source>Time per question</source>
+        <translation>1 問あたりの時間</translation>
+    </message>
+    <message id="progress_scores">
+        <source>Scores over time</source>
+        <translation>点数の推移</translation>
+    </message>
+    <message id="progress_show_table">
+        <source>Show as table</source>
+        <translation>表で表示</translation>
+    </message>
+    <message id="progress_show_chart">
+        <source>Show as chart</source>
+        <translation>グラフで表示</translation>
+    </message>
+    <message id="progress_pass_line">
+        <source>Pass line %1 %</source>
+        <translation>合格ライン %1 %</translation>
+    </message>
+    <message id="progress_point">
+        <source>Attempt %1, %2: %3 %</source>
+        <translation>%1 回目、%2：%3 %</translation>
+    </message>
+    <message id="progress_most_missed">
+        <source>Questions missed most often</source>
+        <translation>よく間違える問題</translation>
+    </message>
+    <message id="progress_missed_times">
+        <source>Missed %1 of %2 times</source>
+        <translation>%2 回中 %1 回不正解</translation>
+    </message>
+    <message id="progress_boxes">
+        <source>Questions in each box</source>
+        <translation>ボックスごとの問題数</translation>
+    </message>
+    <message id="progress_box">
+        <source>Box %1</source>
+        <translation>ボックス %1</translation>
+    </message>
+    <message id="progress_box_count">
+        <source>Box %1: %2 questions</source>
+        <translation>ボックス %1：%2 問</translation>
+    </message>
+    <message id="progress_empty">
+        <source>No finished attempts yet.</source>
+        <translation>終了した受験はまだありません。</translation>
+    </message>
+    <message id="progress_none_missed">
+        <source>No question missed yet.</source>
+        <translation>まだ間違えた問題はありません。</translation>
+    </message>
+    <message id="progress_score">
+        <source>Score</source>
+        <translation>点数</translation>
+    </message>
+    <message id="progress_question">
+        <source>Question %1</source>
+        <translation>問題 %1</translation>
+    </message>
+    <message id="progress_read_failed">
+        <source>The progress could not be read.</source>
+        <translation>進捗を読み込めませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -867,5 +867,125 @@ Submit the test now?</source>
         <source>Every question was converted as it stands.</source>
         <translation>모든 문항을 그대로 변환했습니다.</translation>
     </message>
+    <message id="due_count">
+        <source>%1 due</source>
+        <translation>%1개 복습 예정</translation>
+    </message>
+    <message id="practise_due_questions">
+        <source>Practise due questions</source>
+        <translation>복습 예정 문제 연습</translation>
+    </message>
+    <message id="practise_when_answers">
+        <source>When should the answers be shown?</source>
+        <translation>정답을 언제 표시할까요?</translation>
+    </message>
+    <message id="practise_after_each">
+        <source>After each question</source>
+        <translation>각 문제 후</translation>
+    </message>
+    <message id="practise_at_end">
+        <source>At the end</source>
+        <translation>마지막에</translation>
+    </message>
+    <message id="practise_none_due">
+        <source>No questions are due.</source>
+        <translation>복습 예정 문제가 없습니다.</translation>
+    </message>
+    <message id="practise_failed">
+        <source>The practice could not be started.</source>
+        <translation>연습을 시작할 수 없습니다.</translation>
+    </message>
+    <message id="progress">
+        <source>Progress</source>
+        <translation>진행 상황</translation>
+    </message>
+    <message id="progress_title">
+        <source>%1 Progress</source>
+        <translation>%1 진행 상황</translation>
+    </message>
+    <message id="progress_attempts">
+        <source>Attempts</source>
+        <translation>응시 횟수</translation>
+    </message>
+    <message id="progress_best">
+        <source>Best score</source>
+        <translation>최고 점수</translation>
+    </message>
+    <message id="progress_last">
+        <source>Last score</source>
+        <translation>최근 점수</translation>
+    </message>
+    <message id="progress_average">
+        <source>Average score</source>
+        <translation>평균 점수</translation>
+    </message>
+    <message id="progress_passes">
+        <source>Passes</source>
+        <translation>합격 횟수</translation>
+    </message>
+    <message id="progress_time_per_question">
+        <source>Time per question</source>
+        <translation>문제당 시간</translation>
+    </message>
+    <message id="progress_scores">
+        <source>Scores over time</source>
+        <translation>점수 추이</translation>
+    </message>
+    <message id="progress_show_table">
+        <source>Show as table</source>
+        <translation>표로 보기</translation>
+    </message>
+    <message id="progress_show_chart">
+        <source>Show as chart</source>
+        <translation>차트로 보기</translation>
+    </message>
+    <message id="progress_pass_line">
+        <source>Pass line %1 %</source>
+        <translation>합격선 %1 %</translation>
+    </message>
+    <message id="progress_point">
+        <source>Attempt %1, %2: %3 %</source>
+        <translation>%1회차, %2: %3 %</translation>
+    </message>
+    <message id="progress_most_missed">
+        <source>Questions missed most often</source>
+        <translation>자주 틀린 문제</translation>
+    </message>
+    <message id="progress_missed_times">
+        <source>Missed %1 of %2 times</source>
+        <translation>%2회 중 %1회 틀림</translation>
+    </message>
+    <message id="progress_boxes">
+        <source>Questions in each box</source>
+        <translation>상자별 문제 수</translation>
+    </message>
+    <message id="progress_box">
+        <source>Box %1</source>
+        <translation>상자 %1</translation>
+    </message>
+    <message id="progress_box_count">
+        <source>Box %1: %2 questions</source>
+        <translation>상자 %1: %2문제</translation>
+    </message>
+    <message id="progress_empty">
+        <source>No finished attempts yet.</source>
+        <translation>아직 완료한 응시가 없습니다.</translation>
+    </message>
+    <message id="progress_none_missed">
+        <source>No question missed yet.</source>
+        <translation>아직 틀린 문제가 없습니다.</translation>
+    </message>
+    <message id="progress_score">
+        <source>Score</source>
+        <translation>점수</translation>
+    </message>
+    <message id="progress_question">
+        <source>Question %1</source>
+        <translation>문제 %1</translation>
+    </message>
+    <message id="progress_read_failed">
+        <source>The progress could not be read.</source>
+        <translation>진행 상황을 읽을 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -867,5 +867,125 @@ Submit the test now?</source>
         <source>Every question was converted as it stands.</source>
         <translation>所有题目均已原样转换。</translation>
     </message>
+    <message id="due_count">
+        <source>%1 due</source>
+        <translation>%1 题待复习</translation>
+    </message>
+    <message id="practise_due_questions">
+        <source>Practise due questions</source>
+        <translation>练习待复习的题目</translation>
+    </message>
+    <message id="practise_when_answers">
+        <source>When should the answers be shown?</source>
+        <translation>何时显示答案？</translation>
+    </message>
+    <message id="practise_after_each">
+        <source>After each question</source>
+        <translation>每题之后</translation>
+    </message>
+    <message id="practise_at_end">
+        <source>At the end</source>
+        <translation>最后</translation>
+    </message>
+    <message id="practise_none_due">
+        <source>No questions are due.</source>
+        <translation>没有待复习的题目。</translation>
+    </message>
+    <message id="practise_failed">
+        <source>The practice could not be started.</source>
+        <translation>无法开始练习。</translation>
+    </message>
+    <message id="progress">
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message id="progress_title">
+        <source>%1 Progress</source>
+        <translation>%1 进度</translation>
+    </message>
+    <message id="progress_attempts">
+        <source>Attempts</source>
+        <translation>测试次数</translation>
+    </message>
+    <message id="progress_best">
+        <source>Best score</source>
+        <translation>最高分</translation>
+    </message>
+    <message id="progress_last">
+        <source>Last score</source>
+        <translation>最近得分</translation>
+    </message>
+    <message id="progress_average">
+        <source>Average score</source>
+        <translation>平均分</translation>
+    </message>
+    <message id="progress_passes">
+        <source>Passes</source>
+        <translation>通过次数</translation>
+    </message>
+    <message id="progress_time_per_question">
+        <source>Time per question</source>
+        <translation>每题用时</translation>
+    </message>
+    <message id="progress_scores">
+        <source>Scores over time</source>
+        <translation>得分变化</translation>
+    </message>
+    <message id="progress_show_table">
+        <source>Show as table</source>
+        <translation>以表格显示</translation>
+    </message>
+    <message id="progress_show_chart">
+        <source>Show as chart</source>
+        <translation>以图表显示</translation>
+    </message>
+    <message id="progress_pass_line">
+        <source>Pass line %1 %</source>
+        <translation>及格线 %1 %</translation>
+    </message>
+    <message id="progress_point">
+        <source>Attempt %1, %2: %3 %</source>
+        <translation>第 %1 次，%2：%3 %</translation>
+    </message>
+    <message id="progress_most_missed">
+        <source>Questions missed most often</source>
+        <translation>最常答错的题目</translation>
+    </message>
+    <message id="progress_missed_times">
+        <source>Missed %1 of %2 times</source>
+        <translation>%2 次中答错 %1 次</translation>
+    </message>
+    <message id="progress_boxes">
+        <source>Questions in each box</source>
+        <translation>各盒中的题目数</translation>
+    </message>
+    <message id="progress_box">
+        <source>Box %1</source>
+        <translation>第 %1 盒</translation>
+    </message>
+    <message id="progress_box_count">
+        <source>Box %1: %2 questions</source>
+        <translation>第 %1 盒：%2 题</translation>
+    </message>
+    <message id="progress_empty">
+        <source>No finished attempts yet.</source>
+        <translation>还没有已完成的测试。</translation>
+    </message>
+    <message id="progress_none_missed">
+        <source>No question missed yet.</source>
+        <translation>还没有答错的题目。</translation>
+    </message>
+    <message id="progress_score">
+        <source>Score</source>
+        <translation>得分</translation>
+    </message>
+    <message id="progress_question">
+        <source>Question %1</source>
+        <translation>第 %1 题</translation>
+    </message>
+    <message id="progress_read_failed">
+        <source>The progress could not be read.</source>
+        <translation>无法读取进度。</translation>
+    </message>
 </context>
 </TS>

@@ -867,5 +867,125 @@ Submit the test now?</source>
         <source>Every question was converted as it stands.</source>
         <translation>所有題目均已原樣轉換。</translation>
     </message>
+    <message id="due_count">
+        <source>%1 due</source>
+        <translation>%1 題待複習</translation>
+    </message>
+    <message id="practise_due_questions">
+        <source>Practise due questions</source>
+        <translation>練習待複習的題目</translation>
+    </message>
+    <message id="practise_when_answers">
+        <source>When should the answers be shown?</source>
+        <translation>何時顯示答案？</translation>
+    </message>
+    <message id="practise_after_each">
+        <source>After each question</source>
+        <translation>每題之後</translation>
+    </message>
+    <message id="practise_at_end">
+        <source>At the end</source>
+        <translation>最後</translation>
+    </message>
+    <message id="practise_none_due">
+        <source>No questions are due.</source>
+        <translation>沒有待複習的題目。</translation>
+    </message>
+    <message id="practise_failed">
+        <source>The practice could not be started.</source>
+        <translation>無法開始練習。</translation>
+    </message>
+    <message id="progress">
+        <source>Progress</source>
+        <translation>進度</translation>
+    </message>
+    <message id="progress_title">
+        <source>%1 Progress</source>
+        <translation>%1 進度</translation>
+    </message>
+    <message id="progress_attempts">
+        <source>Attempts</source>
+        <translation>測驗次數</translation>
+    </message>
+    <message id="progress_best">
+        <source>Best score</source>
+        <translation>最高分</translation>
+    </message>
+    <message id="progress_last">
+        <source>Last score</source>
+        <translation>最近得分</translation>
+    </message>
+    <message id="progress_average">
+        <source>Average score</source>
+        <translation>平均分</translation>
+    </message>
+    <message id="progress_passes">
+        <source>Passes</source>
+        <translation>通過次數</translation>
+    </message>
+    <message id="progress_time_per_question">
+        <source>Time per question</source>
+        <translation>每題用時</translation>
+    </message>
+    <message id="progress_scores">
+        <source>Scores over time</source>
+        <translation>分數變化</translation>
+    </message>
+    <message id="progress_show_table">
+        <source>Show as table</source>
+        <translation>以表格顯示</translation>
+    </message>
+    <message id="progress_show_chart">
+        <source>Show as chart</source>
+        <translation>以圖表顯示</translation>
+    </message>
+    <message id="progress_pass_line">
+        <source>Pass line %1 %</source>
+        <translation>及格線 %1 %</translation>
+    </message>
+    <message id="progress_point">
+        <source>Attempt %1, %2: %3 %</source>
+        <translation>第 %1 次，%2：%3 %</translation>
+    </message>
+    <message id="progress_most_missed">
+        <source>Questions missed most often</source>
+        <translation>最常答錯的題目</translation>
+    </message>
+    <message id="progress_missed_times">
+        <source>Missed %1 of %2 times</source>
+        <translation>%2 次中答錯 %1 次</translation>
+    </message>
+    <message id="progress_boxes">
+        <source>Questions in each box</source>
+        <translation>各盒中的題目數</translation>
+    </message>
+    <message id="progress_box">
+        <source>Box %1</source>
+        <translation>第 %1 盒</translation>
+    </message>
+    <message id="progress_box_count">
+        <source>Box %1: %2 questions</source>
+        <translation>第 %1 盒：%2 題</translation>
+    </message>
+    <message id="progress_empty">
+        <source>No finished attempts yet.</source>
+        <translation>尚無已完成的測驗。</translation>
+    </message>
+    <message id="progress_none_missed">
+        <source>No question missed yet.</source>
+        <translation>尚無答錯的題目。</translation>
+    </message>
+    <message id="progress_score">
+        <source>Score</source>
+        <translation>分數</translation>
+    </message>
+    <message id="progress_question">
+        <source>Question %1</source>
+        <translation>第 %1 題</translation>
+    </message>
+    <message id="progress_read_failed">
+        <source>The progress could not be read.</source>
+        <translation>無法讀取進度。</translation>
+    </message>
 </context>
 </TS>

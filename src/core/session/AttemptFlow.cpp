@@ -47,6 +47,7 @@ bool AttemptFlow::begin(Exam exam, const Plan &plan)
     ExamSetting setting;
     setting.isRandom = plan.random;
     setting.isShowanswer = false;
+    setting.isShowanswerAfterEach = plan.afterEach && !plan.answersShown;
     setting.rangeIndexStart = first;
     setting.rangeIndexEnd = last;
     UlkSetting::AnswerIsShowAnswer = plan.answersShown;
@@ -96,7 +97,7 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
         const qint64 count = kept.size();
         chosen.questions = std::move(kept);
-        if (!AttemptFlow(*attempt).begin(std::move(chosen), {1, count, subset.random, subset.answersShown}))
+        if (!AttemptFlow(*attempt).begin(std::move(chosen), {1, count, subset.random, subset.answersShown, subset.afterEach}))
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
         attempt->examHistory.setKind(subset.kind);
         attempt->examHistory.origin_test_uniquecode = subset.origin;

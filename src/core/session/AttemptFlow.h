@@ -47,6 +47,7 @@ public:
         qint64 last = 0;           ///< last question, included; 0 for the exam's last
         bool random = false;       ///< questions and their options shuffled
         bool answersShown = false; ///< answers shown throughout the attempt
+        bool afterEach = false;    ///< each answer shown once the candidate moves on from it or asks
     };
     /// @brief "Start": the plan's range cut out of `exam` (the chosen exam), shuffled in random
     /// mode, and the attempt started on it. False, with nothing started, for an exam without questions.
@@ -60,6 +61,7 @@ public:
         QSet<QString> keys;        ///< the questions (QuestionKey::of)
         bool random = false;       ///< shuffled, else in the exam's order
         bool answersShown = false; ///< answers shown throughout the attempt
+        bool afterEach = false;    ///< each answer shown once the candidate moves on from it or asks
     };
     /// @brief The keys of an attempt's questions that a filter keeps (the wrong ones, say).
     static QSet<QString> keysOf(const QList<Questions> &attempt, const QList<int> &outcomesKept, bool markedOnly);

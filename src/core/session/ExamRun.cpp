@@ -53,6 +53,13 @@ bool ExamRun::open()
     m_model->setCurrent(currentIndex());
     m_editing = -1;
     recount();
+    // A resumed practice keeps what it showed: every answered question but the one it stopped on.
+    m_revealed.clear();
+    if (answersAfterEach()) {
+        for (int i = 0; i < m_count; ++i)
+            if (i != currentIndex() && QuestionJudge::isAnswered(*question(i)))
+                m_revealed.insert(i);
+    }
     // The clock shows the attempt's whole time: a resumed attempt goes on from its stored total.
     m_elapsedBefore = std::max<qint64>(m_attempt.examHistory.elapsed_sec.value_or(0), 0);
     m_openedAt = m_now();
@@ -124,7 +131,27 @@ QString ExamRun::progressText() const
 
 bool ExamRun::answersShown() const
 {
-    return m_attempt.examSetting.isShowanswer;
+    return m_attempt.examSetting.isShowanswer || (answersAfterEach() && m_revealed.contains(currentIndex()));
+}
+
+bool ExamRun::answersAfterEach() const
+{
+    return m_attempt.inProgress && m_attempt.examSetting.isShowanswerAfterEach && !UlkSetting::AnswerIsShowAnswer;
+}
+
+bool ExamRun::answerable(int position) const
+{
+    return m_attempt.inProgress && !(answersAfterEach() && m_revealed.contains(position));
+}
+
+void ExamRun::reveal(int position)
+{
+    if (m_revealed.contains(position) || !question(position))
+        return;
+    m_revealed.insert(position);
+    m_model->questionChanged(position);
+    Q_EMIT questionChanged(position);
+    Q_EMIT answersShownChanged();
 }
 
 bool ExamRun::answersLocked() const
@@ -180,19 +207,31 @@ void ExamRun::moveTo(int position)
 {
     if (position < 0 || position >= m_count)
         return;
+    const int from = currentIndex();
+    if (answersAfterEach() && position != from && QuestionJudge::isAnswered(*question(from)))
+        reveal(from);
     if (!UlkSetting::AnswerIsShowAnswer)
         setAnswersShown(false);
-    if (position == currentIndex())
+    if (position == from)
         return;
+    const bool shownBefore = answersShown();
     m_attempt.currentQuestion = position;
     m_model->setCurrent(position);
     Q_EMIT currentIndexChanged();
+    if (answersShown() != shownBefore)
+        Q_EMIT answersShownChanged();
 }
 
 void ExamRun::next()
 {
+    // The practice's feedback: the answer first, the next question on the next press.
+    const int at = currentIndex();
+    if (answersAfterEach() && !m_revealed.contains(at) && question(at) && QuestionJudge::isAnswered(*question(at))) {
+        reveal(at);
+        return;
+    }
     if (canGoForward())
-        moveTo(currentIndex() + 1);
+        moveTo(at + 1);
 }
 
 void ExamRun::previous()
@@ -208,6 +247,10 @@ void ExamRun::jumpTo(int position)
 
 void ExamRun::toggleAnswer()
 {
+    if (answersAfterEach()) {
+        reveal(currentIndex()); // asked: shown, and the answer stays as it is
+        return;
+    }
     if (!UlkSetting::AnswerIsShowAnswer)
         setAnswersShown(!answersShown());
 }
@@ -235,7 +278,7 @@ bool ExamRun::toggleMark(int position)
 bool ExamRun::choose(int position, int choiceIndex)
 {
     // A review shows a finished attempt as it was stored; nothing of it is saved again.
-    if (!m_attempt.inProgress)
+    if (!answerable(position))
         return false;
     Questions *q = editQuestion(position);
     if (!q || !ChoiceRules::choose(*q, choiceIndex))

@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -34,6 +35,7 @@ class ExamRun : public QObject
     Q_PROPERTY(QString progressText READ progressText NOTIFY currentIndexChanged)
     Q_PROPERTY(bool answersShown READ answersShown NOTIFY answersShownChanged)
     Q_PROPERTY(bool answersLocked READ answersLocked NOTIFY answersShownChanged)
+    Q_PROPERTY(bool answersAfterEach READ answersAfterEach NOTIFY inProgressChanged)
     Q_PROPERTY(bool inProgress READ inProgress NOTIFY inProgressChanged)
     Q_PROPERTY(QString lastButtonText READ lastButtonText NOTIFY inProgressChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
@@ -71,6 +73,12 @@ public:
     QString progressText() const;
     bool answersShown() const;
     bool answersLocked() const;
+    /// @brief Practice feedback "after each question": once a question is answered and the
+    /// candidate moves on from it (or asks, with the eye), its answer is shown and locked.
+    bool answersAfterEach() const;
+    /// @brief Whether the answer of a question may still change: the attempt is in progress and,
+    /// in after-each practice, its answer has not been shown yet.
+    Q_INVOKABLE bool answerable(int position) const;
     bool inProgress() const;
     QString lastButtonText() const;
     bool saving() const { return m_saving; }
@@ -82,7 +90,9 @@ public:
     const Questions *question(int position) const;
 
     /// @brief "Next", "Previous", and a jump from the navigator: a revealed answer is hidden again
-    /// unless answers are shown throughout.
+    /// unless answers are shown throughout. In after-each practice "Next" on an answered question
+    /// whose answer is not shown yet shows it first (and stays); any move away from an answered
+    /// question locks it.
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
     Q_INVOKABLE void jumpTo(int position);
@@ -153,6 +163,8 @@ Q_SIGNALS:
 
 private:
     void moveTo(int position);
+    /// @brief After-each practice: the answer of a question shown and locked from now on.
+    void reveal(int position);
     void setAnswersShown(bool shown);
     void setSaving(bool saving);
     void recount();
@@ -173,6 +185,7 @@ private:
     bool m_open = false;
     bool m_saving = false;
     bool m_changed = false;
+    QSet<int> m_revealed;         ///< after-each practice: the questions whose answer was shown
     int m_editing = -1;           ///< the position last handed out by editQuestion
     bool m_editingAnswered = false; ///< whether that question was answered then
 };

@@ -30,6 +30,8 @@ Result<ExamSetting> ExamSetting::fromMap(const QVariantMap &map)
         return Result<ExamSetting>::failure(QStringLiteral("rangeIndexEnd is not an integer"));
     if (!readBool("isShowanswer", s.isShowanswer))
         return Result<ExamSetting>::failure(QStringLiteral("isShowanswer is not a boolean"));
+    if (!readBool("isShowanswerAfterEach", s.isShowanswerAfterEach))
+        return Result<ExamSetting>::failure(QStringLiteral("isShowanswerAfterEach is not a boolean"));
     return s;
 }
 
@@ -41,6 +43,9 @@ QByteArray ExamSetting::toJson() const
     w.key("rangeIndexStart"); w.integer(rangeIndexStart);
     w.key("rangeIndexEnd"); w.integer(rangeIndexEnd);
     w.key("isShowanswer"); w.boolean(isShowanswer);
+    if (isShowanswerAfterEach) {
+        w.key("isShowanswerAfterEach"); w.boolean(true);
+    }
     w.endObject();
     return w.text();
 }

@@ -27,6 +27,7 @@ void PictureQuestionModel::bind()
     connect(run, &ExamRun::answersShownChanged, this, [this] {
         recolor();
         Q_EMIT answersShownChanged();
+        Q_EMIT editableChanged(); // an after-each practice locks a question once its answer shows
     });
     connect(run, &ExamRun::inProgressChanged, this, &PictureQuestionModel::editableChanged);
     connect(UlkColors::instance(), &UlkColors::paletteChanged, this, &PictureQuestionModel::recolor);
@@ -124,7 +125,7 @@ qreal PictureQuestionModel::drawnHeight() const
 
 bool PictureQuestionModel::editable() const
 {
-    return m_question.run() && m_question.run()->inProgress() && picture();
+    return m_question.run() && m_question.run()->answerable(m_question.position()) && picture();
 }
 
 bool PictureQuestionModel::answersShown() const

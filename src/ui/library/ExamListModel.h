@@ -3,6 +3,7 @@
 #include "store/ExamList.h"
 #include "ui/common/AsyncListModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,6 +23,8 @@ public:
         ExamUniquecodeRole,
         ExamLengthRole,
         QuestionsTextRole,
+        DueCountRole, ///< questions of the exam due now (learning records)
+        DueTextRole,  ///< "N due", empty for none
     };
     Q_ENUM(Roles)
 
@@ -36,7 +39,18 @@ public:
     ExamList record(int row) const;
     /// @brief Replaces the rows (a failed read gives none).
     void setRows(QList<ExamList> rows);
+    /// @brief How many questions of the row's exam are due (as last counted).
+    int dueCount(int row) const;
+    /// @brief Counts the due questions of every row again, off the UI thread.
+    void reloadDue();
+
+Q_SIGNALS:
+    /// @brief A count of due questions has been read and shown.
+    void dueLoaded();
 
 private:
     QList<ExamList> m_rows;
+    QHash<QString, int> m_due;
+    quint64 m_dueGeneration = 0;
+    bool m_dueQueued = false;
 };
