@@ -944,8 +944,8 @@ Test jetzt abgeben?</translation>
         <translation>Bestehensgrenze %1 %</translation>
     </message>
     <message id="progress_point">
-        <source>Attempt %1, %2: %3 %</source>
-        <translation>Versuch %1, %2: %3 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message id="progress_most_missed">
         <source>Questions missed most often</source>

@@ -944,8 +944,8 @@ Submit the test now?</translation>
         <translation>Pass line %1 %</translation>
     </message>
     <message id="progress_point">
-        <source>Attempt %1, %2: %3 %</source>
-        <translation>Attempt %1, %2: %3 %</translation>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
     </message>
     <message id="progress_most_missed">
         <source>Questions missed most often</source>

@@ -28,11 +28,23 @@ Item {
         })
     }
 
+    function askPractice(index, dueText) {
+        Common.showDialogs(widget, practiseDialog, {
+            dueText: dueText,
+            startAction: function(afterEach) { listState.practiseDue(index, afterEach) }
+        })
+    }
+    Component {
+        id: practiseDialog
+        PractiseDueDialog {}
+    }
+
     // Not "state": inside the row delegate that name is the row's own state property.
     ExamListWidgetState {
         id: listState
         objectName: "examListState"
         onRemovalFailed: message => Common.showDialogs(widget, "AlertDialog", { title: qsTrId("warning"), message: message })
+        onPracticeFailed: message => Common.showDialogs(widget, "AlertDialog", { title: qsTrId("warning"), message: message })
     }
 
     RowList {
@@ -52,12 +64,15 @@ Item {
             required property string examCode
             required property string examVersion
             required property string questionsText
+            required property int dueCount
+            required property string dueText
             objectName: "examRow" + index
             iconName: "description"
             title: examCode
             badgeLabel: examVersion
             badgeTint: UlkColors.textHint
-            subtitle: questionsText
+            // "Questions: 40 · 3 due": what is due stays beside the size, updated as attempts finish.
+            subtitle: dueCount > 0 ? questionsText + "  ·  " + dueText : questionsText
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
             onDeleteRequested: widget.askRemoval(index)
@@ -114,6 +129,20 @@ Item {
                         objectName: "menuHistory"
                         text: qsTrId("history")
                         onTriggered: listState.menuAction(row.index, ExamListWidgetState.History)
+                    }
+                    RowMenuItem {
+                        objectName: "menuPractiseDue"
+                        // Only when some are due: a menu item that is not there takes no room.
+                        visible: row.dueCount > 0
+                        enabled: visible
+                        height: visible ? implicitHeight : 0
+                        text: qsTrId("practise_due_questions") + "  ·  " + row.dueText
+                        onTriggered: widget.askPractice(row.index, row.dueText)
+                    }
+                    RowMenuItem {
+                        objectName: "menuProgress"
+                        text: qsTrId("progress")
+                        onTriggered: listState.menuAction(row.index, ExamListWidgetState.Progress)
                     }
                     RowMenuItem {
                         objectName: "menuDelete"

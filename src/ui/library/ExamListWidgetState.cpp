@@ -1,6 +1,9 @@
 #include "ui/library/ExamListWidgetState.h"
 
+#include "app/Logging.h"
 #include "session/AttemptFlow.h"
+#include "store/DbHelper.h"
+#include "text/S.h"
 #include "ui/library/MainPageState.h"
 
 #include <QTimer>
@@ -37,6 +40,12 @@ void ExamListWidgetState::menuAction(int row, RowAction action)
     case Delete:
         removeExam(row);
         break;
+    case PractiseDue:
+        break; // the view asks how the answers show, then calls practiseDue
+    case Progress:
+        pushPage(Screen::ProgressPage, QVariantMap{{QStringLiteral("uniquecode"), exam.exam_uniquecode},
+                                                   {QStringLiteral("examCode"), exam.exam_code}});
+        break;
     }
 }
 
@@ -46,4 +55,32 @@ void ExamListWidgetState::quickStart(int row)
         return;
     AttemptFlow::app().choose(m_model->record(row));
     pushPage(Screen::TestReadyPage);
+}
+
+void ExamListWidgetState::practiseDue(int row, bool afterEach)
+{
+    if (row < 0 || row >= m_model->rowCount() || m_starting)
+        return;
+    m_starting = true;
+    const QString code = m_model->record(row).exam_uniquecode;
+    auto begun = DbHelper::instance().dueQuestionKeys(code).then(this, [code, afterEach](Result<QStringList> keys) {
+        if (!keys)
+            return QtFuture::makeReadyFuture(Status::failure(keys.error(), keys.code()));
+        AttemptFlow::Subset subset;
+        subset.kind = ExamHistory::AttemptKind::PracticeDue;
+        subset.keys = QSet<QString>(keys.value().cbegin(), keys.value().cend());
+        subset.afterEach = afterEach;
+        return AttemptFlow::app().beginSubset(code, subset);
+    });
+    m_lastPractice = begun.unwrap().then(this, [this](Status started) {
+        m_starting = false;
+        if (!started) {
+            qCInfo(lcUi).noquote() << "No practice:" << started.error();
+            Q_EMIT practiceFailed(started.code() == AttemptFlow::NothingToTake ? S::practise_none_due()
+                                                                               : S::practise_failed());
+            return started;
+        }
+        pushPage(Screen::TestMainPage);
+        return started;
+    });
 }

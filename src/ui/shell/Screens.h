@@ -28,6 +28,7 @@ enum class Screen {
     TestReadyPage,
     TestMainPage,
     TestReportsPage,
+    ProgressPage,
 };
 
 /// @brief The one table of screens: a new screen is one line here and its QML file.
@@ -59,6 +60,7 @@ inline constexpr std::array kTable{
     Entry{Screen::TestReadyPage, "TestReadyPage", "exam/TestReadyPage.qml"},
     Entry{Screen::TestMainPage, "TestMainPage", "exam/TestMainPage.qml"},
     Entry{Screen::TestReportsPage, "TestReportsPage", "exam/TestReportsPage.qml"},
+    Entry{Screen::ProgressPage, "ProgressPage", "library/ProgressPage.qml"},
 };
 
 // Entry i is the screen of value i, so a lookup by screen is an index.
@@ -70,7 +72,7 @@ constexpr bool inEnumOrder()
     }
     return true;
 }
-static_assert(inEnumOrder() && std::size_t(Screen::TestReportsPage) + 1 == kTable.size(),
+static_assert(inEnumOrder() && std::size_t(Screen::ProgressPage) + 1 == kTable.size(),
               "one entry per screen, in the order of the enum");
 
 /// @brief The screen's name ("MainPage").
