@@ -222,11 +222,17 @@ void ExamRun::moveTo(int position)
         Q_EMIT answersShownChanged();
 }
 
+bool ExamRun::revealsFirst() const
+{
+    const int at = currentIndex();
+    return answersAfterEach() && !m_revealed.contains(at) && question(at) && QuestionJudge::isAnswered(*question(at));
+}
+
 void ExamRun::next()
 {
     // The practice's feedback: the answer first, the next question on the next press.
     const int at = currentIndex();
-    if (answersAfterEach() && !m_revealed.contains(at) && question(at) && QuestionJudge::isAnswered(*question(at))) {
+    if (revealsFirst()) {
         reveal(at);
         return;
     }

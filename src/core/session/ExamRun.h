@@ -79,6 +79,9 @@ public:
     /// @brief Whether the answer of a question may still change: the attempt is in progress and,
     /// in after-each practice, its answer has not been shown yet.
     Q_INVOKABLE bool answerable(int position) const;
+    /// @brief Whether "Next" (or "Submit" at the last question) shows the answer on screen first:
+    /// after-each practice, the question answered, its answer not shown yet.
+    bool revealsFirst() const;
     bool inProgress() const;
     QString lastButtonText() const;
     bool saving() const { return m_saving; }

@@ -122,6 +122,11 @@ void TestMainPageState::lastAction()
     if (!m_run->isLast() || m_run->saving() || m_leaving)
         return;
     if (m_run->inProgress()) {
+        // After-each practice: the last answer is shown before the attempt is handed in.
+        if (m_run->revealsFirst()) {
+            m_run->next();
+            return;
+        }
         if (m_run->unansweredCount() > 0 || m_run->markedCount() > 0) {
             Q_EMIT confirmRequested(ConfirmSubmit,
                                     S::submit_confirm(QString::number(m_run->unansweredCount()), QString::number(m_run->markedCount())),

@@ -29,14 +29,10 @@ Item {
     }
 
     function askPractice(index, dueText) {
-        Common.showDialogs(widget, practiseDialog, {
+        Common.showDialogs(widget, Qt.resolvedUrl("PractiseDueDialog.qml"), {
             dueText: dueText,
             startAction: function(afterEach) { listState.practiseDue(index, afterEach) }
         })
-    }
-    Component {
-        id: practiseDialog
-        PractiseDueDialog {}
     }
 
     // Not "state": inside the row delegate that name is the row's own state property.

@@ -23,7 +23,6 @@ Dialog {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    Accessible.name: title
 
     onOpened: afterEach.forceActiveFocus(Qt.TabFocusReason)
 

@@ -165,6 +165,34 @@ Page {
             }
 
             // The same scores as a table: newest last, as in the chart.
+            RowLayout {
+                objectName: "scoreTableHeader"
+                Layout.fillWidth: true
+                visible: table.visible
+                Label {
+                    Layout.preferredWidth: table.width * 0.12
+                    text: "#"
+                    font.bold: true
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                    color: UlkColors.textSecondary
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTrId("Date")
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                    color: UlkColors.textSecondary
+                }
+                Label {
+                    Layout.preferredWidth: table.width * 0.2
+                    text: qsTrId("progress_score")
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                    color: UlkColors.textSecondary
+                }
+            }
             ListView {
                 id: table
                 objectName: "scoreTable"
@@ -182,32 +210,6 @@ Page {
                 Accessible.name: qsTrId("progress_scores")
                 onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = count - 1
                 FocusRing { shown: table.activeFocus && table.currentIndex < 0 }
-                header: RowLayout {
-                    width: table.width
-                    Label {
-                        Layout.preferredWidth: table.width * 0.12
-                        text: "#"
-                        font.bold: true
-                        font.pixelSize: Math.round(14 * TextScale.factor)
-                        color: UlkColors.textSecondary
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTrId("Date")
-                        textFormat: Text.PlainText
-                        font.bold: true
-                        font.pixelSize: Math.round(14 * TextScale.factor)
-                        color: UlkColors.textSecondary
-                    }
-                    Label {
-                        Layout.preferredWidth: table.width * 0.2
-                        text: qsTrId("progress_score")
-                        textFormat: Text.PlainText
-                        font.bold: true
-                        font.pixelSize: Math.round(14 * TextScale.factor)
-                        color: UlkColors.textSecondary
-                    }
-                }
                 delegate: Rectangle {
                     id: tableRow
                     required property int index
