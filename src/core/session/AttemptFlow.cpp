@@ -84,19 +84,29 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
         flow.choose(*found.value());
         return flow.chosenExam();
     });
-    return row.unwrap().then(attempt, [attempt, subset](Result<Exam> exam) {
+    // The questions asked for are picked off the UI thread: a practice of thousands of due
+    // questions copies them, and the rest of the decoded exam is freed there too.
+    auto picked = row.unwrap().then(QtFuture::Launch::Async, [keys = subset.keys](Result<Exam> exam) {
+        if (!exam)
+            return exam;
+        Exam chosen = std::move(exam).value();
+        if (!chosen.questions)
+            return Result<Exam>(std::move(chosen));
+        QList<Questions> kept;
+        for (const Questions &q : std::as_const(*chosen.questions))
+            if (keys.contains(QuestionKey::of(q)))
+                kept.append(q);
+        if (kept.size() != chosen.questions->size())
+            chosen.questions = std::move(kept); // else the exam's own list, shared, is the subset
+        return Result<Exam>(std::move(chosen));
+    });
+    return picked.then(attempt, [attempt, subset](Result<Exam> exam) {
         if (!exam)
             return Status::failure(exam.error(), exam.code() == ExamGone ? ExamGone : exam.code());
         Exam chosen = std::move(exam).value();
-        QList<Questions> kept;
-        if (chosen.questions)
-            for (const Questions &q : std::as_const(*chosen.questions))
-                if (subset.keys.contains(QuestionKey::of(q)))
-                    kept.append(q);
-        if (kept.isEmpty())
+        if (chosen.questionCount() < 1)
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
-        const qint64 count = kept.size();
-        chosen.questions = std::move(kept);
+        const qint64 count = chosen.questionCount();
         if (!AttemptFlow(*attempt).begin(std::move(chosen), {1, count, subset.random, subset.answersShown, subset.afterEach}))
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
         attempt->examHistory.setKind(subset.kind);

@@ -106,6 +106,8 @@ Item {
                     id: menu
                     objectName: "examRowMenuPopup"
                     property bool fromButtonKeys: false
+                    // Wide enough for "Practise due questions" with its count, in every language.
+                    width: Math.min(widget.width - 16, Math.max(implicitWidth, practiseEntry.visible ? practiseEntry.implicitWidth : 0))
                     onClosed: {
                         if (fromButtonKeys)
                             giveBack.restart()
@@ -127,6 +129,7 @@ Item {
                         onTriggered: listState.menuAction(row.index, ExamListWidgetState.History)
                     }
                     RowMenuItem {
+                        id: practiseEntry
                         objectName: "menuPractiseDue"
                         // Only when some are due: a menu item that is not there takes no room.
                         visible: row.dueCount > 0

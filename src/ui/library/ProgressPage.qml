@@ -167,7 +167,7 @@ Page {
             // The same scores as a table: newest last, as in the chart.
             RowLayout {
                 objectName: "scoreTableHeader"
-                Layout.fillWidth: true
+                Layout.preferredWidth: table.width
                 visible: table.visible
                 Label {
                     Layout.preferredWidth: table.width * 0.12
@@ -186,6 +186,7 @@ Page {
                 }
                 Label {
                     Layout.preferredWidth: table.width * 0.2
+                    horizontalAlignment: Text.AlignRight
                     text: qsTrId("progress_score")
                     textFormat: Text.PlainText
                     font.bold: true
@@ -243,6 +244,7 @@ Page {
                         Label {
                             objectName: "scoreRowValue" + tableRow.index
                             Layout.preferredWidth: table.width * 0.2
+                            horizontalAlignment: Text.AlignRight
                             text: tableRow.scoreText
                             textFormat: Text.PlainText
                             font.pixelSize: Math.round(14 * TextScale.factor)

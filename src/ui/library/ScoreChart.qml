@@ -110,7 +110,19 @@ Item {
             color: UlkColors.scorePass
         }
 
-        // The scores.
+        // The scores: a long history shows the range of each few pixels' attempts behind their mean.
+        Shape {
+            objectName: "scoreChartBand"
+            anchors.fill: parent
+            visible: chart.count > 1
+            ShapePath {
+                strokeColor: "transparent"
+                fillColor: Qt.rgba(UlkColors.primarySwatch.r, UlkColors.primarySwatch.g, UlkColors.primarySwatch.b, 0.25)
+                PathPolyline {
+                    path: chart.count >= 0 ? chart.model.bandPath(plot.width, plot.height) : []
+                }
+            }
+        }
         Shape {
             objectName: "scoreChartLine"
             anchors.fill: parent
@@ -119,7 +131,7 @@ Item {
                 strokeColor: UlkColors.primarySwatch
                 strokeWidth: 2
                 fillColor: "transparent"
-                joinStyle: ShapePath.RoundJoin
+                joinStyle: ShapePath.BevelJoin
                 PathPolyline {
                     path: chart.count >= 0 ? chart.model.linePath(plot.width, plot.height) : []
                 }

@@ -9,6 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr double kPixelsPerColumn = 4;
+
+} // namespace
+
 int ScoreListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_scores.size());
@@ -77,6 +83,32 @@ QString ScoreListModel::scoreText(double score)
     return QString::number(rounded, 'f', rounded == std::floor(rounded) ? 0 : 1) + QStringLiteral(" %");
 }
 
+QList<ScoreListModel::Column> ScoreListModel::columns(double width) const
+{
+    // One column for every few pixels: a line drawn denser than that shows nothing more, and
+    // costs far more to draw (a stroke that zigzags over the whole plot).
+    const qsizetype n = m_scores.size();
+    const qsizetype count = std::max<qsizetype>(1, qsizetype(width / kPixelsPerColumn));
+    QList<Column> out;
+    if (n <= count)
+        return out;
+    out.reserve(count);
+    qsizetype i = 0;
+    for (qsizetype c = 0; c < count && i < n; ++c) {
+        const qsizetype end = std::min(n, qsizetype(std::ceil(double(c + 1) * double(n) / double(count))));
+        Column col{double(i + end - 1) / 2, m_scores[i].score, m_scores[i].score, 0};
+        for (qsizetype k = i; k < end; ++k) {
+            col.low = std::min(col.low, m_scores[k].score);
+            col.high = std::max(col.high, m_scores[k].score);
+            col.mean += m_scores[k].score;
+        }
+        col.mean /= double(end - i);
+        out.append(col);
+        i = end;
+    }
+    return out;
+}
+
 QVariant ScoreListModel::linePath(double width, double height) const
 {
     QPolygonF line;
@@ -89,30 +121,37 @@ QVariant ScoreListModel::linePath(double width, double height) const
         return QVariant::fromValue(line);
     }
     const double step = width / double(n - 1);
-    if (n <= qsizetype(width)) {
+    const QList<Column> dense = columns(width);
+    if (dense.isEmpty()) {
         line.reserve(n);
         for (qsizetype i = 0; i < n; ++i)
             line << QPointF(double(i) * step, y(m_scores[i].score));
-        return QVariant::fromValue(line);
-    }
-    // More attempts than pixels: each column keeps its lowest and highest score, in their order.
-    const int columns = std::max(1, int(width));
-    line.reserve(2 * columns);
-    qsizetype i = 0;
-    for (int c = 0; c < columns && i < n; ++c) {
-        const qsizetype end = std::min(n, qsizetype(std::ceil(double(c + 1) * double(n) / columns)));
-        qsizetype lo = i, hi = i;
-        for (qsizetype k = i; k < end; ++k) {
-            if (m_scores[k].score < m_scores[lo].score)
-                lo = k;
-            if (m_scores[k].score > m_scores[hi].score)
-                hi = k;
-        }
-        const qsizetype first = std::min(lo, hi), second = std::max(lo, hi);
-        line << QPointF(double(first) * step, y(m_scores[first].score));
-        if (second != first)
-            line << QPointF(double(second) * step, y(m_scores[second].score));
-        i = end;
+    } else {
+        // More attempts than columns: the mean of each column (bandPath shows their range).
+        line.reserve(dense.size());
+        for (const Column &c : dense)
+            line << QPointF(c.at * step, y(c.mean));
     }
     return QVariant::fromValue(line);
+}
+
+QVariant ScoreListModel::bandPath(double width, double height) const
+{
+    QPolygonF band;
+    const qsizetype n = m_scores.size();
+    if (n < 2 || width <= 0 || height <= 0)
+        return QVariant::fromValue(band);
+    const QList<Column> dense = columns(width);
+    if (dense.isEmpty())
+        return QVariant::fromValue(band);
+    const auto y = [height](double score) { return height * (1.0 - std::clamp(score, 0.0, 100.0) / 100.0); };
+    const double step = width / double(n - 1);
+    // The highest scores left to right, then the lowest back: one outline, never crossing itself.
+    band.reserve(2 * dense.size() + 1);
+    for (const Column &c : dense)
+        band << QPointF(c.at * step, y(c.high));
+    for (qsizetype i = dense.size() - 1; i >= 0; --i)
+        band << QPointF(dense[i].at * step, y(dense[i].low));
+    band << band.first();
+    return QVariant::fromValue(band);
 }

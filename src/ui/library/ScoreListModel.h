@@ -40,9 +40,13 @@ public:
     /// @brief The score of one attempt (0 outside the list).
     Q_INVOKABLE double score(int row) const;
     /// @brief The line through the scores in a plot of `width` × `height` (0 % at the bottom,
-    /// 100 % at the top, the attempts spread evenly): at most two points per pixel column, so a
-    /// long history draws as fast as a short one.
+    /// 100 % at the top, the attempts spread evenly). With more attempts than columns of a few
+    /// pixels it goes through each column's mean instead, so a long history draws as fast as a
+    /// short one.
     Q_INVOKABLE QVariant linePath(double width, double height) const;
+    /// @brief With more attempts than columns, the outline of each column's lowest to highest
+    /// score (a band behind the line); empty otherwise.
+    Q_INVOKABLE QVariant bandPath(double width, double height) const;
 
     /// @brief A score as the screen writes it ("85 %", "72.5 %").
     static QString scoreText(double score);
@@ -51,5 +55,16 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    /// @brief The attempts of one column: its middle position, and its lowest, highest and mean score.
+    struct Column
+    {
+        double at;
+        double low;
+        double high;
+        double mean;
+    };
+    /// @brief The columns of a plot `width` wide; none when every attempt has room of its own.
+    QList<Column> columns(double width) const;
+
     QList<ExamProgress::Score> m_scores;
 };
