@@ -249,9 +249,15 @@ public:
             auto *list = state<ExamListWidgetState>(QStringLiteral("examListState"));
             return list && list->model()->rowCount() == 3 && list->model()->property("ready").toBool();
         }, "the exams tab");
-        // The screens left behind are deleted now, not inside the next measure.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        waitFrame();
+        // The home screen's other tabs (the history's 10,000 attempts) are read and shown, and the
+        // screens left behind deleted, now rather than inside the next measure: the database runs
+        // in order, so once a read issued now is back every earlier one is too.
+        await(DbHelper::instance().queryAllExams());
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            waitFrame();
+        }
     }
 
     /// Pushes a screen and waits for the first frame with `shown` on it.
@@ -281,6 +287,8 @@ public:
                 row = i;
         if (row < 0 || list->model()->dueCount(row) != dueCount)
             std::abort();
+        // The attempt before is cleared first, as the floor's ready screen clears it before "Start".
+        Global::initExam().init();
         Stopwatch t;
         t.start();
         list->practiseDue(row, true);

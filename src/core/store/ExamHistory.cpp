@@ -95,8 +95,10 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
     if (!full_exam_str.isNull()) {
         if (full_exam_str.isEmpty())
             return QtFuture::makeReadyFuture(Result<Exam>(Exam()));
-        return QtConcurrent::run([key = Global::AesKey().toUtf8(), text = full_exam_str.toUtf8()]() mutable {
+        // The text is shared into the job and converted there: a big exam's takes milliseconds.
+        return QtConcurrent::run([key = Global::AesKey().toUtf8(), shared = full_exam_str]() mutable {
             EncryptUtils::PoolJobScope scope;
+            QByteArray text = std::exchange(shared, QString()).toUtf8();
             return UlkHandle::decodeExam(key, std::move(text));
         });
     }
