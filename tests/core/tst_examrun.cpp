@@ -156,6 +156,55 @@ private Q_SLOTS:
         QCOMPARE(ExamSetting::fromMap(storedAttempt(*initExam.examHistory.id).examSetting())->isShowanswer, shown);
     }
 
+    // Practice "after each question": "Next" on an answer shows it and stays, the next press
+    // moves on; a shown answer is locked; the eye shows and locks too. Suspended and resumed,
+    // the mode and the locks of the answered questions come back.
+    void afterEachPractice()
+    {
+        InitExam initExam;
+        startNew(initExam, singleChoiceExam(3));
+        ExamSetting setting;
+        setting.rangeIndexStart = 1;
+        setting.rangeIndexEnd = 3;
+        setting.isShowanswerAfterEach = true;
+        initExam.start(initExam.exam, setting);
+        {
+            ExamRun run(initExam);
+            run.open();
+            QVERIFY(run.answersAfterEach() && !run.answersShown());
+            run.next(); // nothing answered: on at once
+            QCOMPARE(run.currentIndex(), 1);
+            run.previous();
+            QVERIFY(run.choose(0, 1));
+            QVERIFY(run.revealsFirst());
+            run.next();
+            QCOMPARE(run.currentIndex(), 0);
+            QVERIFY(run.answersShown() && !run.answerable(0));
+            QVERIFY(!run.choose(0, 2));
+            QCOMPARE(initExam.exam.questions->at(0).selectedOption->choiceLabel, QStringLiteral("B"));
+            run.next();
+            QCOMPARE(run.currentIndex(), 1);
+            QVERIFY(!run.answersShown() && run.answerable(1));
+            QVERIFY(run.choose(1, 0));
+            run.toggleAnswer(); // asked: shown and locked, and hiding it again is not offered
+            run.toggleAnswer();
+            QVERIFY(run.answersShown() && !run.answerable(1));
+            run.jumpTo(0);
+            QVERIFY(run.answersShown());
+            run.jumpTo(2);
+            QVERIFY(!run.answersShown());
+            QVERIFY(saved(run.suspend()));
+        }
+        const ExamHistory stored = storedAttempt(*initExam.examHistory.id);
+        QVERIFY(ExamSetting::fromMap(stored.examSetting())->isShowanswerAfterEach);
+        resume(initExam, stored);
+        ExamRun run(initExam);
+        run.open();
+        QVERIFY(run.answersAfterEach());
+        QVERIFY(!run.answerable(0) && !run.answerable(1) && run.answerable(2));
+        QVERIFY(!run.choose(0, 3));
+    }
+
     void reviewShowsEverythingAndEndsWithExit()
     {
         InitExam initExam;

@@ -11,10 +11,12 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "store/ExamSetting.h"
 #include "text/Common.h"
 #include "text/S.h"
+#include "ui/library/ScoreListModel.h"
 #include "ui/shell/RouteUtils.h"
 #include "ui/shell/Toast.h"
 
 #include <QJsonDocument>
+#include <QPolygonF>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -409,6 +411,35 @@ private Q_SLOTS:
         QCOMPARE(finished().first().kind(), ExamHistory::AttemptKind::PracticeOne);
         QCOMPARE(finished().first().exam_count, 1);
         expectNoWarnings();
+    }
+
+    // The chart's line: every attempt while each has a few pixels of its own; past that, one point
+    // per column (its mean) and a band from each column's lowest to highest score.
+    void chartPaths()
+    {
+        ScoreListModel few;
+        few.setScores({{kT1, 50}, {kT2, 100}, {kT3, 0}});
+        const QPolygonF line = few.linePath(300, 200).value<QPolygonF>();
+        QCOMPARE(line, QPolygonF({QPointF(0, 100), QPointF(150, 0), QPointF(300, 200)}));
+        QVERIFY(few.bandPath(300, 200).value<QPolygonF>().isEmpty());
+
+        QList<ExamProgress::Score> scores;
+        for (int i = 0; i < 10000; ++i)
+            scores.append({kT1 + i, double((i * 37) % 101)});
+        ScoreListModel many;
+        many.setScores(scores);
+        const QPolygonF mean = many.linePath(400, 200).value<QPolygonF>();
+        const QPolygonF band = many.bandPath(400, 200).value<QPolygonF>();
+        QCOMPARE(mean.size(), 100);
+        QCOMPARE(band.size(), 2 * mean.size() + 1);
+        QCOMPARE(band.first(), band.last());
+        for (qsizetype c = 0; c < mean.size(); ++c) {
+            const QPointF high = band[c], low = band[band.size() - 2 - c];
+            QCOMPARE(high.x(), mean[c].x());
+            QVERIFY(high.y() <= mean[c].y() && mean[c].y() <= low.y());
+            QVERIFY(c == 0 || mean[c].x() > mean[c - 1].x());
+        }
+        QVERIFY(mean.first().x() >= 0 && mean.last().x() <= 400);
     }
 
     // With VELMORA_SCREENSHOTS set: the progress screen (chart and table) and a practice after each
