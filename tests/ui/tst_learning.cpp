@@ -481,6 +481,16 @@ private Q_SLOTS:
             RouteUtils::instance()->pushHomepage();
         }
         S::load(QStringLiteral("en"));
+        // A long history: the band of each few pixels' range behind their mean.
+        addRealExam(QStringLiteral("LONG"), 6);
+        for (int i = 0; i < 400; ++i)
+            finishAttempt(QStringLiteral("LONG"), kT1 + i * 3600000, 20, (i * 7 + i / 50) % 9, 300, {});
+        m_engine.reset();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = showAppWindow(*m_engine, QSize(800, 700));
+        QVERIFY(m_window);
+        openProgress();
+        QVERIFY(saveScreenshot(m_window, out, QStringLiteral("progress-long-en")));
     }
 };
 

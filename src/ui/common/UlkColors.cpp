@@ -62,6 +62,9 @@ UlkColors::Set UlkColors::light()
     s.areaWrong = QColor::fromRgba(0xFFF44336);
     s.scorePass = QColor::fromRgba(0xFF4CAF50);
     s.scoreFail = QColor::fromRgba(0xFFF44336);
+    s.chartLine = QColor::fromRgba(0xFF1976D2);
+    s.chartBand = QColor::fromRgba(0x401976D2);
+    s.chartPassLine = QColor::fromRgba(0xFF2E7D32);
     return s;
 }
 

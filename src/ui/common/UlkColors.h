@@ -73,6 +73,9 @@ class UlkColors : public QObject
     Q_PROPERTY(QColor areaWrong READ areaWrong NOTIFY paletteChanged)
     Q_PROPERTY(QColor scorePass READ scorePass NOTIFY paletteChanged)
     Q_PROPERTY(QColor scoreFail READ scoreFail NOTIFY paletteChanged)
+    Q_PROPERTY(QColor chartLine READ chartLine NOTIFY paletteChanged)
+    Q_PROPERTY(QColor chartBand READ chartBand NOTIFY paletteChanged)
+    Q_PROPERTY(QColor chartPassLine READ chartPassLine NOTIFY paletteChanged)
 
 public:
     /// @brief One set of values for every role.
@@ -132,6 +135,9 @@ public:
         QColor areaWrong; ///< a clicked hot area that is wrong, answers shown
         QColor scorePass; ///< a score that passes (the report's bar, the history list)
         QColor scoreFail; ///< a score that fails
+        QColor chartLine;     ///< the scores' line of the progress chart
+        QColor chartBand;     ///< behind it, the range of the scores of a long history (translucent)
+        QColor chartPassLine; ///< the chart's pass line and its label
     };
 
     /// @brief The light set, the one in use from the start (Material palette).
@@ -203,6 +209,9 @@ public:
     QColor areaWrong() const { return m_set.areaWrong; }
     QColor scorePass() const { return m_set.scorePass; }
     QColor scoreFail() const { return m_set.scoreFail; }
+    QColor chartLine() const { return m_set.chartLine; }
+    QColor chartBand() const { return m_set.chartBand; }
+    QColor chartPassLine() const { return m_set.chartPassLine; }
 
 Q_SIGNALS:
     void paletteChanged();

@@ -53,9 +53,9 @@ Item {
         id: plot
         objectName: "scoreChartPlot"
         x: chart.leftRoom
-        y: 10
+        y: Math.round(28 * TextScale.factor)
         width: Math.max(1, chart.width - chart.leftRoom - 16)
-        height: Math.max(1, chart.height - chart.bottomRoom - 14)
+        height: Math.max(1, chart.height - chart.bottomRoom - y - 4)
 
         // The value axis: a line and a label every 20 %.
         Repeater {
@@ -91,7 +91,7 @@ Item {
             objectName: "scoreChartPassLine"
             anchors.fill: parent
             ShapePath {
-                strokeColor: UlkColors.scorePass
+                strokeColor: UlkColors.chartPassLine
                 strokeWidth: 1.5
                 strokeStyle: ShapePath.DashLine
                 fillColor: "transparent"
@@ -100,14 +100,33 @@ Item {
                 PathLine { x: plot.width; y: chart.yAt(chart.passMark) }
             }
         }
-        Label {
-            objectName: "scoreChartPassLabel"
+        // Named above the plot (where no score is drawn), with a piece of the dashed line.
+        Row {
             anchors.right: parent.right
-            y: chart.yAt(chart.passMark) - height - 2
-            text: chart.passLineText
-            textFormat: Text.PlainText
-            font.pixelSize: Math.round(12 * TextScale.factor)
-            color: UlkColors.scorePass
+            anchors.bottom: parent.top
+            anchors.bottomMargin: 4
+            spacing: 6
+            Shape {
+                width: 24
+                height: passLabel.height
+                ShapePath {
+                    strokeColor: UlkColors.chartPassLine
+                    strokeWidth: 1.5
+                    strokeStyle: ShapePath.DashLine
+                    fillColor: "transparent"
+                    startX: 0
+                    startY: passLabel.height / 2
+                    PathLine { x: 24; y: passLabel.height / 2 }
+                }
+            }
+            Label {
+                id: passLabel
+                objectName: "scoreChartPassLabel"
+                text: chart.passLineText
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(12 * TextScale.factor)
+                color: UlkColors.chartPassLine
+            }
         }
 
         // The scores: a long history shows the range of each few pixels' attempts behind their mean.
@@ -117,7 +136,7 @@ Item {
             visible: chart.count > 1
             ShapePath {
                 strokeColor: "transparent"
-                fillColor: Qt.rgba(UlkColors.primarySwatch.r, UlkColors.primarySwatch.g, UlkColors.primarySwatch.b, 0.25)
+                fillColor: UlkColors.chartBand
                 PathPolyline {
                     path: chart.count >= 0 ? chart.model.bandPath(plot.width, plot.height) : []
                 }
@@ -128,7 +147,7 @@ Item {
             anchors.fill: parent
             visible: chart.count > 0
             ShapePath {
-                strokeColor: UlkColors.primarySwatch
+                strokeColor: UlkColors.chartLine
                 strokeWidth: 2
                 fillColor: "transparent"
                 joinStyle: ShapePath.BevelJoin
