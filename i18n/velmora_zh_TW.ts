@@ -869,11 +869,11 @@ Submit the test now?</source>
     </message>
     <message id="due_count">
         <source>%1 due</source>
-        <translation>%1 題待複習</translation>
+        <translation>%1 題待溫習</translation>
     </message>
     <message id="practise_due_questions">
         <source>Practise due questions</source>
-        <translation>練習待複習的題目</translation>
+        <translation>練習待溫習的題目</translation>
     </message>
     <message id="practise_when_answers">
         <source>When should the answers be shown?</source>
@@ -889,7 +889,7 @@ Submit the test now?</source>
     </message>
     <message id="practise_none_due">
         <source>No questions are due.</source>
-        <translation>沒有待複習的題目。</translation>
+        <translation>沒有待溫習的題目。</translation>
     </message>
     <message id="practise_failed">
         <source>The practice could not be started.</source>
@@ -905,7 +905,7 @@ Submit the test now?</source>
     </message>
     <message id="progress_attempts">
         <source>Attempts</source>
-        <translation>測驗次數</translation>
+        <translation>測試次數</translation>
     </message>
     <message id="progress_best">
         <source>Best score</source>
@@ -921,7 +921,7 @@ Submit the test now?</source>
     </message>
     <message id="progress_passes">
         <source>Passes</source>
-        <translation>通過次數</translation>
+        <translation>合格次數</translation>
     </message>
     <message id="progress_time_per_question">
         <source>Time per question</source>
@@ -929,7 +929,7 @@ Submit the test now?</source>
     </message>
     <message id="progress_scores">
         <source>Scores over time</source>
-        <translation>分數變化</translation>
+        <translation>得分變化</translation>
     </message>
     <message id="progress_show_table">
         <source>Show as table</source>
@@ -941,7 +941,7 @@ Submit the test now?</source>
     </message>
     <message id="progress_pass_line">
         <source>Pass line %1 %</source>
-        <translation>及格線 %1 %</translation>
+        <translation>合格線 %1 %</translation>
     </message>
     <message id="progress_point">
         <source>%1: %2 %</source>
@@ -969,15 +969,15 @@ Submit the test now?</source>
     </message>
     <message id="progress_empty">
         <source>No finished attempts yet.</source>
-        <translation>尚無已完成的測驗。</translation>
+        <translation>仍未有已完成的測試。</translation>
     </message>
     <message id="progress_none_missed">
         <source>No question missed yet.</source>
-        <translation>尚無答錯的題目。</translation>
+        <translation>仍未有答錯的題目。</translation>
     </message>
     <message id="progress_score">
         <source>Score</source>
-        <translation>分數</translation>
+        <translation>得分</translation>
     </message>
     <message id="progress_question">
         <source>Question %1</source>

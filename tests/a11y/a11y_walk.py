@@ -621,6 +621,19 @@ class Walk:
         self.press_named("push button", T["home"])
         self.wait("the home screen", "page tab", T["exams"])
 
+    def learning(self):
+        """The exam's menu after an attempt, and its progress screen: chart, then table."""
+        code = ENV["A11Y_EXAM_CODE"]
+        self.press_named("push button", code, "the row's menu button")
+        self.audit("exam row menu (after an attempt)", [("menu item", T[k]) for k in ("quick_start", "progress")])
+        self.press_named("menu item", T["progress"])
+        self.audit("ProgressPage", [("push button", T["back"]), ("push button", T["progress_show_table"]),
+                                    ("chart", None)])
+        self.press_named("push button", T["progress_show_table"])
+        self.audit("ProgressPage (table)", [("push button", T["progress_show_chart"]), ("table", T["progress_scores"])])
+        self.press_named("push button", T["back"])
+        self.wait("the home screen", "page tab", T["exams"])
+
     def lists(self):
         """The other tabs and the list screens, now that there is an attempt and a file."""
         code = ENV["A11Y_EXAM_CODE"]
@@ -645,6 +658,7 @@ class Walk:
         self.import_sample()
         self.ready_screen()
         self.take_test()
+        self.learning()
         self.lists()
         self.delete_account_screen()
         if not self.splash_seen:
