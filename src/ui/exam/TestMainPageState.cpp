@@ -15,6 +15,7 @@ TestMainPageState::TestMainPageState(QObject *parent)
       m_navigator(new QuestionFilterModel(m_run->questions(), this))
 {
     connect(m_run, &ExamRun::toast, Toast::instance(), &Toast::toast);
+    connect(m_run, &ExamRun::timeExpired, this, &TestMainPageState::timeUp);
     // Scheduled: a screen that goes home must be on the stack first.
     QTimer::singleShot(0, this, &TestMainPageState::open);
 }
@@ -101,6 +102,20 @@ void TestMainPageState::discardAttempt()
 void TestMainPageState::endExam()
 {
     m_run->submit().then(this, [this](Status saved) {
+        if (saved)
+            leaveForReport();
+        else
+            saveFailed(saved, Pending::Submit);
+    });
+}
+
+void TestMainPageState::timeUp()
+{
+    if (m_leaving)
+        return;
+    Q_EMIT timeRanOut();
+    // The run refuses any other save meanwhile, so a "Submit" pressed now changes nothing.
+    m_run->submitAtZero().then(this, [this](Status saved) {
         if (saved)
             leaveForReport();
         else
