@@ -74,6 +74,7 @@ bool ExamRun::open()
             m_noticesDue.append(at);
     m_noticeText.clear();
     m_expired = false;
+    m_settled = false;
     m_open = true;
     updateClockSpoken();
     m_repaint.start();
@@ -148,7 +149,7 @@ void ExamRun::updateClockSpoken()
 
 void ExamRun::checkTime()
 {
-    if (!timeLimited() || !m_open)
+    if (!timeLimited() || !m_open || m_settled)
         return;
     const qint64 left = remainingMs();
     if (!m_noticeText.isEmpty() && sessionMs() - m_noticeAt >= kNoticeMs) {
@@ -471,6 +472,9 @@ QFuture<Status> ExamRun::save(bool finished)
             if (!update)
                 m_attempt.examHistory.id = written.value(); // a later save updates this row
             m_elapsedSaved = elapsedAt;
+            // Every save that goes through leaves the screen (for home or the report): until it
+            // has, the end of the time must not submit the attempt again.
+            m_settled = m_limitMs > 0;
             setSaving(false);
             promise->addResult(Status::success());
             promise->finish();

@@ -210,6 +210,7 @@ private:
     qint64 m_noticeAt = 0;     ///< sessionMs() when the notice came
     QString m_clockSpoken;
     bool m_expired = false;
+    bool m_settled = false;    ///< a save went through: the screen is leaving, the clock ends nothing more
     bool m_open = false;
     bool m_saving = false;
     bool m_changed = false;
