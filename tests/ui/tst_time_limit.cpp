@@ -7,6 +7,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "LibraryFixture.h"
 #include "QmlGuard.h"
 #include "QuickItems.h"
+#include "RawSql.h"
 #include "session/ExamRun.h"
 #include "session/InitExam.h"
 #include "store/ExamSetting.h"
@@ -178,6 +179,18 @@ private Q_SLOTS:
         key(Qt::Key_Up);
         key(Qt::Key_Down);
         QCOMPARE(minutes(), 7);
+        key(Qt::Key_A, Qt::ControlModifier); // typed: Return takes the value and types nothing
+        key(Qt::Key_1);
+        key(Qt::Key_2);
+        key(Qt::Key_Return);
+        QCOMPARE(minutes(), 12);
+        QCOMPARE(find(QStringLiteral("readyTimeMinutes"))->property("displayText").toString(), QStringLiteral("12"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(minutes(), 7);
         chooseRange(1, 2);
         QCOMPARE(minutes(), 7); // set by hand: kept
         screenshot(QStringLiteral("time-ready"));
@@ -227,6 +240,32 @@ private Q_SLOTS:
         QCOMPARE(done.first().elapsed_sec, 420);
         QVERIFY(ExamSetting::fromMap(done.first().examSetting()).value().timeRanOut);
         QVERIFY(await(DbHelper::instance().queryPausedExamsHistory())->isEmpty());
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    }
+
+    // A paused attempt with under a second of its limit left ends as soon as it is opened, and
+    // the report says the time ran out.
+    void resumedWithNoTimeLeft()
+    {
+        addRealExam(QStringLiteral("END"), 3);
+        const ExamHistory paused = addAttempt(QStringLiteral("END"), true, 3, 0, 3, true);
+        QCOMPARE(execRawSql(Global::databasePath(),
+                            QStringLiteral("UPDATE exam_history SET elapsed_sec = 299, exam_setting = '{\"isRandom\":false,"
+                                           "\"rangeIndexStart\":1,\"rangeIndexEnd\":3,\"isShowanswer\":false,"
+                                           "\"timeLimitSec\":300,\"timeLeftMs\":400}' WHERE id = %1")
+                                .arg(*paused.id)),
+                 QString());
+        RouteUtils::instance()->pushHomepage();
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 1);
+        clickNamed(QStringLiteral("examPausedWidgetOpen0"));
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        QCOMPARE(text(QStringLiteral("reportNote")), QStringLiteral("Time ran out"));
+        QCOMPARE(text(QStringLiteral("reportTakes")), QStringLiteral("00:05:00"));
+        const auto done = await(DbHelper::instance().queryDoneExamsHistory()).value();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().id, paused.id);
+        QCOMPARE(done.first().elapsed_sec, 300);
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 };
