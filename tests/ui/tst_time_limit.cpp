@@ -208,7 +208,14 @@ private Q_SLOTS:
         QVERIFY(!shown(QStringLiteral("timeNotice")));
         key(Qt::Key_A);
 
-        *now += 120000;
+        // Assistive tools read the clock in whole minutes (a name that changed every second
+        // would be read out every second); no notice yet.
+        *now += 119000;
+        QTRY_COMPARE(text(QStringLiteral("testClock")), QStringLiteral("05:01"));
+        QCOMPARE(accessibleName(find(QStringLiteral("testClock"))), QStringLiteral("Time left: 6 min"));
+        QVERIFY(!shown(QStringLiteral("timeNotice")));
+
+        *now += 1000;
         QTRY_VERIFY(shown(QStringLiteral("timeNotice")));
         QCOMPARE(text(QStringLiteral("timeNoticeText")), QStringLiteral("5 minutes left"));
         QCOMPARE(accessibleRole(find(QStringLiteral("timeNotice"))), QAccessible::AlertMessage);
