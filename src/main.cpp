@@ -6,6 +6,7 @@
 #include "ui/shell/ContentGuard.h"
 #include "ui/shell/Screens.h"
 
+#include <ctime>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
@@ -167,10 +168,14 @@ int main(int argc, char *argv[])
     engine.load(Screens::windowUrl());
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     // VELMORA_EXIT_AT_FIRST_FRAME=1 (the start-up benchmark) ends the program once its window
-    // has drawn its first frame, saying how much memory it took at most.
+    // has drawn its first frame, saying how much memory it took at most and when that was
+    // (CLOCK_MONOTONIC, so that the caller can tell the time from its own start of the process).
     if (qEnvironmentVariableIntValue("VELMORA_EXIT_AT_FIRST_FRAME") == 1 && window)
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, []() {
-            std::printf("first-frame peak-kb=%lld\n", static_cast<long long>(peakResidentKb()));
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame peak-kb=%lld at-ns=%lld\n", static_cast<long long>(peakResidentKb()),
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         }, Qt::QueuedConnection);
