@@ -1,4 +1,5 @@
 #include "ui/exam/TestMainPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "session/InitExam.h"
@@ -70,7 +71,7 @@ void TestMainPageState::leaveReview()
 
 void TestMainPageState::suspendExam()
 {
-    m_run->suspend().then(this, [this](Status saved) {
+    whenDone(m_run->suspend(), this, [this](Status saved) {
         if (!saved) {
             saveFailed(saved, Pending::Suspend); // the test stays as it was
             return;
@@ -101,7 +102,7 @@ void TestMainPageState::discardAttempt()
 
 void TestMainPageState::endExam()
 {
-    m_run->submit().then(this, [this](Status saved) {
+    whenDone(m_run->submit(), this, [this](Status saved) {
         if (saved)
             leaveForReport();
         else
@@ -115,7 +116,7 @@ void TestMainPageState::timeUp()
         return;
     Q_EMIT timeRanOut();
     // The run refuses any other save meanwhile, so a "Submit" pressed now changes nothing.
-    m_run->submitAtZero().then(this, [this](Status saved) {
+    whenDone(m_run->submitAtZero(), this, [this](Status saved) {
         if (saved)
             leaveForReport();
         else
@@ -277,7 +278,7 @@ bool TestMainPageState::allowClose()
     if (!m_run->needsSuspendOnClose() || m_leaving)
         return true;
     if (!m_run->saving()) {
-        m_run->suspend().then(this, [this](Status saved) {
+        whenDone(m_run->suspend(), this, [this](Status saved) {
             if (!saved) {
                 saveFailed(saved, Pending::Close); // the test stays open
                 return;
