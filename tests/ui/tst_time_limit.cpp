@@ -12,6 +12,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "session/InitExam.h"
 #include "store/ExamSetting.h"
 #include "text/S.h"
+#include "ui/exam/ReportPdf.h"
 #include "ui/shell/RouteUtils.h"
 #include "ui/shell/Toast.h"
 
@@ -273,6 +274,8 @@ private Q_SLOTS:
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.first().id, paused.id);
         QCOMPARE(done.first().elapsed_sec, 300);
+        // The report as a document, as a finished attempt of the history makes it, says so too.
+        QCOMPARE(ReportPdf::contentOf(done.first(), {}).note, QStringLiteral("Time ran out"));
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 };
