@@ -1,4 +1,5 @@
 #include "session/AttemptFlow.h"
+#include "app/WhenDone.h"
 #include "app/Global.h"
 #include "app/Logging.h"
 #include "exam/QuestionKey.h"
@@ -50,6 +51,7 @@ bool AttemptFlow::begin(Exam exam, const Plan &plan)
     setting.isShowanswerAfterEach = plan.afterEach && !plan.answersShown;
     setting.rangeIndexStart = first;
     setting.rangeIndexEnd = last;
+    setting.timeLimitSec = std::clamp<qint64>(plan.timeLimitSec, 0, ExamSetting::kMaxTimeLimitSec);
     UlkSetting::AnswerIsShowAnswer = plan.answersShown;
     exam.questions = ExamHandle::initExam(*exam.questions, plan.random, last, first);
     m_attempt.start(exam, setting);
@@ -73,7 +75,7 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
         return QtFuture::makeReadyFuture(Status::failure(QStringLiteral("no question asked for"), NothingToTake));
     InitExam *attempt = &m_attempt;
     // The row, then its exam: each step on the attempt's thread, the decoding off it.
-    auto row = DbHelper::instance().queryExam(uniqueCode).then(attempt, [attempt, uniqueCode](Result<std::optional<ExamList>> found) {
+    auto row = whenDone(DbHelper::instance().queryExam(uniqueCode), attempt, [attempt, uniqueCode](Result<std::optional<ExamList>> found) {
         if (!found)
             return QtFuture::makeReadyFuture(Result<Exam>::failure(found.error(), found.code()));
         if (!found.value())
@@ -86,7 +88,7 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
     });
     // The questions asked for are picked off the UI thread: a practice of thousands of due
     // questions copies them, and the rest of the decoded exam is freed there too.
-    auto picked = row.unwrap().then(QtFuture::Launch::Async, [keys = subset.keys](Result<Exam> exam) {
+    auto picked = whenDoneOff(unwrapped(row, attempt), [keys = subset.keys](Result<Exam> exam) {
         if (!exam)
             return exam;
         Exam chosen = std::move(exam).value();
@@ -100,14 +102,14 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
             chosen.questions = std::move(kept); // else the exam's own list, shared, is the subset
         return Result<Exam>(std::move(chosen));
     });
-    return picked.then(attempt, [attempt, subset](Result<Exam> exam) {
+    return whenDone(picked, attempt, [attempt, subset](Result<Exam> exam) {
         if (!exam)
             return Status::failure(exam.error(), exam.code() == ExamGone ? ExamGone : exam.code());
         Exam chosen = std::move(exam).value();
         if (chosen.questionCount() < 1)
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
         const qint64 count = chosen.questionCount();
-        if (!AttemptFlow(*attempt).begin(std::move(chosen), {1, count, subset.random, subset.answersShown, subset.afterEach}))
+        if (!AttemptFlow(*attempt).begin(std::move(chosen), {1, count, subset.random, subset.answersShown, 0, subset.afterEach}))
             return Status::failure(QStringLiteral("none of the questions is in the exam"), NothingToTake);
         attempt->examHistory.setKind(subset.kind);
         attempt->examHistory.origin_test_uniquecode = subset.origin;
@@ -127,7 +129,7 @@ QFuture<Status> AttemptFlow::open(const ExamHistory &stored)
     InitExam *attempt = &m_attempt;
     const ExamSetting examSetting = setting.value();
     const std::optional<qint64> id = stored.id;
-    return m_attempt.examHistory.full_exam().then(attempt, [attempt, examSetting, id](Result<Exam> exam) {
+    return whenDone(m_attempt.examHistory.full_exam(), attempt, [attempt, examSetting, id](Result<Exam> exam) {
         if (attempt->examHistory.id != id)
             return Status::failure(QStringLiteral("another attempt was opened"), Superseded);
         if (!exam) {
@@ -144,7 +146,7 @@ QFuture<Status> AttemptFlow::retake()
     // The attempt's own exam: after a resumed attempt the library row in InitExam may be another one.
     const QString code = m_attempt.examHistory.exam_uniquecode;
     InitExam *attempt = &m_attempt;
-    return DbHelper::instance().queryExam(code).then(attempt, [attempt, code](Result<std::optional<ExamList>> row) {
+    return whenDone(DbHelper::instance().queryExam(code), attempt, [attempt, code](Result<std::optional<ExamList>> row) {
         if (!row)
             return Status::failure(row.error(), row.code());
         if (!row.value())

@@ -47,6 +47,7 @@ public:
         qint64 last = 0;           ///< last question, included; 0 for the exam's last
         bool random = false;       ///< questions and their options shuffled
         bool answersShown = false; ///< answers shown throughout the attempt
+        qint64 timeLimitSec = 0;   ///< the time limit, 0 for none
         bool afterEach = false;    ///< each answer shown once the candidate moves on from it or asks
     };
     /// @brief "Start": the plan's range cut out of `exam` (the chosen exam), shuffled in random

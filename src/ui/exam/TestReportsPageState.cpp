@@ -1,4 +1,5 @@
 #include "ui/exam/TestReportsPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Logging.h"
 #include "session/AttemptFlow.h"
@@ -29,6 +30,7 @@ QString TestReportsPageState::correctText() const { return d->report.correctText
 QString TestReportsPageState::modeText() const { return d->report.modeText; }
 QString TestReportsPageState::dateText() const { return d->report.dateText; }
 QString TestReportsPageState::takesText() const { return d->report.takesText; }
+QString TestReportsPageState::note() const { return d->report.note; }
 
 void TestReportsPageState::details()
 {
@@ -42,7 +44,7 @@ void TestReportsPageState::retake()
         return;
     m_busy = true;
     Q_EMIT busyChanged();
-    AttemptFlow::app().retake().then(this, [this](Status chosen) {
+    whenDone(AttemptFlow::app().retake(), this, [this](Status chosen) {
         m_busy = false;
         Q_EMIT busyChanged();
         if (!chosen) {

@@ -1,5 +1,6 @@
 #include "ui/library/ExamListModel.h"
 
+#include "app/WhenDone.h"
 #include "store/DbHelper.h"
 #include "store/StoreNotices.h"
 #include "text/S.h"
@@ -81,7 +82,7 @@ int ExamListModel::dueCount(int row) const
 void ExamListModel::reloadDue()
 {
     const quint64 generation = ++m_dueGeneration;
-    DbHelper::instance().dueCounts().then(this, [this, generation](Result<QHash<QString, int>> counts) {
+    whenDone(DbHelper::instance().dueCounts(), this, [this, generation](Result<QHash<QString, int>> counts) {
         if (generation != m_dueGeneration)
             return;
         // A failed count shows none due: the row still works, only without its badge.

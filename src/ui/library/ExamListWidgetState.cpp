@@ -1,5 +1,6 @@
 #include "ui/library/ExamListWidgetState.h"
 
+#include "app/WhenDone.h"
 #include "app/Logging.h"
 #include "session/AttemptFlow.h"
 #include "store/DbHelper.h"
@@ -63,7 +64,7 @@ void ExamListWidgetState::practiseDue(int row, bool afterEach)
         return;
     m_starting = true;
     const QString code = m_model->record(row).exam_uniquecode;
-    auto begun = DbHelper::instance().dueQuestionKeys(code).then(this, [code, afterEach](Result<QStringList> keys) {
+    auto begun = whenDone(DbHelper::instance().dueQuestionKeys(code), this, [code, afterEach](Result<QStringList> keys) {
         if (!keys)
             return QtFuture::makeReadyFuture(Status::failure(keys.error(), keys.code()));
         AttemptFlow::Subset subset;
@@ -72,7 +73,7 @@ void ExamListWidgetState::practiseDue(int row, bool afterEach)
         subset.afterEach = afterEach;
         return AttemptFlow::app().beginSubset(code, subset);
     });
-    m_lastPractice = begun.unwrap().then(this, [this](Status started) {
+    m_lastPractice = whenDone(unwrapped(begun, this), this, [this](Status started) {
         m_starting = false;
         if (!started) {
             qCInfo(lcUi).noquote() << "No practice:" << started.error();

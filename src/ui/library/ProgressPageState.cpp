@@ -1,5 +1,6 @@
 #include "ui/library/ProgressPageState.h"
 
+#include "app/WhenDone.h"
 #include "app/Logging.h"
 #include "session/AttemptFlow.h"
 #include "session/PassRule.h"
@@ -78,7 +79,7 @@ void ProgressPageState::reload()
     const quint64 generation = ++m_generation;
     m_loading = true;
     Q_EMIT loaded();
-    m_lastRead = DbHelper::instance().examProgress(m_uniquecode, &passes).then(this, [this, generation](Result<ExamProgress> read) {
+    m_lastRead = whenDone(DbHelper::instance().examProgress(m_uniquecode, &passes), this, [this, generation](Result<ExamProgress> read) {
         if (generation != m_generation)
             return;
         m_loading = false;
@@ -173,7 +174,7 @@ void ProgressPageState::practiseMissed(int index)
     AttemptFlow::Subset subset;
     subset.kind = ExamHistory::AttemptKind::PracticeOne;
     subset.keys = {m_progress.mostMissed.at(index).key};
-    m_lastPractice = AttemptFlow::app().beginSubset(m_uniquecode, subset).then(this, [this](Status started) {
+    m_lastPractice = whenDone(AttemptFlow::app().beginSubset(m_uniquecode, subset), this, [this](Status started) {
         m_starting = false;
         if (!started) {
             qCInfo(lcUi).noquote() << "No practice:" << started.error();
