@@ -202,6 +202,8 @@ private Q_SLOTS:
         useProfile(m_profile->path());
         S::load(QStringLiteral("en"));
         Toast::instance()->reset();
+        if (QLatin1String(QTest::currentTestFunction()) == QLatin1String("chartPaths"))
+            return; // a model alone, no window
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_window = showAppWindow(*m_engine, QSize(800, 700));
         QVERIFY(m_window);
@@ -321,8 +323,12 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("figureValue_passes")), QStringLiteral("1"));
         QCOMPARE(text(QStringLiteral("figureValue_timePerQuestion")), QStringLiteral("00:00:10"));
 
-        QCOMPARE(accessibleName(find(QStringLiteral("missedRow0"))), QStringLiteral("Question 1, Missed 3 of 3 times"));
-        QCOMPARE(accessibleName(find(QStringLiteral("missedRow1"))), QStringLiteral("Question 5, Missed 1 of 2 times"));
+        // Named by number first, then by the start of their text once the exam is read.
+        const auto missed = [this](int row) { return accessibleName(find(QStringLiteral("missedRow%1").arg(row))); };
+        QTRY_VERIFY2(missed(0).startsWith(QStringLiteral("Question 1: Question 1: Ein Router leitet Pakete")), qPrintable(missed(0)));
+        QVERIFY2(missed(0).endsWith(QStringLiteral("…, Missed 3 of 3 times")), qPrintable(missed(0)));
+        QTRY_VERIFY2(missed(1).startsWith(QStringLiteral("Question 5: Question 5: ")), qPrintable(missed(1)));
+        QVERIFY(missed(1).endsWith(QStringLiteral(", Missed 1 of 2 times")));
         QVERIFY(!find(QStringLiteral("missedRow2")));
         const QStringList boxes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
         for (int b = 1; b <= 5; ++b)

@@ -2,6 +2,8 @@
 
 #include "app/WhenDone.h"
 #include "app/Logging.h"
+#include "exam/QuestionKey.h"
+#include "exam/QuestionMarkup.h"
 #include "session/AttemptFlow.h"
 #include "session/PassRule.h"
 #include "store/DbHelper.h"
@@ -44,6 +46,7 @@ void ProgressPageState::setUniquecode(const QString &code)
     if (code == m_uniquecode)
         return;
     m_uniquecode = code;
+    m_questionTexts.clear();
     Q_EMIT uniquecodeChanged();
     reloadSoon();
 }
@@ -94,6 +97,7 @@ void ProgressPageState::reload()
         }
         m_scores->setScores(m_progress.scores);
         Q_EMIT loaded();
+        readQuestionTexts(generation);
     });
 }
 
@@ -111,12 +115,62 @@ QVariantList ProgressPageState::figures() const
                    any ? Common::ConstructTime(qint64(std::llround(p.secondsPerQuestion))) : QStringLiteral("–"))};
 }
 
-QString ProgressPageState::questionLabel(const QString &key, int place)
+QString ProgressPageState::questionLabel(const QString &key, int place, const QString &text)
 {
     if (key.startsWith(QLatin1String("id:")))
-        return S::progress_question(key.mid(3));
+        return text.isEmpty() ? S::progress_question(key.mid(3)) : S::progress_question(key.mid(3)) + QStringLiteral(": ") + text;
+    if (!text.isEmpty())
+        return text;
     // A question without a number: its place in this list, and the start of its key to tell it apart.
     return S::progress_question(QStringLiteral("#%1 (%2)").arg(place + 1).arg(key.mid(5, 6)));
+}
+
+QString ProgressPageState::textStart(const QString &ask)
+{
+    for (const QString &line : QuestionMarkup::lines(ask.left(QuestionMarkup::kTextStep))) {
+        if (QuestionMarkup::isImageLine(line))
+            continue;
+        const QString words = line.simplified();
+        if (words.isEmpty())
+            continue;
+        return words.size() > kTextShown ? words.left(kTextShown - 1) + QChar(0x2026) : words;
+    }
+    return {};
+}
+
+void ProgressPageState::readQuestionTexts(quint64 generation)
+{
+    QSet<QString> keys;
+    for (const ExamProgress::Missed &m : std::as_const(m_progress.mostMissed))
+        keys.insert(m.key);
+    if (keys.isEmpty())
+        return;
+    // The library's exam, decoded off the UI thread; only the few texts listed come back.
+    auto exam = whenDone(DbHelper::instance().queryExam(m_uniquecode), this, [](Result<std::optional<ExamList>> found) {
+        if (!found || !found.value())
+            return QtFuture::makeReadyFuture(Result<Exam>::failure(QStringLiteral("the exam is gone")));
+        ExamHistory h;
+        h.full_exam_str = found.value()->full_exam;
+        if (h.full_exam_str.isNull())
+            h.full_exam_ref = found.value()->full_exam_ref;
+        return h.full_exam();
+    });
+    auto texts = whenDoneOff(unwrapped(exam, this), [keys](Result<Exam> decoded) {
+        QHash<QString, QString> out;
+        if (decoded && decoded.value().questions)
+            for (const Questions &q : std::as_const(*decoded.value().questions)) {
+                const QString key = QuestionKey::of(q);
+                if (keys.contains(key) && !out.contains(key))
+                    out.insert(key, textStart(q.ask));
+            }
+        return out;
+    });
+    whenDone(texts, this, [this, generation](const QHash<QString, QString> &found) {
+        if (generation != m_generation || found.isEmpty())
+            return;
+        m_questionTexts = found;
+        Q_EMIT loaded();
+    });
 }
 
 QVariantList ProgressPageState::mostMissed() const
@@ -125,7 +179,7 @@ QVariantList ProgressPageState::mostMissed() const
     for (qsizetype i = 0; i < m_progress.mostMissed.size(); ++i) {
         const ExamProgress::Missed &m = m_progress.mostMissed.at(i);
         rows.append(QVariantMap{{QStringLiteral("key"), m.key},
-                                {QStringLiteral("label"), questionLabel(m.key, int(i))},
+                                {QStringLiteral("label"), questionLabel(m.key, int(i), m_questionTexts.value(m.key))},
                                 {QStringLiteral("missed"),
                                  S::progress_missed_times(QString::number(m.timesWrong), QString::number(m.timesSeen))}});
     }

@@ -6,6 +6,7 @@
 #include "ui/shell/BasePage.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QVariantList>
 
 /// @brief The progress screen of one exam: its finished attempts' figures, the scores over time
@@ -65,8 +66,13 @@ public:
     /// @brief The last practice asked for.
     QFuture<Status> lastPractice() const { return m_lastPractice; }
 
-    /// @brief The label of a question of the list by its key ("Question 12" for a numbered one).
-    static QString questionLabel(const QString &key, int place);
+    /// @brief The label of a question of the list by its key ("Question 12" for a numbered one)
+    /// and the start of its text, when known.
+    static QString questionLabel(const QString &key, int place, const QString &text = QString());
+    /// @brief The start of a question's text as the list shows it: its first line of text, in
+    /// plain words, at most kTextShown characters.
+    static QString textStart(const QString &ask);
+    static constexpr qsizetype kTextShown = 100;
 
 Q_SIGNALS:
     void uniquecodeChanged();
@@ -77,10 +83,14 @@ Q_SIGNALS:
 
 private:
     void reloadSoon();
+    /// @brief The texts of the most missed questions, read from the exam off the UI thread; the
+    /// list names its rows by them once they are there.
+    void readQuestionTexts(quint64 generation);
 
     QString m_uniquecode;
     QString m_examCode;
     ExamProgress m_progress;
+    QHash<QString, QString> m_questionTexts; ///< key to the start of the question's text
     ScoreListModel *m_scores;
     QString m_error;
     bool m_loading = false;
