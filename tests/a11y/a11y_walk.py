@@ -626,6 +626,13 @@ class Walk:
         code = ENV["A11Y_EXAM_CODE"]
         self.press_named("push button", code, "the row's menu button")
         self.audit("exam row menu (after an attempt)", [("menu item", T[k]) for k in ("quick_start", "progress")])
+        # Questions went wrong: some are due, and the menu offers their practice with its count.
+        self.press(self.wait("the practice of due questions", "menu item", contains=T["practise_due_questions"]))
+        self.audit("PractiseDueDialog", [("radio button", T["practise_after_each"]), ("radio button", T["practise_at_end"]),
+                                         ("push button", T["Cancel"]), ("push button", T["Start"])])
+        self.key("Escape")
+        self.wait_gone("the practice dialog", "radio button", T["practise_at_end"])
+        self.press_named("push button", code, "the row's menu button")
         self.press_named("menu item", T["progress"])
         self.audit("ProgressPage", [("push button", T["back"]), ("push button", T["progress_show_table"]),
                                     ("chart", None)])
