@@ -447,6 +447,54 @@ private Q_SLOTS:
         QVERIFY(c.pictures.isEmpty());
     }
 
+    // What a bank's pictures may cost grows with the bank: a few kilobytes cannot make the converter
+    // decode a picture of millions of pixels, nor work through one large picture over and over.
+    void pictureCostIsBoundedByTheBanksSize_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("padding"); // bytes of comment that make the bank larger
+        QTest::addColumn<QString>("converted"); // "all", "none" or "some"
+        QTest::newRow("huge picture, small bank") << 3000 << 1 << 0 << QStringLiteral("none");
+        QTest::newRow("huge picture, bank as large as it needs") << 3000 << 1 << 600'000 << QStringLiteral("all");
+        QTest::newRow("one large picture again and again") << 1500 << 20 << 0 << QStringLiteral("some");
+    }
+    void pictureCostIsBoundedByTheBanksSize()
+    {
+        QFETCH(int, side);
+        QFETCH(int, questions);
+        QFETCH(int, padding);
+        QFETCH(QString, converted);
+        QImage image(side, side, QImage::Format_Mono); // a few kilobytes as PNG
+        image.fill(1);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&b, "png"));
+        QVERIFY(png.size() < 16 * 1024);
+        QByteArray xml = "<quiz><!--" + QByteArray(padding, ' ') + "-->";
+        for (int i = 1; i <= questions; ++i)
+            xml += "<question type=\"ddimageortext\"><questiontext format=\"html\"><text>Drag " + QByteArray::number(i)
+                + "</text></questiontext><file name=\"bg.png\" encoding=\"base64\">" + png.toBase64()
+                + "</file><drag><no>1</no><text>A</text></drag><drop><no>1</no><choice>1</choice><xleft>5</xleft>"
+                  "<ytop>5</ytop></drop></question>";
+        xml += "</quiz>";
+        const BankConversion c = BankConverter::convert(xml, QStringLiteral("b.xml"));
+        QVERIFY2(c.ok(), qPrintable(c.failure.text()));
+        if (converted == u"all") {
+            QCOMPARE(c.converted, questions);
+            QCOMPARE(noteCodes(c), QStringList());
+            return;
+        }
+        if (converted == u"none")
+            QCOMPARE(c.converted, 0);
+        else
+            QVERIFY2(c.converted > 0 && c.converted < questions, qPrintable(QString::number(c.converted)));
+        QCOMPARE(c.skipped, questions - c.converted);
+        for (const QString &n : noteCodes(c))
+            QVERIFY2(n.endsWith(u"picture skipped"), qPrintable(n));
+    }
+
     // The picture questions as the test screen draws them: labels and targets every other entry,
     // targets as large as their labels, shapes as bounding rectangles, and judged right when
     // answered right, wrong otherwise. The bank goes through the import, so the presenters find
