@@ -122,8 +122,8 @@ struct Payloads
 Payloads liftPayloads(const QByteArray &bytes)
 {
     Payloads out;
+    QList<qsizetype> lines; // the line breaks in each payload
     const QByteArrayView all(bytes);
-    qsizetype copied = 0;
     qsizetype i = 0;
     auto skipTo = [&](QByteArrayView end, qsizetype from) {
         const qsizetype at = all.indexOf(end, from);
@@ -175,16 +175,27 @@ Payloads liftPayloads(const QByteArray &bytes)
             i = end + 7;
             continue;
         }
-        out.skeleton.append(all.sliced(copied, start - copied));
-        out.skeleton.append(kReference);
-        out.skeleton.append(QByteArray::number(out.base64.size()));
-        out.skeleton.append(QByteArray(newlinesIn(content), '\n'));
         out.base64.append(content);
-        copied = end;
+        lines.append(newlinesIn(content));
         i = end + 7;
     }
     if (out.base64.isEmpty())
         return out;
+    // The skeleton written once into its final size.
+    qsizetype size = all.size();
+    for (qsizetype k = 0; k < out.base64.size(); ++k)
+        size += qsizetype(sizeof kReference) - 1 + 10 + lines[k] - out.base64[k].size();
+    out.skeleton.reserve(size);
+    qsizetype copied = 0;
+    for (qsizetype k = 0; k < out.base64.size(); ++k) {
+        const QByteArrayView content = out.base64[k];
+        const qsizetype start = content.data() - all.data();
+        out.skeleton.append(all.sliced(copied, start - copied));
+        out.skeleton.append(kReference);
+        out.skeleton.append(QByteArray::number(k));
+        out.skeleton.append(lines[k], '\n');
+        copied = start + content.size();
+    }
     out.skeleton.append(all.sliced(copied));
     return out;
 }
