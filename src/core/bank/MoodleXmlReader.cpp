@@ -113,10 +113,20 @@ qsizetype newlinesIn(QByteArrayView text)
 // count right. CDATA sections and comments are passed over as they are.
 constexpr char kReference[] = "@@payload@@";
 
+// A Base64 payload at its bound (a picture at its bound, and a little white space).
+constexpr qsizetype kMaxPayloadChars = BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024;
+
+struct Payload
+{
+    QByteArrayView base64; // in the original bytes
+    QByteArray bytes; // decoded where it lay
+    bool taken = false; // false: over the bound
+};
+
 struct Payloads
 {
     QByteArray skeleton;
-    QList<QByteArrayView> base64; // views into the original bytes
+    QList<Payload> payloads;
 };
 
 Payloads liftPayloads(const QByteArray &bytes)
@@ -170,25 +180,36 @@ Payloads liftPayloads(const QByteArray &bytes)
             continue;
         }
         const QByteArrayView content = all.sliced(start, end - start);
-        // Entities inside are left to the reader; anything else that is no Base64 fails to decode.
-        if (content.size() < 256 || content.contains('&')) {
-            i = end + 7;
-            continue;
-        }
-        out.base64.append(content);
-        lines.append(newlinesIn(content));
         i = end + 7;
+        if (content.size() < 256)
+            continue;
+        // Decoded here, once, into the picture's own buffer: most are Base64 on one line, with
+        // line breaks at most around it.
+        Payload p {content, {}, content.size() <= kMaxPayloadChars};
+        const QByteArrayView core = content.trimmed();
+        if (p.taken && decodeBase64(core, p.bytes)) {
+            lines.append(newlinesIn(content.first(core.data() - content.data()))
+                         + newlinesIn(content.sliced(core.data() + core.size() - content.data())));
+        } else if (content.contains('&')) {
+            continue; // entities inside are left to the reader
+        } else {
+            // Wrapped in lines; anything else that is no Base64 fails to decode.
+            if (p.taken)
+                p.bytes = fromBase64(core);
+            lines.append(newlinesIn(content));
+        }
+        out.payloads.append(std::move(p));
     }
-    if (out.base64.isEmpty())
+    if (out.payloads.isEmpty())
         return out;
     // The skeleton written once into its final size.
     qsizetype size = all.size();
-    for (qsizetype k = 0; k < out.base64.size(); ++k)
-        size += qsizetype(sizeof kReference) - 1 + 10 + lines[k] - out.base64[k].size();
+    for (qsizetype k = 0; k < out.payloads.size(); ++k)
+        size += qsizetype(sizeof kReference) - 1 + 10 + lines[k] - out.payloads[k].base64.size();
     out.skeleton.reserve(size);
     qsizetype copied = 0;
-    for (qsizetype k = 0; k < out.base64.size(); ++k) {
-        const QByteArrayView content = out.base64[k];
+    for (qsizetype k = 0; k < out.payloads.size(); ++k) {
+        const QByteArrayView content = out.payloads[k].base64;
         const qsizetype start = content.data() - all.data();
         out.skeleton.append(all.sliced(copied, start - copied));
         out.skeleton.append(kReference);
@@ -207,19 +228,15 @@ void readFile(QXmlStreamReader &r, QHash<QString, QByteArray> &files)
 {
     const QString name = r.attributes().value(QLatin1String("name")).toString().left(200);
     const QString encoding = r.attributes().value(QLatin1String("encoding")).toString();
-    // Base64 of a picture at its bound, and a little white space.
-    const QString data = BankXml::elementText(r, BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024);
+    const QString data = BankXml::elementText(r, kMaxPayloadChars);
     if (!encoding.isEmpty() && encoding != u"base64")
         return;
     const QString trimmed = data.trimmed();
     if (trimmed.startsWith(QLatin1String(kReference)) && t_payloads) {
         bool ok = false;
         const qsizetype at = trimmed.mid(qsizetype(sizeof kReference) - 1).toLongLong(&ok);
-        if (ok && at >= 0 && at < t_payloads->base64.size()) {
-            const QByteArrayView b64 = t_payloads->base64[at];
-            if (b64.size() <= BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024)
-                files.insert(name, fromBase64(b64));
-        }
+        if (ok && at >= 0 && at < t_payloads->payloads.size() && t_payloads->payloads[at].taken)
+            files.insert(name, t_payloads->payloads[at].bytes);
         return;
     }
     files.insert(name, fromBase64(data.toLatin1()));
@@ -507,7 +524,7 @@ BankFailure readMoodleXml(const QByteArray &bytes, const QString &file, BankBuil
     {
         ~Reset() { t_payloads = nullptr; }
     } reset;
-    BankXml::Document document(payloads.base64.isEmpty() ? bytes : payloads.skeleton);
+    BankXml::Document document(payloads.payloads.isEmpty() ? bytes : payloads.skeleton);
     QXmlStreamReader &r = document.reader();
     bool quiz = false;
     while (BankXml::nextStart(r)) {
