@@ -294,17 +294,25 @@ private Q_SLOTS:
     void pictureBase64OnOneLineOrWrapped_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("one line") << 0;
-        QTest::newRow("wrapped at 76") << 76;
+        QTest::addColumn<QString>("markup"); // how the Base64 is written into the element
+        QTest::newRow("one line") << 0 << QString();
+        QTest::newRow("wrapped at 76") << 76 << QString();
+        QTest::newRow("in a CDATA section") << 0 << QStringLiteral("cdata");
+        QTest::newRow("with a character reference") << 0 << QStringLiteral("reference");
     }
     void pictureBase64OnOneLineOrWrapped()
     {
         QFETCH(int, width);
+        QFETCH(QString, markup);
         const QByteArray png = pngOf(300, 200);
         QByteArray b64 = png.toBase64();
         if (width > 0)
             for (qsizetype at = width; at < b64.size(); at += width + 2)
                 b64.insert(at, "\r\n");
+        if (markup == u"cdata")
+            b64 = "<![CDATA[" + b64 + "]]>";
+        else if (markup == u"reference")
+            b64 = "&#" + QByteArray::number(int(b64[0])) + ";" + b64.mid(1);
         const QByteArray xml = "<quiz><question type=\"truefalse\"><questiontext format=\"html\"><text><![CDATA[<p>See "
                                "<img src=\"@@PLUGINFILE@@/p.png\"></p>]]></text><file name=\"p.png\" encoding=\"base64\">\n"
                                + b64 + "\n</file></questiontext><answer fraction=\"100\"><text>true</text></answer>"
@@ -376,6 +384,21 @@ private Q_SLOTS:
             many << qMakePair(QStringLiteral("e%1").arg(i), QByteArray());
         QTest::newRow("entry count") << QStringLiteral("p.zip") << package(many) << int(BankFailure::TooLarge)
                                      << QStringLiteral("p.zip") << qint64(0);
+        {
+            // The pictures' Base64 is read apart from the rest: the line is still the file's.
+            const QByteArray b64 = pngOf(300, 200).toBase64();
+            QByteArray wrapped = b64;
+            for (qsizetype at = 76; at < wrapped.size(); at += 77)
+                wrapped.insert(at, '\n');
+            QByteArray xml = "<quiz>\n<question type=\"truefalse\"><questiontext><text>a</text>"
+                             "<file name=\"p.png\" encoding=\"base64\">\n"
+                + b64 + "\n\n</file><file name=\"q.png\" encoding=\"base64\">\n" + wrapped
+                + "\n</file></questiontext>\n";
+            const qint64 broken = xml.count('\n') + 1;
+            xml += "<answer></question></quiz>\n";
+            QTest::newRow("xml broken after pictures")
+                << QStringLiteral("b.xml") << xml << int(BankFailure::Malformed) << QStringLiteral("b.xml") << broken;
+        }
         QTest::newRow("unknown") << QStringLiteral("x.txt") << QByteArray("just some text\n")
                                  << int(BankFailure::UnknownFormat) << QStringLiteral("x.txt") << qint64(0);
     }
