@@ -4,6 +4,7 @@
 #include "bank/BankXml.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QHash>
 #include <QUrl>
 
@@ -58,7 +59,16 @@ bool decodeBase64(QByteArrayView in, QByteArray &out)
     const uchar *s = reinterpret_cast<const uchar *>(in.data());
     uchar *d = reinterpret_cast<uchar *>(out.data());
     quint32 bad = 0;
-    for (qsizetype g = 0; g < groups; ++g, s += 4, d += 3) {
+    qsizetype g = 0;
+    // Two groups at a time into one 8-byte store, while the buffer has room for its last two bytes.
+    for (; g + 3 <= groups; g += 2, s += 8, d += 6) {
+        const quint32 a = t[0][s[0]] | t[1][s[1]] | t[2][s[2]] | t[3][s[3]];
+        const quint32 b = t[0][s[4]] | t[1][s[5]] | t[2][s[6]] | t[3][s[7]];
+        bad |= a | b;
+        const quint64 v = qToBigEndian((quint64(a) << 40) | (quint64(b) << 16));
+        std::memcpy(d, &v, 8);
+    }
+    for (; g < groups; ++g, s += 4, d += 3) {
         const quint32 w = t[0][s[0]] | t[1][s[1]] | t[2][s[2]] | t[3][s[3]];
         bad |= w;
         d[0] = uchar(w >> 16);
