@@ -448,6 +448,12 @@ private Q_SLOTS:
             {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
              {QStringLiteral("i.xml"), hotspotItem("p.png")},
              {QStringLiteral("p.png"), bomb}});
+        QByteArray lying = pngOf(20, 20);
+        lying.insert(lying.size() - 12, QByteArray("\x50\x00\x00\x00tEXtComment\0x", 15)); // 1.3 GB claimed
+        QTest::newRow("png chunk past its end") << package(
+            {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
+             {QStringLiteral("i.xml"), hotspotItem("p.png")},
+             {QStringLiteral("p.png"), lying}});
         QTest::newRow("svg reaching out") << QByteArray(); // the fixture
         QTest::newRow("item in a nested archive") << QByteArray("bad-nested.zip");
     }

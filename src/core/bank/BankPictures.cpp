@@ -53,12 +53,31 @@ quint32 bigEndian(const QByteArray &b, qsizetype at, int bytes)
 // The format and size from the header of the three formats kept as they are, without a decoder
 // (most pictures of a bank are these; a reader per picture costs more than the rest of it).
 // Anything else, or a header that does not parse, goes to QImageReader.
+// Whether every chunk of a PNG lies inside the file, up to its end chunk: a chunk that claims
+// more bytes than the file has would make a decoder reserve what it claims.
+bool pngChunksFit(const QByteArray &b)
+{
+    qsizetype i = 8;
+    while (i + 12 <= b.size()) {
+        const qint64 length = bigEndian(b, i, 4);
+        if (length > b.size() - i - 12)
+            return false;
+        const bool end = b.mid(i + 4, 4) == "IEND";
+        i += 12 + length;
+        if (end)
+            return true;
+    }
+    return false;
+}
+
 bool quickHeader(const QByteArray &b, QByteArray &format, QSize &size)
 {
     if (b.size() >= 24 && b.startsWith("\x89PNG\r\n\x1a\n") && b.mid(12, 4) == "IHDR") {
         format = "png";
         size = QSize(int(bigEndian(b, 16, 4)), int(bigEndian(b, 20, 4)));
-        return size.width() > 0 && size.height() > 0;
+        if (!pngChunksFit(b))
+            size = QSize(); // damaged: not taken
+        return true;
     }
     if (b.size() >= 10 && (b.startsWith("GIF87a") || b.startsWith("GIF89a"))) {
         format = "gif";
