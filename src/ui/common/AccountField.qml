@@ -31,7 +31,7 @@ ColumnLayout {
     Label {
         text: field.label
         leftPadding: 34
-        font.pixelSize: 13
+        font.pixelSize: Math.round(13 * TextScale.factor)
         color: input.activeFocus ? UlkColors.primarySwatch : UlkColors.textSecondary
     }
 
@@ -56,10 +56,10 @@ ColumnLayout {
                 anchors.fill: parent
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 color: UlkColors.text
                 selectionColor: UlkColors.primarySwatch
-                selectedTextColor: "white"
+                selectedTextColor: UlkColors.onSwatch
                 echoMode: field.password ? TextInput.Password : TextInput.Normal
                 inputMethodHints: field.inputMethodHints | (field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
                 selectByMouse: true
@@ -93,8 +93,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: field.error.length > 0
         text: field.error
-        color: Material.color(Material.Red)
-        font.pixelSize: 12
+        color: UlkColors.errorText
+        font.pixelSize: Math.round(12 * TextScale.factor)
         wrapMode: Text.Wrap
         maximumLineCount: field.errorLines
         elide: Text.ElideRight

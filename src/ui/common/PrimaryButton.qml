@@ -7,14 +7,14 @@ Button {
     id: button
     flat: true
     font.capitalization: Font.MixedCase
-    font.pixelSize: 16
+    font.pixelSize: Math.round(16 * TextScale.factor)
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     contentItem: Label {
         text: button.text
         font: button.font
-        color: "white"
+        color: UlkColors.onSwatch
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

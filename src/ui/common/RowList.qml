@@ -136,7 +136,7 @@ ListView {
             text: list.errorText.length > 0 ? list.errorText : list.emptyText
             textFormat: Text.PlainText
             color: list.errorText.length > 0 ? UlkColors.errorText : UlkColors.textSecondary
-            font.pixelSize: 15
+            font.pixelSize: Math.round(15 * TextScale.factor)
         }
     }
 

@@ -14,7 +14,7 @@ SwipeDelegate {
     property string iconName
     property string title
     property string badgeLabel
-    property color badgeTint: "black"
+    property color badgeTint: UlkColors.text
     property string subtitle
     property color subtitleColor: UlkColors.textHint
     property int subtitleSize: 14
@@ -41,7 +41,7 @@ SwipeDelegate {
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 4
-            color: row.selected ? UlkColors.focusBackground : "white"
+            color: row.selected ? UlkColors.focusBackground : UlkColors.surface
 
             FocusRing { shown: row.keyCurrent || row.visualFocus }
 
@@ -67,9 +67,9 @@ SwipeDelegate {
                             objectName: "rowTitle"
                             text: row.title
                             textFormat: Text.PlainText
-                            font.pixelSize: 16
+                            font.pixelSize: Math.round(16 * TextScale.factor)
                             font.weight: Font.Medium
-                            color: "black"
+                            color: UlkColors.text
                             elide: Text.ElideRight
                             // Takes its natural width, and gives way first when the row is narrow.
                             // Rounded up: the layout snaps widths down to whole pixels, which
@@ -84,7 +84,7 @@ SwipeDelegate {
                             text: row.badgeLabel
                             textFormat: Text.PlainText
                             color: row.badgeTint
-                            font.pixelSize: 14
+                            font.pixelSize: Math.round(14 * TextScale.factor)
                         }
                     }
                     Label {
@@ -92,7 +92,7 @@ SwipeDelegate {
                         text: row.subtitle
                         textFormat: Text.PlainText
                         color: row.subtitleColor
-                        font.pixelSize: row.subtitleSize
+                        font.pixelSize: Math.round(row.subtitleSize * TextScale.factor)
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
@@ -122,8 +122,8 @@ SwipeDelegate {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            Icon { name: "delete"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
+            Icon { name: "delete"; color: UlkColors.onPrimary; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: qsTrId("delete"); color: UlkColors.onPrimary; font.pixelSize: Math.round(16 * TextScale.factor) }
         }
         SwipeDelegate.onClicked: {
             row.swipe.close()

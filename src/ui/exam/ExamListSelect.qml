@@ -39,7 +39,7 @@ Popup {
 
     background: Rectangle {
         radius: 4
-        color: "white"
+        color: UlkColors.surface
         // A tap on the card that is not a row or a button closes it.
         TapHandler { onTapped: navigator.close() }
     }
@@ -58,9 +58,9 @@ Popup {
                 ToolButton {
                     objectName: "navigatorClose"
                     Accessible.name: qsTrId("Cancel")
-                    contentItem: ExamIcon { role: "back"; color: "white" }
+                    contentItem: ExamIcon { role: "back"; color: UlkColors.onSwatch }
                     onClicked: navigator.close()
-                    FocusRing { shown: parent.visualFocus; ringColor: "white" }
+                    FocusRing { shown: parent.visualFocus; ringColor: UlkColors.onSwatch }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -68,8 +68,8 @@ Popup {
                     Label {
                         Layout.fillWidth: true
                         text: qsTrId("all_questions")
-                        color: "white"
-                        font.pixelSize: 14
+                        color: UlkColors.onSwatch
+                        font.pixelSize: Math.round(14 * TextScale.factor)
                         elide: Text.ElideRight
                     }
                     Label {
@@ -77,8 +77,8 @@ Popup {
                         Layout.fillWidth: true
                         text: navigator.title
                         textFormat: Text.PlainText
-                        color: "white"
-                        font.pixelSize: 17
+                        color: UlkColors.onSwatch
+                        font.pixelSize: Math.round(17 * TextScale.factor)
                         font.bold: true
                         elide: Text.ElideRight
                     }
@@ -159,7 +159,7 @@ Popup {
                         Layout.leftMargin: 16
                         Layout.preferredWidth: 80
                         text: rowItem.number
-                        font.pixelSize: 15
+                        font.pixelSize: Math.round(15 * TextScale.factor)
                     }
                     // Answered or not, for every type (a picture question's answer text stays "-").
                     ExamIcon {
@@ -173,7 +173,7 @@ Popup {
                         Layout.fillWidth: true
                         text: rowItem.answerText
                         textFormat: Text.PlainText
-                        font.pixelSize: 15
+                        font.pixelSize: Math.round(15 * TextScale.factor)
                         elide: Text.ElideRight
                     }
                     ExamIcon {

@@ -78,7 +78,7 @@ ColumnLayout {
         padding: 12
         text: qsTrId("picture_unanswerable")
         wrapMode: Text.Wrap
-        font.pixelSize: 15
+        font.pixelSize: Math.round(15 * TextScale.factor)
         color: UlkColors.noticeText
         background: Rectangle { color: UlkColors.noticeBackground; radius: 6 }
     }

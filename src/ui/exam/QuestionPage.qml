@@ -62,7 +62,7 @@ Item {
                 Layout.fillWidth: true
                 text: pageModel.headerText
                 font.bold: true
-                font.pixelSize: 17
+                font.pixelSize: Math.round(17 * TextScale.factor)
                 elide: Text.ElideRight
             }
             ToolButton {

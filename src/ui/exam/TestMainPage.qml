@@ -69,7 +69,7 @@ Page {
     }
 
     header: ToolBar {
-        Material.foreground: "white"
+        Material.foreground: UlkColors.onPrimary
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -77,27 +77,27 @@ Page {
                 objectName: "testEnd"
                 text: qsTrId("End")
                 font.capitalization: Font.MixedCase
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 Accessible.name: text
                 onClicked: state.end()
-                FocusRing { shown: parent.visualFocus; ringColor: "white" }
+                FocusRing { shown: parent.visualFocus; ringColor: UlkColors.onPrimary }
             }
             Label {
                 objectName: "testClock"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: page.run.clockText
-                color: "white"
-                font.pixelSize: 20
+                color: UlkColors.onPrimary
+                font.pixelSize: Math.round(20 * TextScale.factor)
             }
             ToolButton {
                 objectName: "testNavigatorButton"
                 Accessible.name: qsTrId("all_questions")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("all_questions") + " (Ctrl+L)"
-                contentItem: ExamIcon { role: "list"; color: "white" }
+                contentItem: ExamIcon { role: "list"; color: UlkColors.onPrimary }
                 onClicked: navigator.open()
-                FocusRing { shown: parent.visualFocus; ringColor: "white" }
+                FocusRing { shown: parent.visualFocus; ringColor: UlkColors.onPrimary }
             }
         }
     }
@@ -111,7 +111,7 @@ Page {
 
     footer: Rectangle {
         implicitHeight: 60
-        color: "white"
+        color: UlkColors.background
         Rectangle {
             width: parent.width
             height: 1
@@ -164,7 +164,7 @@ Page {
                 Layout.preferredWidth: 1
                 horizontalAlignment: Text.AlignHCenter
                 text: page.run.progressText
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
             }
             // NextBtn: "Next", or at the last question "Submit" (a review: "Exit").
             Item {
@@ -197,7 +197,7 @@ Page {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: nextBtn.text
                                 font: nextBtn.font
-                                color: nextBtn.last ? "white" : Material.foreground
+                                color: nextBtn.last ? UlkColors.onSwatch : Material.foreground
                             }
                             ExamIcon {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -243,7 +243,7 @@ Page {
             Layout.fillWidth: true
             flat: true
             font.capitalization: Font.MixedCase
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * TextScale.factor)
             Accessible.name: text
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
@@ -307,7 +307,7 @@ Page {
             text: confirmation.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * TextScale.factor)
         }
 
         footer: DialogButtonBox {

@@ -26,8 +26,8 @@ Dialog {
         text: dialog.message
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 16
-        color: "black"
+        font.pixelSize: Math.round(16 * TextScale.factor)
+        color: UlkColors.text
     }
 
     footer: Item {

@@ -65,7 +65,7 @@ Popup {
             width: parent.width * 0.86
             height: 186
             radius: 2
-            color: "white"
+            color: UlkColors.surface
 
             MouseArea {
                 objectName: "baseDialogCardArea"
@@ -87,8 +87,8 @@ Popup {
                     Layout.fillWidth: true
                     text: state.shownTitle
                     textFormat: Text.PlainText
-                    color: "black"
-                    font.pixelSize: 24
+                    color: UlkColors.text
+                    font.pixelSize: Math.round(24 * TextScale.factor)
                     font.weight: Font.Light
                     elide: Text.ElideRight
                 }
@@ -98,8 +98,8 @@ Popup {
                     Layout.fillHeight: true
                     text: state.shownContent
                     textFormat: Text.PlainText
-                    color: "black"
-                    font.pixelSize: 18
+                    color: UlkColors.text
+                    font.pixelSize: Math.round(18 * TextScale.factor)
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                 }
@@ -111,13 +111,13 @@ Popup {
                         objectName: "baseDialogCancel"
                         flat: true
                         text: qsTrId("Cancel")
-                        font.pixelSize: 18
+                        font.pixelSize: Math.round(18 * TextScale.factor)
                         font.capitalization: Font.MixedCase
                         Accessible.name: text
                         contentItem: Label {
                             text: cancelButton.text
                             font: cancelButton.font
-                            color: "black"
+                            color: UlkColors.text
                         }
                         onClicked: state._clickCancel()
                     }
@@ -126,7 +126,7 @@ Popup {
                         objectName: "baseDialogConfirm"
                         flat: true
                         text: qsTrId("comfirm")
-                        font.pixelSize: 18
+                        font.pixelSize: Math.round(18 * TextScale.factor)
                         font.capitalization: Font.MixedCase
                         Accessible.name: text
                         contentItem: Label {

@@ -65,7 +65,7 @@ Popup {
             Layout.fillWidth: true
             Layout.preferredHeight: column.implicitHeight
             radius: 10
-            color: "white"
+            color: UlkColors.surface
             Column {
                 id: column
                 width: parent.width
@@ -92,7 +92,7 @@ Popup {
                             text: entry.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 16
+                            font.pixelSize: Math.round(16 * TextScale.factor)
                             color: UlkColors.chooserAccent
                         }
                         onClicked: {
@@ -119,7 +119,7 @@ Popup {
             Keys.onBacktabPressed: sheet.moveFocus(choices.count, -1)
             background: Rectangle {
                 radius: 10
-                color: cancel.down ? UlkColors.pressedBackground : "white"
+                color: cancel.down ? UlkColors.pressedBackground : UlkColors.surface
                 border.width: cancel.visualFocus ? 2 : 0
                 border.color: UlkColors.chooserAccent
             }
@@ -127,7 +127,7 @@ Popup {
                 text: cancel.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 font.weight: Font.Medium
                 color: UlkColors.chooserAccent
             }

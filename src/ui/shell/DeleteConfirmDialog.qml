@@ -30,7 +30,7 @@ Dialog {
         text: dialog.content
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 16
+        font.pixelSize: Math.round(16 * TextScale.factor)
     }
 
     footer: DialogButtonBox {

@@ -61,7 +61,7 @@ Page {
                     text: modelData
                     Accessible.name: text
                     Accessible.description: inForce ? qsTrId("language_in_force") : ""
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     font.bold: inForce
                     font.capitalization: Font.MixedCase
                     Keys.onReturnPressed: clicked()
