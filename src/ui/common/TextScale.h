@@ -44,6 +44,8 @@ Q_SIGNALS:
     void factorChanged();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible: QML would then make an instance of its own instead of
+    // asking create() for the process's one.
+    explicit TextScale(QObject *parent) : QObject(parent) {}
     int m_percent = 100;
 };

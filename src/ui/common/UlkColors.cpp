@@ -18,10 +18,10 @@ UlkColors::Set UlkColors::light()
     s.AnswerAreaBackground = QColor::fromRgba(0xFFBBDEFB);
     s.text = QColor::fromRgba(0xFF212121);
     s.textSecondary = QColor::fromRgba(0xFF616161);
-    s.textHint = QColor::fromRgba(0xFF757575);
-    s.textDisabled = QColor::fromRgba(0xFF767676);
+    s.textHint = QColor::fromRgba(0xFF6E6E6E);
+    s.textDisabled = QColor::fromRgba(0xFF707070);
     s.outline = QColor::fromRgba(0xFF8A8A8A);
-    s.outlineSubtle = QColor::fromRgba(0xFF949494);
+    s.outlineSubtle = QColor::fromRgba(0xFF8F8F8F);
     s.iconDisabled = QColor::fromRgba(0xFFBDBDBD);
     s.focusRing = QColor::fromRgba(0xFF1B5E20);
     s.pressedBackground = QColor::fromRgba(0xFFEEEEEE);
@@ -62,7 +62,7 @@ UlkColors::Set UlkColors::light()
     s.areaWrong = QColor::fromRgba(0xFFF44336);
     s.scorePass = QColor::fromRgba(0xFF2E7D32);
     s.scoreFail = QColor::fromRgba(0xFFC62828);
-    s.background = QColor::fromRgba(0xFFFFFFFF);
+    s.background = QColor::fromRgba(0xFFFAFAFA);
     s.surface = QColor::fromRgba(0xFFFFFFFF);
     s.appBar = QColor::fromRgba(0xFF1B5E20);
     s.onPrimary = QColor::fromRgba(0xFFFFFFFF);
