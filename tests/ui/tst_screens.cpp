@@ -10,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "LibraryFixture.h"
 #include "QuickItems.h"
 #include "text/S.h"
+#include "ui/common/TextScale.h"
 #include "ui/library/ExamListModel.h"
 #include "ui/shell/RouteUtils.h"
 
@@ -26,6 +27,35 @@ namespace {
 
 const QSize kSmall(360, 480); // the window's minimum size
 const QSize kLarge(1280, 800);
+const QSize kTextSizeWindow(1024, 720); // where the largest text size must still fit
+
+// The words of every shown text item that the reader cannot see whole: elided, or painted
+// wider than the item where it neither wraps nor elides. Items scrolled out of a view count
+// too: scrolling must show them whole.
+QStringList cutTexts(QQuickItem *item)
+{
+    QStringList out;
+    if (!item->isVisible() || item->opacity() == 0)
+        return out;
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        const bool elides = item->property("elide").toInt() != 0;
+        const qreal painted = item->property("contentWidth").toReal();
+        if (!text.trimmed().isEmpty() && item->width() > 0) {
+            if (item->property("truncated").toBool())
+                out << QStringLiteral("%1 \"%2\" elided").arg(item->objectName(), text.left(40));
+            else if (!wraps && !elides && painted > item->width() + 1)
+                out << QStringLiteral("%1 \"%2\" painted %3 in %4").arg(item->objectName(), text.left(40)).arg(painted).arg(item->width());
+            else if (item->height() > 0 && item->property("contentHeight").toReal() > item->height() + 2)
+                out << QStringLiteral("%1 \"%2\" painted %3 high in %4").arg(item->objectName(), text.left(40))
+                           .arg(item->property("contentHeight").toReal()).arg(item->height());
+        }
+    }
+    for (QQuickItem *child : item->childItems())
+        out << cutTexts(child);
+    return out;
+}
 
 } // namespace
 
@@ -146,6 +176,36 @@ private Q_SLOTS:
         m_window->resize(kLarge);
         QTest::qWait(50);
         closeFileDialog();
+    }
+
+    // Every screen at the designed text size and at the largest, in a 1024x720 window:
+    // no text cut or elided, no warning.
+    void everyScreenAtTextSize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("screen");
+        for (int percent : {100, 200}) {
+            for (const Screens::Entry &e : Screens::kTable)
+                QTest::addRow("%d%% %s", percent, e.name) << percent << int(e.screen);
+        }
+    }
+    void everyScreenAtTextSize()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, screen);
+        useLanguage(QStringLiteral("en"));
+        if (QTest::currentTestFailed())
+            return;
+        TextScale::instance()->setPercent(percent);
+        m_window->resize(kTextSizeWindow);
+        show(Screen(screen));
+        if (QTest::currentTestFailed())
+            return;
+        QTest::qWait(50);
+        const QStringList cut = cutTexts(currentPage(m_window));
+        TextScale::instance()->setPercent(100);
+        closeFileDialog();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     // The row menu and the import chooser, through their real controls: each entry is the

@@ -49,7 +49,7 @@ ColumnLayout {
         // password field must still say what it asks for.
         Item {
             Layout.fillWidth: true
-            implicitHeight: 44
+            implicitHeight: Math.max(44, Math.ceil(hintLabel.implicitHeight) + 12)
             TextInput {
                 id: input
                 objectName: field.objectName + "Input"
@@ -70,13 +70,14 @@ ColumnLayout {
                 onAccepted: field.submitted()
             }
             Label {
+                id: hintLabel
                 anchors.fill: input
                 verticalAlignment: Text.AlignVCenter
                 visible: input.text.length === 0 && input.preeditText.length === 0
                 text: field.hint
                 font: input.font
                 color: UlkColors.textDisabled
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
             Rectangle {

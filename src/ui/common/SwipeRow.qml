@@ -70,7 +70,7 @@ SwipeDelegate {
                             font.pixelSize: Math.round(16 * TextScale.factor)
                             font.weight: Font.Medium
                             color: UlkColors.text
-                            elide: Text.ElideRight
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             // Takes its natural width, and gives way first when the row is narrow.
                             // Rounded up: the layout snaps widths down to whole pixels, which
                             // would cut a code that fits ("LNX-1…").

@@ -140,7 +140,7 @@ Page {
     }
 
     footer: Rectangle {
-        implicitHeight: 56
+        implicitHeight: Math.round(56 * TextScale.boxFactor)
         color: UlkColors.primarySwatch
         RowLayout {
             anchors.fill: parent

@@ -96,7 +96,7 @@ Page {
                     itemAt(next).forceActiveFocus(Qt.TabFocusReason)
                 }
                 Layout.fillWidth: true
-                Layout.preferredHeight: 48
+                Layout.preferredHeight: Math.round(48 * TextScale.boxFactor)
                 currentIndex: swipe.currentIndex
                 Material.accent: UlkColors.secondSwatch
                 Repeater {
@@ -110,7 +110,7 @@ Page {
                         Accessible.name: text
                         font.pixelSize: Math.round(16 * TextScale.factor)
                         font.weight: Font.Medium
-                        height: 48
+                        height: Math.round(48 * TextScale.boxFactor)
                         contentItem: Label {
                             text: tab.text
                             font: tab.font
@@ -132,7 +132,7 @@ Page {
                 background: Rectangle { color: UlkColors.appBar }
             }
         }
-        implicitHeight: 56 + 48
+        implicitHeight: 56 + Math.round(48 * TextScale.boxFactor)
     }
 
     MyDrawer {
