@@ -20,6 +20,7 @@ ToolBar {
     signal rightClicked()
 
     Material.foreground: UlkColors.onPrimary
+    implicitHeight: Math.round(48 * TextScale.boxFactor)
 
     IconButton {
         objectName: bar.leftName

@@ -29,7 +29,7 @@ ColumnLayout {
         objectName: "pictureBoard"
         visible: frame.pictureModel.answerable
         Layout.preferredWidth: frame.pictureModel.drawnWidth
-        Layout.preferredHeight: visible ? frame.pictureModel.drawnHeight : 0
+        Layout.preferredHeight: frame.pictureModel.answerable ? frame.pictureModel.drawnHeight : 0
 
         Image {
             objectName: "pictureBackground"

@@ -69,6 +69,7 @@ Page {
     }
 
     header: ToolBar {
+        implicitHeight: Math.round(48 * TextScale.boxFactor)
         Material.foreground: UlkColors.onPrimary
         RowLayout {
             anchors.fill: parent
