@@ -29,10 +29,11 @@ const QSize kSmall(360, 480); // the window's minimum size
 const QSize kLarge(1280, 800);
 const QSize kTextSizeWindow(1024, 720); // where the largest text size must still fit
 
-// The words of every shown text item that the reader cannot see whole: elided, or painted
-// wider than the item where it neither wraps nor elides. Items scrolled out of a view count
-// too: scrolling must show them whole.
-QStringList cutTexts(QQuickItem *item)
+// The words of every shown text item that the reader cannot see whole: elided, painted
+// wider or higher than the item where it neither wraps nor elides, or lying outside the
+// window where nothing scrolls. Items scrolled out of a view count too: scrolling must show
+// them whole.
+QStringList cutTexts(QQuickItem *item, bool scrolls = false)
 {
     QStringList out;
     if (!item->isVisible() || item->opacity() == 0)
@@ -50,10 +51,16 @@ QStringList cutTexts(QQuickItem *item)
             else if (item->height() > 0 && item->property("contentHeight").toReal() > item->height() + 2)
                 out << QStringLiteral("%1 \"%2\" painted %3 high in %4").arg(item->objectName(), text.left(40))
                            .arg(item->property("contentHeight").toReal()).arg(item->height());
+            else if (const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                     !scrolls && item->window()
+                     && !QRectF(QPointF(), item->window()->size()).adjusted(-1, -1, 1, 1).contains(at))
+                out << QStringLiteral("%1 \"%2\" outside the window at %3,%4").arg(item->objectName(), text.left(40))
+                           .arg(at.left()).arg(at.bottom());
         }
     }
+    scrolls = scrolls || item->inherits("QQuickFlickable");
     for (QQuickItem *child : item->childItems())
-        out << cutTexts(child);
+        out << cutTexts(child, scrolls);
     return out;
 }
 
@@ -205,6 +212,41 @@ private Q_SLOTS:
         const QStringList cut = cutTexts(currentPage(m_window));
         TextScale::instance()->setPercent(100);
         closeFileDialog();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The menu, the import chooser and the question navigator, opened by their buttons, at both sizes.
+    void popupsAtTextSize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100%") << 100;
+        QTest::newRow("200%") << 200;
+    }
+    void popupsAtTextSize()
+    {
+        QFETCH(int, percent);
+        useLanguage(QStringLiteral("en"));
+        if (QTest::currentTestFailed())
+            return;
+        TextScale::instance()->setPercent(percent);
+        m_window->resize(kTextSizeWindow);
+        QStringList cut;
+        const auto look = [&](const char *button, const char *popup) {
+            clickItem(find(QString::fromLatin1(button)));
+            QObject *shown = openedPopup(m_window, QString::fromLatin1(popup));
+            QVERIFY2(shown, popup);
+            QQuickItem *content = shown->property("contentItem").value<QQuickItem *>();
+            for (const QString &c : cutTexts(content->parentItem()))
+                cut << QString::fromLatin1(popup) + QStringLiteral(": ") + c;
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!shown->property("visible").toBool());
+        };
+        show(Screen::MainPage);
+        look("mainMenuButton", "myDrawer");
+        look("mainAddButton", "bottomSheet");
+        show(Screen::TestMainPage);
+        look("testNavigatorButton", "examListSelect");
+        TextScale::instance()->setPercent(100);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 

@@ -19,7 +19,7 @@ Button {
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
-        implicitHeight: 50
+        implicitHeight: Math.round(50 * TextScale.boxFactor)
         radius: 4
         color: button.down ? Qt.darker(UlkColors.primarySwatch, 1.2)
                            : (button.activeFocus ? Qt.darker(UlkColors.primarySwatch, 1.1) : UlkColors.primarySwatch)

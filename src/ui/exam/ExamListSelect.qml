@@ -49,7 +49,7 @@ Popup {
 
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: 64
+            implicitHeight: Math.round(64 * TextScale.boxFactor)
             color: UlkColors.primarySwatch
             RowLayout {
                 anchors.fill: parent
@@ -103,11 +103,13 @@ Popup {
                 Layout.preferredWidth: 80
                 text: qsTrId("no")
                 font.bold: true
+                font.pixelSize: Math.round(14 * TextScale.factor)
             }
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("answer")
                 font.bold: true
+                font.pixelSize: Math.round(14 * TextScale.factor)
             }
         }
         Rectangle {
@@ -143,7 +145,7 @@ Popup {
                 required property bool answered
                 objectName: "navigatorRow" + index
                 width: ListView.view.width
-                height: 40
+                height: Math.round(40 * TextScale.boxFactor)
                 padding: 0
                 focusPolicy: Qt.NoFocus
                 Accessible.name: number + " " + answerText + ", " + (answered ? qsTrId("answered") : qsTrId("unanswered"))

@@ -51,7 +51,7 @@ Item {
     Rectangle {
         id: head
         width: parent.width
-        height: 52
+        height: Math.round(52 * TextScale.boxFactor)
         color: UlkColors.headerBackground
         RowLayout {
             x: Math.max(12, (parent.width - content.width) / 2)

@@ -16,7 +16,7 @@ Rectangle {
     property int currentIndex: 0
     signal selected(int index)
 
-    implicitHeight: 40
+    implicitHeight: Math.round(40 * TextScale.boxFactor)
     radius: 8
     color: UlkColors.track
 

@@ -111,7 +111,7 @@ Page {
     }
 
     footer: Rectangle {
-        implicitHeight: 60
+        implicitHeight: Math.round(60 * TextScale.boxFactor)
         color: UlkColors.background
         Rectangle {
             width: parent.width

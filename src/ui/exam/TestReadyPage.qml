@@ -236,7 +236,7 @@ Page {
         }
 
         footer: Item {
-            implicitHeight: 56
+            implicitHeight: Math.round(56 * TextScale.boxFactor)
             RowLayout {
                 anchors.fill: parent
                 anchors.rightMargin: 8

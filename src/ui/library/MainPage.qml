@@ -50,7 +50,7 @@ Page {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
+                Layout.preferredHeight: Math.round(56 * TextScale.boxFactor)
                 IconButton {
                     objectName: "mainMenuButton"
                     visible: !state.filtered

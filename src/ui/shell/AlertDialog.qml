@@ -31,7 +31,7 @@ Dialog {
     }
 
     footer: Item {
-        implicitHeight: 64
+        implicitHeight: Math.round(64 * TextScale.boxFactor)
         Button {
             id: okButton
             objectName: "alertOk"
@@ -43,7 +43,7 @@ Dialog {
             Accessible.name: text
             background: Rectangle {
                 implicitWidth: 88
-                implicitHeight: 40
+                implicitHeight: Math.round(40 * TextScale.boxFactor)
                 radius: 4
                 color: okButton.activeFocus ? UlkColors.buttonFocusBackground : "transparent"
                 border.width: 1

@@ -63,7 +63,7 @@ Popup {
             objectName: "baseDialogCard"
             anchors.centerIn: parent
             width: parent.width * 0.86
-            height: 186
+            height: Math.max(186, Math.ceil(cardColumn.implicitHeight) + 20)
             radius: 2
             color: UlkColors.surface
 
@@ -75,6 +75,7 @@ Popup {
             }
 
             ColumnLayout {
+                id: cardColumn
                 anchors.fill: parent
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
@@ -90,7 +91,7 @@ Popup {
                     color: UlkColors.text
                     font.pixelSize: Math.round(24 * TextScale.factor)
                     font.weight: Font.Light
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "baseDialogContent"

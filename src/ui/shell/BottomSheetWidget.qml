@@ -78,7 +78,7 @@ Popup {
                         required property int index
                         objectName: "bottomSheetEntry" + index
                         width: column.width
-                        height: 44
+                        height: Math.round(44 * TextScale.boxFactor)
                         text: modelData.text
                         Accessible.name: text
                         Keys.onReturnPressed: clicked()
@@ -108,7 +108,7 @@ Popup {
             id: cancel
             objectName: "bottomSheetCancel"
             Layout.fillWidth: true
-            Layout.preferredHeight: 44
+            Layout.preferredHeight: Math.round(44 * TextScale.boxFactor)
             text: qsTrId("Cancel")
             Accessible.name: text
             Keys.onReturnPressed: clicked()

@@ -11,7 +11,7 @@ import Velmora
 Drawer {
     id: drawer
     objectName: "myDrawer"
-    width: Math.min(parent ? parent.width * 0.8 : 300, 320)
+    width: Math.min(parent ? parent.width * 0.8 : 300, Math.round(320 * TextScale.boxFactor))
     height: parent ? parent.height : 0
 
     focus: true
