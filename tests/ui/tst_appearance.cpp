@@ -14,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "ui/common/UlkColors.h"
 #include "ui/shell/RouteUtils.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlApplicationEngine>
@@ -173,6 +174,29 @@ private Q_SLOTS:
         QCOMPARE(TextScale::instance()->percent(), 200);
         QTest::keyClick(m_window, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(titleSize(), 20);
+    }
+
+    // The menu with its theme choices, light and dark, at 100 % and 200 %, for looking at
+    // (set VELMORA_SCREENSHOTS to a folder).
+    void screenshots()
+    {
+        const QString out = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (out.isEmpty())
+            QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
+        QDir().mkpath(out);
+        for (const ThemeChoice::Mode mode : {ThemeChoice::Light, ThemeChoice::Dark}) {
+            for (const int percent : {100, 200}) {
+                ThemeChoice::instance()->setMode(mode);
+                TextScale::instance()->setPercent(percent);
+                clickItem(find(QStringLiteral("mainMenuButton")));
+                QVERIFY(openedPopup(m_window, QStringLiteral("myDrawer")));
+                QVERIFY(saveScreenshot(m_window, out, QStringLiteral("drawer-%1-%2").arg(int(mode)).arg(percent)));
+                QTest::keyClick(m_window, Qt::Key_Escape);
+                QTRY_VERIFY(!drawer()->property("visible").toBool());
+            }
+        }
+        ThemeChoice::instance()->setMode(ThemeChoice::System);
+        TextScale::instance()->setPercent(100);
     }
 };
 
