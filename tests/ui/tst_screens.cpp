@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "QuickItems.h"
 #include "text/S.h"
 #include "ui/common/TextScale.h"
+#include "ui/common/ThemeChoice.h"
 #include "ui/library/ExamListModel.h"
 #include "ui/shell/RouteUtils.h"
 
@@ -321,6 +322,20 @@ private Q_SLOTS:
                 QTest::qWait(400);
             }
         }
+        // Every screen in the dark theme at the largest text size, in English.
+        useLanguage(QStringLiteral("en"));
+        m_window->resize(kTextSizeWindow);
+        ThemeChoice::instance()->setMode(ThemeChoice::Dark);
+        TextScale::instance()->setPercent(200);
+        for (const Screens::Entry &e : Screens::kTable) {
+            show(e.screen);
+            if (QTest::currentTestFailed())
+                break;
+            save(QStringLiteral("dark-200-") + QLatin1String(e.name));
+            closeFileDialog();
+        }
+        ThemeChoice::instance()->setMode(ThemeChoice::System);
+        TextScale::instance()->setPercent(100);
     }
 };
 

@@ -29,7 +29,7 @@ SwipeDelegate {
     signal deleteRequested()
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    height: 70
+    height: Math.max(70, Math.ceil(rowContent.implicitHeight) + 16)
     padding: 0
     topPadding: 0
     bottomPadding: 0
@@ -46,6 +46,7 @@ SwipeDelegate {
             FocusRing { shown: row.keyCurrent || row.visualFocus }
 
             RowLayout {
+                id: rowContent
                 anchors.fill: parent
                 anchors.leftMargin: 16
                 anchors.rightMargin: 8
