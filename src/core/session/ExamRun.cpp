@@ -1,4 +1,5 @@
 #include "session/ExamRun.h"
+#include "app/WhenDone.h"
 #include "app/Logging.h"
 #include "session/AttemptResults.h"
 #include "session/ChoiceRules.h"
@@ -347,7 +348,7 @@ QFuture<Status> ExamRun::save(bool finished)
     QList<QuestionOutcome> outcomes;
     if (finished && m_attempt.exam.questions)
         outcomes = AttemptResults::outcomesOf(*m_attempt.exam.questions);
-    m_attempt.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt, finished,
+    whenDone(m_attempt.encodeAttempt(), this, [this, promise, fail, before, incorrect, seconds, elapsedAt, finished,
                                           outcomes = std::move(outcomes)](Result<QString> text) {
         if (!text) {
             fail(text.error());
@@ -373,16 +374,16 @@ QFuture<Status> ExamRun::save(bool finished)
         };
         if (finished) {
             // Only over the row as this run found it: another window may have saved it since.
-            DbHelper::instance()
-                .saveFinishedAttempt(h, outcomes, update ? std::optional<ExamHistory>(before) : std::nullopt)
-                .then(this, stored);
+            whenDone(DbHelper::instance().saveFinishedAttempt(
+                         h, outcomes, update ? std::optional<ExamHistory>(before) : std::nullopt),
+                     this, stored);
         } else if (update) {
-            DbHelper::instance().updateExamHistoryIf(h, before).then(this, [stored](Result<int> changed) {
+            whenDone(DbHelper::instance().updateExamHistoryIf(h, before), this, [stored](Result<int> changed) {
                 stored(changed ? Result<qint64>(changed.value())
                                 : Result<qint64>::failure(changed.error(), changed.code()));
             });
         } else {
-            DbHelper::instance().insertExamHistory(h).then(this, stored);
+            whenDone(DbHelper::instance().insertExamHistory(h), this, stored);
         }
     });
     return done;

@@ -1,4 +1,5 @@
 #include "ui/exam/TestMainPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "session/InitExam.h"
@@ -69,7 +70,7 @@ void TestMainPageState::leaveReview()
 
 void TestMainPageState::suspendExam()
 {
-    m_run->suspend().then(this, [this](Status saved) {
+    whenDone(m_run->suspend(), this, [this](Status saved) {
         if (!saved) {
             saveFailed(saved, Pending::Suspend); // the test stays as it was
             return;
@@ -100,7 +101,7 @@ void TestMainPageState::discardAttempt()
 
 void TestMainPageState::endExam()
 {
-    m_run->submit().then(this, [this](Status saved) {
+    whenDone(m_run->submit(), this, [this](Status saved) {
         if (saved)
             leaveForReport();
         else
@@ -262,7 +263,7 @@ bool TestMainPageState::allowClose()
     if (!m_run->needsSuspendOnClose() || m_leaving)
         return true;
     if (!m_run->saving()) {
-        m_run->suspend().then(this, [this](Status saved) {
+        whenDone(m_run->suspend(), this, [this](Status saved) {
             if (!saved) {
                 saveFailed(saved, Pending::Close); // the test stays open
                 return;

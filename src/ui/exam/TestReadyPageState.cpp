@@ -1,4 +1,5 @@
 #include "ui/exam/TestReadyPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "app/Logging.h"
@@ -28,7 +29,7 @@ void TestReadyPageState::readExam()
         returnHome();
         return;
     }
-    flow.chosenExam().then(this, [this](Result<Exam> exam) {
+    whenDone(flow.chosenExam(), this, [this](Result<Exam> exam) {
         if (!exam) {
             qCWarning(lcUi).noquote() << "Exam unreadable:" << exam.error();
             Q_EMIT failed(S::exam_unreadable());

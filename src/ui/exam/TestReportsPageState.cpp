@@ -1,4 +1,5 @@
 #include "ui/exam/TestReportsPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Logging.h"
 #include "session/AttemptFlow.h"
@@ -42,7 +43,7 @@ void TestReportsPageState::retake()
         return;
     m_busy = true;
     Q_EMIT busyChanged();
-    AttemptFlow::app().retake().then(this, [this](Status chosen) {
+    whenDone(AttemptFlow::app().retake(), this, [this](Status chosen) {
         m_busy = false;
         Q_EMIT busyChanged();
         if (!chosen) {

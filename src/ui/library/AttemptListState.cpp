@@ -1,4 +1,5 @@
 #include "ui/library/AttemptListState.h"
+#include "app/WhenDone.h"
 
 #include "session/AttemptFlow.h"
 #include "store/DbHelper.h"
@@ -39,7 +40,7 @@ QFuture<bool> AttemptListState::openAttemptRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return QtFuture::makeReadyFuture(false);
-    return AttemptFlow::app().open(m_model->record(row)).then(this, [this](Status opened) {
+    return whenDone(AttemptFlow::app().open(m_model->record(row)), this, [this](Status opened) {
         if (opened)
             pushPage(Screen::TestMainPage);
         else if (opened.code() == AttemptFlow::AttemptUnreadable)
@@ -53,7 +54,7 @@ void AttemptListState::removeAttempt(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     if (const auto id = m_model->record(row).id) {
-        DbHelper::instance().deleteExamHistoryById(*id).then(this, [this](Result<int> deleted) {
+        whenDone(DbHelper::instance().deleteExamHistoryById(*id), this, [this](Result<int> deleted) {
             if (!deleted)
                 Q_EMIT failed(StoreMessages::failure(deleted.code(), deleted.error()));
         });
