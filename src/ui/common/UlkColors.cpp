@@ -69,6 +69,7 @@ UlkColors::Set UlkColors::light()
     s.onSwatch = QColor::fromRgba(0xFFFFFFFF);
     s.toastBackground = QColor::fromRgba(0xFF323232);
     s.toastText = QColor::fromRgba(0xFFFFFFFF);
+    s.scrim = QColor::fromRgba(0x80000000);
     return s;
 }
 
@@ -127,6 +128,7 @@ UlkColors::Set UlkColors::dark()
     s.onSwatch = QColor::fromRgba(0xFF0B1F0C);
     s.toastBackground = QColor::fromRgba(0xFFE0E0E0);
     s.toastText = QColor::fromRgba(0xFF212121);
+    s.scrim = QColor::fromRgba(0xB3000000);
     return s;
 }
 

@@ -80,6 +80,7 @@ class UlkColors : public QObject
     Q_PROPERTY(QColor onSwatch READ onSwatch NOTIFY paletteChanged)
     Q_PROPERTY(QColor toastBackground READ toastBackground NOTIFY paletteChanged)
     Q_PROPERTY(QColor toastText READ toastText NOTIFY paletteChanged)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY paletteChanged)
 
 public:
     /// @brief One set of values for every role.
@@ -146,6 +147,7 @@ public:
         QColor onSwatch; ///< words and icons on `primarySwatch` (the add button, primary buttons, the navigator's header, the report's bar)
         QColor toastBackground; ///< the ground of the toast
         QColor toastText; ///< the toast's words
+        QColor scrim; ///< the veil over the screen behind a modal dialog or the menu
     };
 
     /// @brief The light set, the one in use from the start (Material palette, darkened where
@@ -228,6 +230,7 @@ public:
     QColor onSwatch() const { return m_set.onSwatch; }
     QColor toastBackground() const { return m_set.toastBackground; }
     QColor toastText() const { return m_set.toastText; }
+    QColor scrim() const { return m_set.scrim; }
 
 Q_SIGNALS:
     void paletteChanged();

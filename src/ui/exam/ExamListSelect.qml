@@ -24,6 +24,7 @@ Popup {
     width: parent ? parent.width * 0.86 : 360
     height: parent ? parent.height : 640
     modal: true
+    Overlay.modal: Rectangle { color: UlkColors.scrim }
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

@@ -235,6 +235,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 48, 360)
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onOpened: suspendButton.forceActiveFocus(Qt.TabFocusReason)
         onAboutToHide: page.forceActiveFocus()
@@ -298,6 +299,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 24, 440) // room for three buttons in German at 420 px
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         title: qsTrId("warning")
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onOpened: confirmAccept.forceActiveFocus(Qt.TabFocusReason)
@@ -366,6 +368,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 32, 480)
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         title: qsTrId("keys_title")
         standardButtons: Dialog.Ok
         focus: true
@@ -408,6 +411,7 @@ Page {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         closePolicy: Popup.NoAutoClose
         visible: page.run.saving
         background: Item {}

@@ -197,6 +197,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 32, 480)
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         title: qsTrId("Questions_Range")
         onAboutToShow: {
             slider.first.value = state.rangeStart

@@ -62,6 +62,7 @@ Page {
         width: parent ? Math.min(parent.width - 24, 560) : 320
         height: parent ? Math.min(parent.height - 48, implicitHeight) : implicitHeight
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         focus: true
         // Escape answers as "Cancel" does; a tap outside does nothing.
         closePolicy: Popup.CloseOnEscape

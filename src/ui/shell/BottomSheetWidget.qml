@@ -23,6 +23,7 @@ Popup {
     y: parent ? parent.height - height - 8 : 0
     padding: 0
     modal: true
+    Overlay.modal: Rectangle { color: UlkColors.scrim }
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Item {}

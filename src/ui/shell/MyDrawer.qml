@@ -13,6 +13,7 @@ Drawer {
     objectName: "myDrawer"
     width: Math.min(parent ? parent.width * 0.8 : 300, Math.round(320 * TextScale.boxFactor))
     height: parent ? parent.height : 0
+    Overlay.modal: Rectangle { color: UlkColors.scrim }
 
     focus: true
     onAboutToShow: menuState.refresh()
