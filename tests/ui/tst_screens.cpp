@@ -187,21 +187,25 @@ private Q_SLOTS:
     }
 
     // Every screen at the designed text size and at the largest, in a 1024x720 window:
-    // no text cut or elided, no warning.
+    // no text cut or elided, no warning. In English, and at the largest size also in German,
+    // whose words run longest.
     void everyScreenAtTextSize_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("percent");
         QTest::addColumn<int>("screen");
-        for (int percent : {100, 200}) {
+        for (const auto &[language, percent] : {std::pair{"en", 100}, std::pair{"en", 200}, std::pair{"de", 200}}) {
             for (const Screens::Entry &e : Screens::kTable)
-                QTest::addRow("%d%% %s", percent, e.name) << percent << int(e.screen);
+                QTest::addRow("%s %d%% %s", language, percent, e.name) << QString::fromLatin1(language) << percent
+                                                                      << int(e.screen);
         }
     }
     void everyScreenAtTextSize()
     {
+        QFETCH(QString, language);
         QFETCH(int, percent);
         QFETCH(int, screen);
-        useLanguage(QStringLiteral("en"));
+        useLanguage(language);
         if (QTest::currentTestFailed())
             return;
         TextScale::instance()->setPercent(percent);
