@@ -52,7 +52,8 @@ const Pair kTextPairs[] = {
     PAIR(text, headerBackground), PAIR(text, currentRow), PAIR(text, focusBackground), PAIR(text, pressedBackground),
     PAIR(text, buttonFocusBackground), PAIR(text, tipBackground), PAIR(text, track),
     PAIR(textSecondary, background), PAIR(textSecondary, surface), PAIR(textSecondary, SelectOptionBackground),
-    PAIR(textSecondary, focusBackground),
+    PAIR(textSecondary, focusBackground), PAIR(textSecondary, SelectOptionSelected),
+    PAIR(textSecondary, headerBackground),
     PAIR(textHint, background), PAIR(textHint, surface), PAIR(textDisabled, background), PAIR(textDisabled, surface),
     PAIR(noticeText, noticeBackground), PAIR(noticeText, tipBackground), PAIR(pickedText, background),
     PAIR(placeholderText, placeholderBackground), PAIR(errorText, background), PAIR(errorText, surface),
@@ -72,6 +73,10 @@ const Pair kControlPairs[] = {
     PAIR(scorePass, track), PAIR(scoreFail, track), PAIR(tipBorder, background), PAIR(tipBorder, tipBackground),
     PAIR(placeholderBorder, placeholderBackground), PAIR(placeholderIcon, placeholderBackground),
     PAIR(textSecondary, avatarBackground),
+    // An option's mark: a chosen one (also on a row judged right or wrong), and one not chosen
+    // on a row shown as the right answer (a wrong row is always a chosen one).
+    PAIR(primaryColor, SelectOptionSelected), PAIR(primaryColor, SelectOptionIsCorrect),
+    PAIR(primaryColor, SelectOptionIsWrong), PAIR(textSecondary, SelectOptionIsCorrect),
 };
 #undef PAIR
 
