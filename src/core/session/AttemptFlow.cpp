@@ -50,6 +50,7 @@ bool AttemptFlow::begin(Exam exam, const Plan &plan)
     setting.isShowanswer = false;
     setting.rangeIndexStart = first;
     setting.rangeIndexEnd = last;
+    setting.timeLimitSec = std::clamp<qint64>(plan.timeLimitSec, 0, ExamSetting::kMaxTimeLimitSec);
     UlkSetting::AnswerIsShowAnswer = plan.answersShown;
     exam.questions = ExamHandle::initExam(*exam.questions, plan.random, last, first);
     m_attempt.start(exam, setting);

@@ -16,6 +16,7 @@ TestMainPageState::TestMainPageState(QObject *parent)
       m_navigator(new QuestionFilterModel(m_run->questions(), this))
 {
     connect(m_run, &ExamRun::toast, Toast::instance(), &Toast::toast);
+    connect(m_run, &ExamRun::timeExpired, this, &TestMainPageState::timeUp);
     // Scheduled: a screen that goes home must be on the stack first.
     QTimer::singleShot(0, this, &TestMainPageState::open);
 }
@@ -102,6 +103,20 @@ void TestMainPageState::discardAttempt()
 void TestMainPageState::endExam()
 {
     whenDone(m_run->submit(), this, [this](Status saved) {
+        if (saved)
+            leaveForReport();
+        else
+            saveFailed(saved, Pending::Submit);
+    });
+}
+
+void TestMainPageState::timeUp()
+{
+    if (m_leaving)
+        return;
+    Q_EMIT timeRanOut();
+    // The run refuses any other save meanwhile, so a "Submit" pressed now changes nothing.
+    whenDone(m_run->submitAtZero(), this, [this](Status saved) {
         if (saved)
             leaveForReport();
         else

@@ -30,6 +30,7 @@ QString TestReportsPageState::correctText() const { return d->report.correctText
 QString TestReportsPageState::modeText() const { return d->report.modeText; }
 QString TestReportsPageState::dateText() const { return d->report.dateText; }
 QString TestReportsPageState::takesText() const { return d->report.takesText; }
+QString TestReportsPageState::note() const { return d->report.note; }
 
 void TestReportsPageState::details()
 {

@@ -20,6 +20,8 @@ class TestReportsPageState : public BasePage
     Q_PROPERTY(QString modeText READ modeText NOTIFY reportChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY reportChanged)
     Q_PROPERTY(QString takesText READ takesText NOTIFY reportChanged)
+    /// "Time ran out" for an attempt submitted at the end of its limit; empty otherwise.
+    Q_PROPERTY(QString note READ note NOTIFY reportChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
@@ -38,6 +40,7 @@ public:
     QString modeText() const;
     QString dateText() const;
     QString takesText() const;
+    QString note() const;
     bool busy() const { return m_busy; }
 
     /// @brief The home icon.
