@@ -867,6 +867,22 @@ Test jetzt abgeben?</translation>
         <source>Every question was converted as it stands.</source>
         <translation>Alle Fragen wurden unverändert umgewandelt.</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>Zeitlimit</translation>

@@ -867,6 +867,22 @@ Submit the test now?</source>
         <source>Every question was converted as it stands.</source>
         <translation>すべての問題をそのまま変換しました。</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>制限時間</translation>
