@@ -987,6 +987,22 @@ Test jetzt abgeben?</translation>
         <source>The progress could not be read.</source>
         <translation>Der Fortschritt konnte nicht gelesen werden.</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>Zeitlimit</translation>

@@ -987,6 +987,22 @@ Submit the test now?</translation>
         <source>The progress could not be read.</source>
         <translation>The progress could not be read.</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>Time limit</translation>

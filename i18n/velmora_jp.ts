@@ -987,6 +987,22 @@ Submit the test now?</source>
         <source>The progress could not be read.</source>
         <translation>進捗を読み込めませんでした。</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>制限時間</translation>

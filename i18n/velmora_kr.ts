@@ -987,6 +987,22 @@ Submit the test now?</source>
         <source>The progress could not be read.</source>
         <translation>진행 상황을 읽을 수 없습니다.</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>제한 시간</translation>

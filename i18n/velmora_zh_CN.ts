@@ -987,6 +987,22 @@ Submit the test now?</source>
         <source>The progress could not be read.</source>
         <translation>无法读取进度。</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>时间限制</translation>

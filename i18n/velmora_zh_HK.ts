@@ -987,6 +987,22 @@ Submit the test now?</source>
         <source>The progress could not be read.</source>
         <translation>無法讀取進度。</translation>
     </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>主題</translation>
+    </message>
+    <message id="theme_system">
+        <source>System</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message id="theme_light">
+        <source>Light</source>
+        <translation>淺色</translation>
+    </message>
+    <message id="theme_dark">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>時間限制</translation>

@@ -3,6 +3,8 @@
 #include "app/Logging.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
+#include "ui/common/TextScale.h"
+#include "ui/common/ThemeChoice.h"
 #include "ui/shell/ContentGuard.h"
 #include "ui/shell/Screens.h"
 
@@ -151,6 +153,8 @@ int main(int argc, char *argv[])
 
     Global::configure(settings, profile);
     Global::init();
+    TextScale::instance()->load();
+    ThemeChoice::instance()->load();
     // VELMORA_LANG=<code> (developers only) starts in a language table of choice, e.g. "jp".
     if (const QString language = qEnvironmentVariable("VELMORA_LANG"); !language.isEmpty())
         S::load(language);

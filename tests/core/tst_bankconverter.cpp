@@ -294,17 +294,25 @@ private Q_SLOTS:
     void pictureBase64OnOneLineOrWrapped_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("one line") << 0;
-        QTest::newRow("wrapped at 76") << 76;
+        QTest::addColumn<QString>("markup"); // how the Base64 is written into the element
+        QTest::newRow("one line") << 0 << QString();
+        QTest::newRow("wrapped at 76") << 76 << QString();
+        QTest::newRow("in a CDATA section") << 0 << QStringLiteral("cdata");
+        QTest::newRow("with a character reference") << 0 << QStringLiteral("reference");
     }
     void pictureBase64OnOneLineOrWrapped()
     {
         QFETCH(int, width);
+        QFETCH(QString, markup);
         const QByteArray png = pngOf(300, 200);
         QByteArray b64 = png.toBase64();
         if (width > 0)
             for (qsizetype at = width; at < b64.size(); at += width + 2)
                 b64.insert(at, "\r\n");
+        if (markup == u"cdata")
+            b64 = "<![CDATA[" + b64 + "]]>";
+        else if (markup == u"reference")
+            b64 = "&#" + QByteArray::number(int(b64[0])) + ";" + b64.mid(1);
         const QByteArray xml = "<quiz><question type=\"truefalse\"><questiontext format=\"html\"><text><![CDATA[<p>See "
                                "<img src=\"@@PLUGINFILE@@/p.png\"></p>]]></text><file name=\"p.png\" encoding=\"base64\">\n"
                                + b64 + "\n</file></questiontext><answer fraction=\"100\"><text>true</text></answer>"
@@ -376,6 +384,21 @@ private Q_SLOTS:
             many << qMakePair(QStringLiteral("e%1").arg(i), QByteArray());
         QTest::newRow("entry count") << QStringLiteral("p.zip") << package(many) << int(BankFailure::TooLarge)
                                      << QStringLiteral("p.zip") << qint64(0);
+        {
+            // The pictures' Base64 is read apart from the rest: the line is still the file's.
+            const QByteArray b64 = pngOf(300, 200).toBase64();
+            QByteArray wrapped = b64;
+            for (qsizetype at = 76; at < wrapped.size(); at += 77)
+                wrapped.insert(at, '\n');
+            QByteArray xml = "<quiz>\n<question type=\"truefalse\"><questiontext><text>a</text>"
+                             "<file name=\"p.png\" encoding=\"base64\">\n"
+                + b64 + "\n\n</file><file name=\"q.png\" encoding=\"base64\">\n" + wrapped
+                + "\n</file></questiontext>\n";
+            const qint64 broken = xml.count('\n') + 1;
+            xml += "<answer></question></quiz>\n";
+            QTest::newRow("xml broken after pictures")
+                << QStringLiteral("b.xml") << xml << int(BankFailure::Malformed) << QStringLiteral("b.xml") << broken;
+        }
         QTest::newRow("unknown") << QStringLiteral("x.txt") << QByteArray("just some text\n")
                                  << int(BankFailure::UnknownFormat) << QStringLiteral("x.txt") << qint64(0);
     }
@@ -425,6 +448,12 @@ private Q_SLOTS:
             {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
              {QStringLiteral("i.xml"), hotspotItem("p.png")},
              {QStringLiteral("p.png"), bomb}});
+        QByteArray lying = pngOf(20, 20);
+        lying.insert(lying.size() - 12, QByteArray("\x50\x00\x00\x00tEXtComment\0x", 15)); // 1.3 GB claimed
+        QTest::newRow("png chunk past its end") << package(
+            {{QStringLiteral("imsmanifest.xml"), manifest({QStringLiteral("i.xml")})},
+             {QStringLiteral("i.xml"), hotspotItem("p.png")},
+             {QStringLiteral("p.png"), lying}});
         QTest::newRow("svg reaching out") << QByteArray(); // the fixture
         QTest::newRow("item in a nested archive") << QByteArray("bad-nested.zip");
     }
@@ -445,6 +474,54 @@ private Q_SLOTS:
         QCOMPARE(noteCodes(c),
                  QStringList {nested ? QStringLiteral("1 incomplete skipped") : QStringLiteral("1 picture skipped")});
         QVERIFY(c.pictures.isEmpty());
+    }
+
+    // What a bank's pictures may cost grows with the bank: a few kilobytes cannot make the converter
+    // decode a picture of millions of pixels, nor work through one large picture over and over.
+    void pictureCostIsBoundedByTheBanksSize_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("padding"); // bytes of comment that make the bank larger
+        QTest::addColumn<QString>("converted"); // "all", "none" or "some"
+        QTest::newRow("huge picture, small bank") << 3000 << 1 << 0 << QStringLiteral("none");
+        QTest::newRow("huge picture, bank as large as it needs") << 3000 << 1 << 600'000 << QStringLiteral("all");
+        QTest::newRow("one large picture again and again") << 1500 << 20 << 0 << QStringLiteral("some");
+    }
+    void pictureCostIsBoundedByTheBanksSize()
+    {
+        QFETCH(int, side);
+        QFETCH(int, questions);
+        QFETCH(int, padding);
+        QFETCH(QString, converted);
+        QImage image(side, side, QImage::Format_Mono); // a few kilobytes as PNG
+        image.fill(1);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&b, "png"));
+        QVERIFY(png.size() < 16 * 1024);
+        QByteArray xml = "<quiz><!--" + QByteArray(padding, ' ') + "-->";
+        for (int i = 1; i <= questions; ++i)
+            xml += "<question type=\"ddimageortext\"><questiontext format=\"html\"><text>Drag " + QByteArray::number(i)
+                + "</text></questiontext><file name=\"bg.png\" encoding=\"base64\">" + png.toBase64()
+                + "</file><drag><no>1</no><text>A</text></drag><drop><no>1</no><choice>1</choice><xleft>5</xleft>"
+                  "<ytop>5</ytop></drop></question>";
+        xml += "</quiz>";
+        const BankConversion c = BankConverter::convert(xml, QStringLiteral("b.xml"));
+        QVERIFY2(c.ok(), qPrintable(c.failure.text()));
+        if (converted == u"all") {
+            QCOMPARE(c.converted, questions);
+            QCOMPARE(noteCodes(c), QStringList());
+            return;
+        }
+        if (converted == u"none")
+            QCOMPARE(c.converted, 0);
+        else
+            QVERIFY2(c.converted > 0 && c.converted < questions, qPrintable(QString::number(c.converted)));
+        QCOMPARE(c.skipped, questions - c.converted);
+        for (const QString &n : noteCodes(c))
+            QVERIFY2(n.endsWith(u"picture skipped"), qPrintable(n));
     }
 
     // The picture questions as the test screen draws them: labels and targets every other entry,

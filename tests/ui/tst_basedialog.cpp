@@ -7,6 +7,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "QuickItems.h"
 #include "text/S.h"
+#include "ui/common/TextScale.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -135,6 +136,28 @@ private Q_SLOTS:
         QCOMPARE(card->height(), 186.0);
         QMetaObject::invokeMethod(dialog, "close");
         QTRY_VERIFY(!dialog); // a card opened by showDialogs goes away once closed
+    }
+
+    // At the largest text size the card grows to hold its words and its two choices whole.
+    void growsWithTheTextSize()
+    {
+        TextScale::instance()->setPercent(200);
+        QPointer<QObject> dialog = show(QStringLiteral("Reset Password"),
+                                        QStringLiteral("A message has been sent to your address; follow it to choose a new password."),
+                                        true, false);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *card = item("baseDialogCard");
+        QVERIFY(card->height() > 186.0);
+        const QRectF inside = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        for (const char *name : {"baseDialogTitle", "baseDialogContent", "baseDialogCancel", "baseDialogConfirm"}) {
+            QQuickItem *part = item(name);
+            QVERIFY2(inside.contains(part->mapRectToScene(QRectF(0, 0, part->width(), part->height()))), name);
+            QVERIFY2(!part->property("truncated").toBool(), name);
+        }
+        QMetaObject::invokeMethod(dialog, "close");
+        QTRY_VERIFY(!dialog);
+        TextScale::instance()->setPercent(100);
     }
 
     void showsAComponent()

@@ -16,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "text/S.h"
 #include "ui/shell/RouteUtils.h"
 #include "ui/shell/Toast.h"
+#include "ui/common/UlkColors.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -355,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(find(QStringLiteral("reportPicture"))->property("source").toString().endsWith(QStringLiteral("failed.png")));
         QCOMPARE(accessibleName(find(QStringLiteral("reportPicture"))), QStringLiteral("Failed"));
         // The bar of a failed score is red (the palette's scoreFail).
-        QCOMPARE(find(QStringLiteral("reportBarFill"))->property("color").value<QColor>(), QColor::fromRgba(0xFFF44336));
+        QCOMPARE(find(QStringLiteral("reportBarFill"))->property("color").value<QColor>(), UlkColors::instance()->scoreFail());
         QTRY_COMPARE(attempts(false).size(), 1);
         QVERIFY(attempts(true).isEmpty());
 

@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "ui/library/MainPageState.h"
 #include "ui/shell/LanguageState.h"
 #include "ui/shell/RouteUtils.h"
+#include "ui/common/UlkColors.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -241,7 +242,7 @@ private Q_SLOTS:
         QQuickItem *badge = nullptr;
         QTRY_VERIFY((badge = find(historyList, QStringLiteral("rowBadge"))));
         QCOMPARE(badge->property("text").toString(), QStringLiteral("80.0%"));
-        QCOMPARE(badge->property("color").value<QColor>(), QColor(0xff4caf50));
+        QCOMPARE(badge->property("color").value<QColor>(), UlkColors::instance()->scorePass());
 
         // Tapping a tab switches the page (once the bar has laid its tabs out).
         QQuickItem *tab = find(page, QStringLiteral("mainTab2"));

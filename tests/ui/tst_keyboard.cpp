@@ -85,8 +85,8 @@ private Q_SLOTS:
         QVERIFY(drawer);
         QTRY_COMPARE(focusedName(), QStringLiteral("drawerExamsList"));
         QVERIFY(ringShown(focused()));
-        key(Qt::Key_Up);
-        QCOMPARE(focusedName(), QStringLiteral("drawerMemberCenter"));
+        key(Qt::Key_Up); // round the end to the theme's last choice
+        QCOMPARE(focusedName(), QStringLiteral("drawerThemeDark"));
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         key(Qt::Key_Tab);

@@ -178,7 +178,7 @@ private Q_SLOTS:
     }
 
     // At the smallest window a row with a long exam code still shows its badge and its
-    // buttons whole: the code gives way.
+    // buttons whole: the code gives way, onto more lines, still whole.
     void rowsFitTheSmallestWindow_data()
     {
         QTest::addColumn<QString>("screen");
@@ -201,7 +201,8 @@ private Q_SLOTS:
         QVERIFY(list);
         QQuickItem *title = nullptr;
         QTRY_VERIFY((title = findItem(list, QStringLiteral("rowTitle"))) && title->width() > 0);
-        QVERIFY(title->property("truncated").toBool());
+        QVERIFY(!title->property("truncated").toBool());
+        QVERIFY(title->property("lineCount").toInt() > 1);
         for (const QString &name : shown) {
             QQuickItem *item = findItem(list, name);
             QVERIFY2(item && item->isVisible(), qPrintable(name));

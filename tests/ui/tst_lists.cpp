@@ -15,6 +15,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "library/ExamRemoval.h"
 #include "ui/library/LibraryActions.h"
 #include "ui/shell/RouteUtils.h"
+#include "ui/common/UlkColors.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -79,7 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("action");
-        const QColor red(0xfff44336), green(0xff4caf50), black(Qt::black);
+        const QColor red = UlkColors::light().scoreFail, green = UlkColors::light().scorePass, black = UlkColors::light().text;
         QTest::newRow("80 passes: green") << false << 20 << 4 << 0 << QStringLiteral("80.0%") << green << QStringLiteral("View");
         QTest::newRow("79.99 is red") << false << 10000 << 2001 << 0 << QStringLiteral("79.99%") << red << QStringLiteral("View");
         QTest::newRow("85 is green") << false << 20 << 3 << 0 << QStringLiteral("85.0%") << green << QStringLiteral("View");

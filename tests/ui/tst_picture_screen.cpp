@@ -10,6 +10,8 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 #include "LibraryFixture.h"
 #include "PictureFixtures.h"
+#include "ui/common/TextScale.h"
+#include "ui/common/ThemeChoice.h"
 #include "QuickItems.h"
 #include "session/QuestionJudge.h"
 #include "session/UlkSetting.h"
@@ -536,6 +538,42 @@ private Q_SLOTS:
             page()->forceActiveFocus();
             key(Qt::Key_Left);
         }
+        QmlGuard::verifyClean();
+    }
+
+    // The home screen, the test screen on the drag-and-drop question with its answers shown,
+    // and the score report, light and dark, at 100 % and 200 % text size in 1024x720, for
+    // looking at (set VELMORA_SCREENSHOTS to a folder).
+    void themeScreenshots()
+    {
+        const QString out = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        if (out.isEmpty())
+            QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
+        QDir().mkpath(out);
+        const auto save = [&](const QString &name) { QVERIFY(saveScreenshot(m_window, out, name, 500)); };
+        openTest(QSize(1024, 720));
+        drag(shown(QStringLiteral("dragLabel0")), centre(shown(QStringLiteral("dragTarget3"))));
+        QTRY_VERIFY(onPage(QStringLiteral("dragLabel0"))->property("dragged").toBool());
+        key(Qt::Key_R, Qt::ControlModifier);
+        for (const bool dark : {false, true}) {
+            for (const int percent : {100, 200}) {
+                ThemeChoice::instance()->setMode(dark ? ThemeChoice::Dark : ThemeChoice::Light);
+                TextScale::instance()->setPercent(percent);
+                const QString prefix = (dark ? QStringLiteral("dark-") : QStringLiteral("light-")) + QString::number(percent) + QLatin1Char('-');
+                save(prefix + QStringLiteral("test-picture"));
+                RouteUtils::instance()->pushPage(Screen::TestReportsPage);
+                QVERIFY(settledOn(QStringLiteral("testReportsPage")));
+                save(prefix + QStringLiteral("report"));
+                RouteUtils::instance()->pushPage(Screen::MainPage);
+                QVERIFY(settledOn(QStringLiteral("mainpage")));
+                save(prefix + QStringLiteral("home"));
+                RouteUtils::instance()->popPage();
+                RouteUtils::instance()->popPage();
+                QVERIFY(settledOn(QStringLiteral("testMainPage")));
+            }
+        }
+        ThemeChoice::instance()->setMode(ThemeChoice::System);
+        TextScale::instance()->setPercent(100);
         QmlGuard::verifyClean();
     }
 };

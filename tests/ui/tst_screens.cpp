@@ -10,6 +10,8 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "LibraryFixture.h"
 #include "QuickItems.h"
 #include "text/S.h"
+#include "ui/common/TextScale.h"
+#include "ui/common/ThemeChoice.h"
 #include "ui/library/ExamListModel.h"
 #include "ui/shell/RouteUtils.h"
 
@@ -26,6 +28,42 @@ namespace {
 
 const QSize kSmall(360, 480); // the window's minimum size
 const QSize kLarge(1280, 800);
+const QSize kTextSizeWindow(1024, 720); // where the largest text size must still fit
+
+// The words of every shown text item that the reader cannot see whole: elided, painted
+// wider or higher than the item where it neither wraps nor elides, or lying outside the
+// window where nothing scrolls. Items scrolled out of a view count too: scrolling must show
+// them whole.
+QStringList cutTexts(QQuickItem *item, bool scrolls = false)
+{
+    QStringList out;
+    if (!item->isVisible() || item->opacity() == 0)
+        return out;
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        const bool elides = item->property("elide").toInt() != 0;
+        const qreal painted = item->property("contentWidth").toReal();
+        if (!text.trimmed().isEmpty() && item->width() > 0) {
+            if (item->property("truncated").toBool())
+                out << QStringLiteral("%1 \"%2\" elided").arg(item->objectName(), text.left(40));
+            else if (!wraps && !elides && painted > item->width() + 1)
+                out << QStringLiteral("%1 \"%2\" painted %3 in %4").arg(item->objectName(), text.left(40)).arg(painted).arg(item->width());
+            else if (item->height() > 0 && item->property("contentHeight").toReal() > item->height() + 2)
+                out << QStringLiteral("%1 \"%2\" painted %3 high in %4").arg(item->objectName(), text.left(40))
+                           .arg(item->property("contentHeight").toReal()).arg(item->height());
+            else if (const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                     !scrolls && item->window()
+                     && !QRectF(QPointF(), item->window()->size()).adjusted(-1, -1, 1, 1).contains(at))
+                out << QStringLiteral("%1 \"%2\" outside the window at %3,%4").arg(item->objectName(), text.left(40))
+                           .arg(at.left()).arg(at.bottom());
+        }
+    }
+    scrolls = scrolls || item->inherits("QQuickFlickable");
+    for (QQuickItem *child : item->childItems())
+        out << cutTexts(child, scrolls);
+    return out;
+}
 
 } // namespace
 
@@ -148,6 +186,75 @@ private Q_SLOTS:
         closeFileDialog();
     }
 
+    // Every screen at the designed text size and at the largest, in a 1024x720 window:
+    // no text cut or elided, no warning. In English, and at the largest size also in German,
+    // whose words run longest.
+    void everyScreenAtTextSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("screen");
+        for (const auto &[language, percent] : {std::pair{"en", 100}, std::pair{"en", 200}, std::pair{"de", 200}}) {
+            for (const Screens::Entry &e : Screens::kTable)
+                QTest::addRow("%s %d%% %s", language, percent, e.name) << QString::fromLatin1(language) << percent
+                                                                      << int(e.screen);
+        }
+    }
+    void everyScreenAtTextSize()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, percent);
+        QFETCH(int, screen);
+        useLanguage(language);
+        if (QTest::currentTestFailed())
+            return;
+        TextScale::instance()->setPercent(percent);
+        m_window->resize(kTextSizeWindow);
+        show(Screen(screen));
+        if (QTest::currentTestFailed())
+            return;
+        QTest::qWait(50);
+        const QStringList cut = cutTexts(currentPage(m_window));
+        TextScale::instance()->setPercent(100);
+        closeFileDialog();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The menu, the import chooser and the question navigator, opened by their buttons, at both sizes.
+    void popupsAtTextSize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100%") << 100;
+        QTest::newRow("200%") << 200;
+    }
+    void popupsAtTextSize()
+    {
+        QFETCH(int, percent);
+        useLanguage(QStringLiteral("en"));
+        if (QTest::currentTestFailed())
+            return;
+        TextScale::instance()->setPercent(percent);
+        m_window->resize(kTextSizeWindow);
+        QStringList cut;
+        const auto look = [&](const char *button, const char *popup) {
+            clickItem(find(QString::fromLatin1(button)));
+            QObject *shown = openedPopup(m_window, QString::fromLatin1(popup));
+            QVERIFY2(shown, popup);
+            QQuickItem *content = shown->property("contentItem").value<QQuickItem *>();
+            for (const QString &c : cutTexts(content->parentItem()))
+                cut << QString::fromLatin1(popup) + QStringLiteral(": ") + c;
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!shown->property("visible").toBool());
+        };
+        show(Screen::MainPage);
+        look("mainMenuButton", "myDrawer");
+        look("mainAddButton", "bottomSheet");
+        show(Screen::TestMainPage);
+        look("testNavigatorButton", "examListSelect");
+        TextScale::instance()->setPercent(100);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
     // The row menu and the import chooser, through their real controls: each entry is the
     // one C++ names, wherever it stands in the menu.
     void namedEntriesOnScreen()
@@ -219,6 +326,20 @@ private Q_SLOTS:
                 QTest::qWait(400);
             }
         }
+        // Every screen in the dark theme at the largest text size, in English.
+        useLanguage(QStringLiteral("en"));
+        m_window->resize(kTextSizeWindow);
+        ThemeChoice::instance()->setMode(ThemeChoice::Dark);
+        TextScale::instance()->setPercent(200);
+        for (const Screens::Entry &e : Screens::kTable) {
+            show(e.screen);
+            if (QTest::currentTestFailed())
+                break;
+            save(QStringLiteral("dark-200-") + QLatin1String(e.name));
+            closeFileDialog();
+        }
+        ThemeChoice::instance()->setMode(ThemeChoice::System);
+        TextScale::instance()->setPercent(100);
     }
 };
 

@@ -9,6 +9,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "app/Global.h"
 #include "ui/shell/Screens.h"
 #include "ui/shell/Toast.h"
+#include "ui/common/UlkColors.h"
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
@@ -159,8 +160,9 @@ private Q_SLOTS:
         auto *text = findItem(card, QStringLiteral("toastText"));
         QVERIFY(text);
         QCOMPARE(text->property("text").toString(), QStringLiteral("Marked"));
-        QCOMPARE(text->property("color").value<QColor>(), QColor(Qt::white));
-        QCOMPARE(card->property("color").value<QColor>().alpha(), 50);
+        // Drawn in the palette's toast roles, readable in either theme.
+        QCOMPARE(text->property("color").value<QColor>(), UlkColors::instance()->toastText());
+        QCOMPARE(card->property("color").value<QColor>(), UlkColors::instance()->toastBackground());
         QCOMPARE(card->y(), 600.0); // three quarters of the height
         QCOMPARE(card->width(), text->width() + 40);
         QTRY_COMPARE(card->opacity(), 1.0);

@@ -95,12 +95,12 @@ void BankBuilder::addChoice(int number, const BankText &text, const QList<Option
         c.isCorrect = options[i].correct;
         if (c.isCorrect)
             correct.append(c.choiceLabel);
-        items.append(c);
+        items.append(std::move(c));
     }
-    q.choicesItems = items;
+    q.choicesItems = std::move(items);
     q.answerContent = correct.join(u' ');
     q.answerContentHtml = q.answerContent;
-    m_questions.append(q);
+    m_questions.append(std::move(q));
 }
 
 void BankBuilder::addDragDrop(int number, const BankText &text, const QString &background, const QList<Label> &labels,
@@ -179,7 +179,7 @@ void BankBuilder::addDragDrop(int number, const BankText &text, const QString &b
     q.imagesItems = QList<ImagesItems> {image};
     q.answerContent = answers.join(QStringLiteral(", "));
     q.answerContentHtml = answers.join(QStringLiteral("<br/>"));
-    m_questions.append(q);
+    m_questions.append(std::move(q));
 }
 
 void BankBuilder::addHotArea(int number, const BankText &text, const QString &background, QList<Area> areas,
@@ -232,7 +232,7 @@ void BankBuilder::addHotArea(int number, const BankText &text, const QString &ba
     image.selectedCoordinates = selected;
     image.placedCoordinates = placed;
     q.imagesItems = QList<ImagesItems> {image};
-    m_questions.append(q);
+    m_questions.append(std::move(q));
 }
 
 BankConversion BankBuilder::finish(const QString &format, const QString &title, const QString &uniqueCode)
@@ -251,9 +251,10 @@ BankConversion BankBuilder::finish(const QString &format, const QString &title, 
     // board, a skipped question's pictures go with it.
     QSet<QString> used;
     for (const Questions &q : std::as_const(m_questions)) {
-        for (const QString &line : QuestionMarkup::lines(q.askHtml))
-            if (QuestionMarkup::isImageLine(line))
-                used.insert(QuestionMarkup::imageFileName(line));
+        if (q.askHtml.contains(u"[HTTPPATH]"))
+            for (const QString &line : QuestionMarkup::lines(q.askHtml))
+                if (QuestionMarkup::isImageLine(line))
+                    used.insert(QuestionMarkup::imageFileName(line));
         for (const ImagesItems &image : q.imagesItems.value_or(QList<ImagesItems>())) {
             used.insert(image.pictureName);
             for (const Coordinate &c : image.selectedCoordinates.value_or(QList<Coordinate>()))

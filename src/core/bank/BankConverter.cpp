@@ -128,7 +128,7 @@ BankConversion convertPackage(const QByteArray &bytes, const QString &fileName)
     if (manifest.hrefs.isEmpty())
         return BankConversion::failed(BankFailure::BadArchive, file, 0, QStringLiteral("the manifest names no item"));
 
-    BankPictures pictures;
+    BankPictures pictures(bytes.size());
     BankBuilder builder(pictures);
     PackageFiles files(zip);
     QString version;
@@ -238,7 +238,7 @@ BankConversion BankConverter::convert(const QByteArray &bytes, const QString &fi
         if (refused.code != BankFailure::None)
             return BankConversion::failed(refused);
 
-        BankPictures pictures;
+        BankPictures pictures(bytes.size());
         BankBuilder builder(pictures);
         if (root == u"quiz") {
             if (BankFailure f = BankReaders::readMoodleXml(bytes, file, builder, pictures); f.code != BankFailure::None)
@@ -273,7 +273,7 @@ BankConversion BankConverter::convert(const QByteArray &bytes, const QString &fi
     // GIFT has braces; Aiken has "ANSWER:" lines.
     const bool gift = suffix == u"gift" || (suffix != u"aiken" && bytes.contains('{'));
     const bool aiken = !gift && (suffix == u"aiken" || bytes.contains("ANSWER:") || bytes.contains("ANSWER :"));
-    BankPictures pictures;
+    BankPictures pictures(bytes.size());
     BankBuilder builder(pictures);
     if (gift || aiken) {
         const BankFailure f

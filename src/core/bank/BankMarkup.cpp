@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace BankMarkup {
 
 namespace {
@@ -12,8 +15,10 @@ const QString kPathMark = QStringLiteral("[HTTPPATH]");
 // Text from a file never forms markup of its own: a literal break or placeholder is defused.
 QString defused(QString line)
 {
-    line.replace(kPathMark, QStringLiteral("[HTTP PATH]"));
-    line.replace(kBreak, QStringLiteral("<br />"));
+    if (line.contains(u'['))
+        line.replace(kPathMark, QStringLiteral("[HTTP PATH]"));
+    if (line.contains(u'<'))
+        line.replace(kBreak, QStringLiteral("<br />"));
     return line;
 }
 
@@ -22,17 +27,27 @@ QString pictureLine(const QString &file)
     return QStringLiteral("<img src=\"[HTTPPATH]") + file + QStringLiteral("\" />");
 }
 
-bool isBlock(const QString &tag)
+bool isBlock(QStringView tag)
 {
-    static const QStringList blocks = {
-        QStringLiteral("p"),       QStringLiteral("div"),     QStringLiteral("ul"),         QStringLiteral("ol"),
-        QStringLiteral("li"),      QStringLiteral("pre"),     QStringLiteral("h1"),         QStringLiteral("h2"),
-        QStringLiteral("h3"),      QStringLiteral("h4"),      QStringLiteral("h5"),         QStringLiteral("h6"),
-        QStringLiteral("table"),   QStringLiteral("tr"),      QStringLiteral("blockquote"), QStringLiteral("hr"),
-        QStringLiteral("section"), QStringLiteral("article"), QStringLiteral("figure"),     QStringLiteral("dl"),
-        QStringLiteral("dt"),      QStringLiteral("dd"),      QStringLiteral("prompt"),     QStringLiteral("itembody"),
+    static constexpr QStringView blocks[] = {
+        u"p",     u"div", u"ul",      u"ol",      u"li",     u"pre", u"h1", u"h2",         u"h3",      u"h4",      u"h5",
+        u"h6",    u"table", u"tr",    u"blockquote", u"hr",  u"section", u"article", u"figure", u"dl", u"dt", u"dd",
+        u"prompt", u"itembody",
     };
-    return blocks.contains(tag);
+    return std::find(std::begin(blocks), std::end(blocks), tag) != std::end(blocks);
+}
+
+// A tag's name in lower case, without a namespace prefix, into `buffer`; names longer than any
+// tag read here come back whole and unmatched.
+QStringView tagName(QStringView name, QChar (&buffer)[16])
+{
+    if (const qsizetype colon = name.lastIndexOf(u':'); colon >= 0)
+        name = name.mid(colon + 1);
+    if (name.size() > qsizetype(std::size(buffer)))
+        return name;
+    for (qsizetype k = 0; k < name.size(); ++k)
+        buffer[k] = name[k].toLower();
+    return QStringView(buffer, name.size());
 }
 
 // Lines as they are built: text gathers in `current`, a block boundary ends the line.
@@ -50,19 +65,25 @@ public:
             }
             return;
         }
+        // White space runs become one space, none at the start of a line.
+        const qsizetype had = m_current.size();
+        m_current.resize(had + t.size());
+        QChar *const begin = m_current.data();
+        QChar *w = begin + had;
         for (QChar c : t) {
             if (c.isSpace() || c == QChar(0xA0)) {
-                if (!m_current.isEmpty() && !m_current.endsWith(u' '))
-                    m_current += u' ';
+                if (w != begin && w[-1] != u' ')
+                    *w++ = u' ';
             } else {
-                m_current += c;
+                *w++ = c;
             }
         }
+        m_current.truncate(w - begin);
     }
     void endLine(bool keepEmpty = false)
     {
-        const QString line = m_current.trimmed();
-        m_current.clear();
+        const QString line = std::move(m_current).trimmed();
+        m_current = QString();
         if (line.isEmpty() && !keepEmpty)
             return;
         m_size += line.size();
@@ -212,8 +233,13 @@ BankText fromHtml(const QString &htmlIn, const PictureResolver &pictures)
     while (i < html.size() && lines.size() < kMaxTextChars) {
         const qsizetype lt = html.indexOf(u'<', i);
         const qsizetype textEnd = lt < 0 ? html.size() : lt;
-        if (textEnd > i)
-            lines.text(decodeEntities(html.mid(i, textEnd - i)), pre > 0);
+        if (textEnd > i) {
+            const QStringView run = html.mid(i, textEnd - i);
+            if (run.contains(u'&'))
+                lines.text(decodeEntities(run), pre > 0);
+            else
+                lines.text(run, pre > 0);
+        }
         if (lt < 0)
             break;
         if (html.mid(lt).startsWith(u"<!--")) {
@@ -233,9 +259,8 @@ BankText fromHtml(const QString &htmlIn, const PictureResolver &pictures)
         qsizetype n = 0;
         while (n < nameView.size() && (nameView[n].isLetterOrNumber() || nameView[n] == u'-' || nameView[n] == u':'))
             ++n;
-        QString tag = nameView.left(n).toString().toLower();
-        if (tag.contains(u':'))
-            tag = tag.section(u':', -1);
+        QChar lowered[16];
+        const QStringView tag = tagName(nameView.left(n), lowered);
         if (tag.isEmpty()) {
             lines.text(html.mid(lt, gt - lt + 1), pre > 0);
             continue;

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLabelMaxWidth = 220;
@@ -22,9 +24,11 @@ constexpr int kBandGap = 12;
 
 QByteArray jpegOf(const QImage &image)
 {
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
+    // Transparency shows white; an opaque picture is written as it is.
+    QImage flat;
+    if (image.hasAlphaChannel()) {
+        flat = QImage(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
         QPainter p(&flat);
         p.drawImage(0, 0, image);
     }
@@ -33,7 +37,7 @@ QByteArray jpegOf(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(90);
-    if (!writer.write(flat))
+    if (!writer.write(flat.isNull() ? image : flat))
         return {};
     return out;
 }
@@ -49,12 +53,31 @@ quint32 bigEndian(const QByteArray &b, qsizetype at, int bytes)
 // The format and size from the header of the three formats kept as they are, without a decoder
 // (most pictures of a bank are these; a reader per picture costs more than the rest of it).
 // Anything else, or a header that does not parse, goes to QImageReader.
+// Whether every chunk of a PNG lies inside the file, up to its end chunk: a chunk that claims
+// more bytes than the file has would make a decoder reserve what it claims.
+bool pngChunksFit(const QByteArray &b)
+{
+    qsizetype i = 8;
+    while (i + 12 <= b.size()) {
+        const qint64 length = bigEndian(b, i, 4);
+        if (length > b.size() - i - 12)
+            return false;
+        const bool end = b.mid(i + 4, 4) == "IEND";
+        i += 12 + length;
+        if (end)
+            return true;
+    }
+    return false;
+}
+
 bool quickHeader(const QByteArray &b, QByteArray &format, QSize &size)
 {
     if (b.size() >= 24 && b.startsWith("\x89PNG\r\n\x1a\n") && b.mid(12, 4) == "IHDR") {
         format = "png";
         size = QSize(int(bigEndian(b, 16, 4)), int(bigEndian(b, 20, 4)));
-        return size.width() > 0 && size.height() > 0;
+        if (!pngChunksFit(b))
+            size = QSize(); // damaged: not taken
+        return true;
     }
     if (b.size() >= 10 && (b.startsWith("GIF87a") || b.startsWith("GIF89a"))) {
         format = "gif";
@@ -143,7 +166,8 @@ QByteArray pngOf(const QImage &image)
     return out;
 }
 
-QImage rasterised(const QByteArray &bytes)
+// `allow` says whether a picture of that size may be painted (and counts it).
+template<typename Allow> QImage rasterised(const QByteArray &bytes, Allow &&allow)
 {
     if (!svgSelfContained(bytes))
         return {};
@@ -157,6 +181,8 @@ QImage rasterised(const QByteArray &bytes)
         size = QSizeF(800, 600);
     const double scale = std::min(1.0, BankPictures::kMaxSvgSide / std::max(size.width(), size.height()));
     QSize pixels = (size * scale).toSize().expandedTo(QSize(1, 1));
+    if (!allow(pixels))
+        return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
@@ -170,6 +196,35 @@ QImage rasterised(const QByteArray &bytes)
 
 struct BankPictures::Private
 {
+    explicit Private(qint64 sourceBytes)
+        : picturePixels(std::clamp(sourceBytes * kPixelsPerByte, kMinPicturePixels, kMaxPixels)),
+          workPixels(std::max(kMinWorkPixels, sourceBytes * kWorkPixelsPerByte)),
+          madeBytes(std::max(kMinMadeBytes, sourceBytes * kMadeBytesPerByte))
+    {
+    }
+    // What is left of the bounds.
+    const qint64 picturePixels;
+    qint64 workPixels;
+    qint64 madeBytes;
+
+    // Whether a picture of `size` may be decoded or painted; counts it when it may.
+    bool allow(QSize size)
+    {
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (size.isEmpty() || pixels > picturePixels || pixels > workPixels)
+            return false;
+        workPixels -= pixels;
+        return true;
+    }
+    // A picture made here, counted against its bound: empty when over it.
+    QByteArray made(QByteArray bytes)
+    {
+        if (bytes.size() > madeBytes)
+            return {};
+        madeBytes -= bytes.size();
+        return bytes;
+    }
+
     QList<BankPicture> pictures;
     QHash<QString, QSize> sizes; // by file name
     QHash<QString, qsizetype> index; // file name -> position in pictures
@@ -210,17 +265,17 @@ struct BankPictures::Private
         const auto it = index.constFind(fileName);
         return it == index.constEnd() ? nullptr : &pictures[it.value()];
     }
-    QImage decode(const QString &fileName) const
+    QImage decode(const QString &fileName)
     {
         const BankPicture *p = find(fileName);
         QImage image;
-        if (p && qint64(sizes.value(fileName).width()) * sizes.value(fileName).height() <= kMaxPixels)
+        if (p && allow(sizes.value(fileName)))
             image.loadFromData(p->bytes);
         return image;
     }
 };
 
-BankPictures::BankPictures() : d(std::make_unique<Private>()) { }
+BankPictures::BankPictures(qint64 sourceBytes) : d(std::make_unique<Private>(sourceBytes)) { }
 BankPictures::~BankPictures() = default;
 
 bool BankPictures::full() const
@@ -240,9 +295,9 @@ QString BankPictures::add(const QByteArray &bytes, const QString &hint)
 
     QString fileName;
     if (isSvg(bytes)) {
-        const QImage image = rasterised(bytes);
+        const QImage image = rasterised(bytes, [this](QSize size) { return d->allow(size); });
         if (!image.isNull())
-            fileName = d->store(hint, pngOf(image), image.size(), ".png");
+            fileName = d->store(hint, d->made(pngOf(image)), image.size(), ".png");
     } else {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -255,7 +310,7 @@ QString BankPictures::add(const QByteArray &bytes, const QString &hint)
             format = reader.format();
             size = reader.size();
         }
-        if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPixels)
+        if (size.isEmpty() || qint64(size.width()) * size.height() > d->picturePixels)
             return {};
         // Kept as they came: their header was read, and a damaged body shows as a broken picture.
         if (format == "jpeg")
@@ -264,10 +319,10 @@ QString BankPictures::add(const QByteArray &bytes, const QString &hint)
             fileName = d->store(hint, bytes, size, ".png");
         else if (format == "gif")
             fileName = d->store(hint, bytes, size, ".gif");
-        else if (!format.isEmpty()) {
+        else if (!format.isEmpty() && d->allow(size)) {
             const QImage image = reader.read();
             if (!image.isNull())
-                fileName = d->store(hint, jpegOf(image), image.size(), ".jpg");
+                fileName = d->store(hint, d->made(jpegOf(image)), image.size(), ".jpg");
         }
     }
     if (!fileName.isEmpty())
@@ -294,6 +349,8 @@ QString BankPictures::textLabel(const QString &textIn)
                                               Qt::TextWordWrap | Qt::AlignCenter, text);
     const QSize size(qBound(40, bounds.width() + 2 * kLabelPad, kLabelMaxWidth),
                      qBound(28, bounds.height() + 2 * kLabelPad, kLabelMaxHeight));
+    if (!d->allow(size))
+        return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(0xFF, 0xF8, 0xE1));
     {
@@ -305,7 +362,7 @@ QString BankPictures::textLabel(const QString &textIn)
         p.setFont(font);
         p.drawText(image.rect().adjusted(kLabelPad, 2, -kLabelPad, -2), Qt::TextWordWrap | Qt::AlignCenter, text);
     }
-    QString name = d->store(QStringLiteral("label-") + text, jpegOf(image), size, ".jpg");
+    QString name = d->store(QStringLiteral("label-") + text, d->made(jpegOf(image)), size, ".jpg");
     name.chop(4);
     if (!name.isEmpty())
         d->labels.insert(text, name);
@@ -324,8 +381,8 @@ QString BankPictures::pictureLabel(const QString &picture)
     const QImage fitted = image.width() <= kLabelMaxWidth && image.height() <= kLabelMaxHeight
         ? image
         : image.scaled(kLabelMaxWidth, kLabelMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QString name
-        = d->store(picture.section(u'.', 0, 0) + QStringLiteral("-label"), jpegOf(fitted), fitted.size(), ".jpg");
+    QString name = d->store(picture.section(u'.', 0, 0) + QStringLiteral("-label"), d->made(jpegOf(fitted)),
+                            fitted.size(), ".jpg");
     name.chop(4);
     return name;
 }
@@ -355,7 +412,7 @@ BankPictures::Composed BankPictures::composeWithBand(const QString &background, 
         rowHeight = std::max(rowHeight, s.height());
     }
     const int height = y + rowHeight + kBandGap;
-    if (qint64(width) * height > kMaxPixels)
+    if (!d->allow(QSize(width, height)))
         return {};
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(0xF5, 0xF5, 0xF5));
@@ -365,8 +422,8 @@ BankPictures::Composed BankPictures::composeWithBand(const QString &background, 
         p.setPen(QColor(0xBD, 0xBD, 0xBD));
         p.drawLine(0, back.height(), width, back.height());
     }
-    const QString name
-        = d->store(background.section(u'.', 0, 0) + QStringLiteral("-board"), jpegOf(image), image.size(), ".jpg");
+    const QString name = d->store(background.section(u'.', 0, 0) + QStringLiteral("-board"), d->made(jpegOf(image)),
+                                  image.size(), ".jpg");
     return {name, name.isEmpty() ? QSize() : image.size()};
 }
 

@@ -19,6 +19,14 @@
 /// SVG is rasterised to PNG. The pictures the test screen names with ".jpg" (label pictures,
 /// drag-and-drop backgrounds with their labels' band) are JPEG. A picture that is too large,
 /// unreadable, or an SVG that refers outside itself is "missing" (the caller reports it).
+///
+/// What a bank's pictures may cost is bounded by the bank's own size, so that a small file
+/// cannot make the converter hold or work through far more than it brought: one picture is
+/// decoded or painted up to kPixelsPerByte pixels for each byte of the bank (at least
+/// kMinPicturePixels, at most kMaxPixels), all the pictures decoded and painted for the bank
+/// together up to kWorkPixelsPerByte pixels a byte (at least kMinWorkPixels), and the pictures
+/// made here (boards, labels, re-encoded and rasterised pictures) together up to
+/// kMadeBytesPerByte bytes a byte (at least kMinMadeBytes). A picture past a bound is missing.
 class BankPictures
 {
 public:
@@ -30,8 +38,16 @@ public:
     static constexpr int kMaxSvgSide = 2000;
     /// @brief The most pictures one bank brings.
     static constexpr int kMaxPictures = 20'000;
+    /// @brief The bounds against the bank's size (see above).
+    static constexpr qint64 kPixelsPerByte = 16;
+    static constexpr qint64 kMinPicturePixels = 4'000'000;
+    static constexpr qint64 kWorkPixelsPerByte = 64;
+    static constexpr qint64 kMinWorkPixels = 64'000'000;
+    static constexpr qint64 kMadeBytesPerByte = 4;
+    static constexpr qint64 kMinMadeBytes = 32 * 1024 * 1024;
 
-    BankPictures();
+    /// @brief The pictures of a bank of `sourceBytes` bytes (its file or package).
+    explicit BankPictures(qint64 sourceBytes);
     ~BankPictures();
     BankPictures(const BankPictures &) = delete;
     BankPictures &operator=(const BankPictures &) = delete;

@@ -130,7 +130,10 @@ QString walk(QXmlStreamReader &reader, qsizetype maxChars, Keep keep)
                 out += u"</" + reader.name() + u'>';
         } else if (t == QXmlStreamReader::Characters && keep != Keep::Nothing) {
             // CDATA holds HTML as it stands; other text is escaped again, as it came.
-            out += keep == Keep::Text || reader.isCDATA() ? reader.text().toString() : escaped(reader.text());
+            if (keep == Keep::Text || reader.isCDATA())
+                out += reader.text();
+            else
+                out += escaped(reader.text());
         }
         if (out.size() > maxChars) {
             reader.raiseError(QStringLiteral("an element is longer than %1 characters").arg(maxChars));

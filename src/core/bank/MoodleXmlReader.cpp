@@ -4,10 +4,12 @@
 #include "bank/BankXml.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QHash>
 #include <QUrl>
 
-#include <openssl/evp.h>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,32 +21,100 @@ struct TextWithFiles
     QHash<QString, QByteArray> files; // by name
 };
 
-// Base64 as banks write it (often wrapped in lines); OpenSSL's decoder is many times faster than Qt's.
+// Standard Base64 and nothing else (no white space; '=' only as the last one or two
+// characters; a missing padding is taken) decoded into `out`, sized once. False on anything else.
+bool decodeBase64(QByteArrayView in, QByteArray &out)
+{
+    // Each character's six bits already in place for its position in a group of four; a
+    // character outside the alphabet sets bit 24, which no valid group reaches.
+    struct Tables
+    {
+        quint32 at[4][256];
+        Tables()
+        {
+            static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+            for (auto &t : at)
+                std::fill(std::begin(t), std::end(t), 0x01000000u);
+            for (quint32 v = 0; v < 64; ++v) {
+                const uchar c = uchar(alphabet[v]);
+                at[0][c] = v << 18;
+                at[1][c] = v << 12;
+                at[2][c] = v << 6;
+                at[3][c] = v;
+            }
+        }
+    };
+    static const Tables tables;
+    const auto &t = tables.at;
+    qsizetype n = in.size();
+    if (n >= 1 && in[n - 1] == '=')
+        --n;
+    if (n >= 1 && in[n - 1] == '=')
+        --n;
+    const qsizetype tail = n % 4;
+    if (tail == 1)
+        return false;
+    const qsizetype groups = n / 4;
+    out = QByteArray(groups * 3 + (tail ? tail - 1 : 0), Qt::Uninitialized);
+    const uchar *s = reinterpret_cast<const uchar *>(in.data());
+    uchar *d = reinterpret_cast<uchar *>(out.data());
+    quint32 bad = 0;
+    qsizetype g = 0;
+    // Two groups at a time into one 8-byte store, while the buffer has room for its last two bytes.
+    for (; g + 3 <= groups; g += 2, s += 8, d += 6) {
+        const quint32 a = t[0][s[0]] | t[1][s[1]] | t[2][s[2]] | t[3][s[3]];
+        const quint32 b = t[0][s[4]] | t[1][s[5]] | t[2][s[6]] | t[3][s[7]];
+        bad |= a | b;
+        const quint64 v = qToBigEndian((quint64(a) << 40) | (quint64(b) << 16));
+        std::memcpy(d, &v, 8);
+    }
+    for (; g < groups; ++g, s += 4, d += 3) {
+        const quint32 w = t[0][s[0]] | t[1][s[1]] | t[2][s[2]] | t[3][s[3]];
+        bad |= w;
+        d[0] = uchar(w >> 16);
+        d[1] = uchar(w >> 8);
+        d[2] = uchar(w);
+    }
+    if (tail) {
+        const quint32 w = t[0][s[0]] | t[1][s[1]] | (tail == 3 ? t[2][s[2]] : 0);
+        bad |= w;
+        d[0] = uchar(w >> 16);
+        if (tail == 3)
+            d[1] = uchar(w >> 8);
+    }
+    if (bad & 0x01000000u) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+// Base64 as banks write it: most on one line, decoded where it lies; some wrapped in lines.
 QByteArray fromBase64(QByteArrayView text)
 {
     text = text.trimmed();
-    // Most banks write a picture's Base64 on one line: then it is decoded where it lies.
-    const bool oneLine = !text.contains('\n') && !text.contains(' ') && !text.contains('\t') && !text.contains('\r');
-    QByteArray stripped;
-    if (!oneLine) {
-        stripped = QByteArray(text.size(), Qt::Uninitialized);
-        char *w = stripped.data();
-        for (const char c : text)
-            if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
-                *w++ = c;
-        stripped.truncate(w - stripped.constData());
-    }
-    const QByteArrayView in = oneLine ? text : QByteArrayView(stripped);
-    if (in.isEmpty() || in.size() % 4 != 0)
-        return QByteArray::fromBase64(in.toByteArray()); // tolerant of missing padding; rare
-    QByteArray out(in.size() / 4 * 3, Qt::Uninitialized);
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char *>(out.data()),
-                                  reinterpret_cast<const unsigned char *>(in.constData()), int(in.size()));
-    if (n < 0)
-        return {};
-    const int padding = in.endsWith("==") ? 2 : in.endsWith('=') ? 1 : 0;
-    out.truncate(n - padding);
+    QByteArray out;
+    if (decodeBase64(text, out))
+        return out;
+    QByteArray stripped(text.size(), Qt::Uninitialized);
+    char *w = stripped.data();
+    for (const char c : text)
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            *w++ = c;
+    stripped.truncate(w - stripped.constData());
+    if (stripped.isEmpty() || stripped.size() % 4 != 0)
+        return QByteArray::fromBase64(stripped); // tolerant of a damaged end; rare
+    decodeBase64(stripped, out);
     return out;
+}
+
+qsizetype newlinesIn(QByteArrayView text)
+{
+    qsizetype n = 0;
+    for (const char *p = text.data(), *end = p + text.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))) != nullptr; ++p)
+        ++n;
+    return n;
 }
 
 // The pictures' Base64 is most of a bank's bytes, and an XML reader takes it apart character
@@ -53,17 +123,27 @@ QByteArray fromBase64(QByteArrayView text)
 // count right. CDATA sections and comments are passed over as they are.
 constexpr char kReference[] = "@@payload@@";
 
+// A Base64 payload at its bound (a picture at its bound, and a little white space).
+constexpr qsizetype kMaxPayloadChars = BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024;
+
+struct Payload
+{
+    QByteArrayView base64; // in the original bytes
+    QByteArray bytes; // decoded where it lay
+    bool taken = false; // false: over the bound
+};
+
 struct Payloads
 {
     QByteArray skeleton;
-    QList<QByteArrayView> base64; // views into the original bytes
+    QList<Payload> payloads;
 };
 
 Payloads liftPayloads(const QByteArray &bytes)
 {
     Payloads out;
+    QList<qsizetype> lines; // the line breaks in each payload
     const QByteArrayView all(bytes);
-    qsizetype copied = 0;
     qsizetype i = 0;
     auto skipTo = [&](QByteArrayView end, qsizetype from) {
         const qsizetype at = all.indexOf(end, from);
@@ -101,25 +181,52 @@ Payloads liftPayloads(const QByteArray &bytes)
             continue;
         }
         const qsizetype start = j + 1;
-        const qsizetype end = all.indexOf("</file>", start);
+        // No Base64 holds a '<': the next one ends the content, or starts markup inside it.
+        const qsizetype end = all.indexOf('<', start);
         if (end < 0)
             break;
-        const QByteArrayView content = all.sliced(start, end - start);
-        // Markup inside (CDATA, entities) is left to the reader; anything else that is no Base64 fails to decode.
-        if (content.size() < 256 || content.contains('<') || content.contains('&')) {
-            i = end + 7;
+        if (!all.sliced(end).startsWith("</file>")) {
+            i = end; // markup inside (CDATA, a comment): left to the reader
             continue;
         }
+        const QByteArrayView content = all.sliced(start, end - start);
+        i = end + 7;
+        if (content.size() < 256)
+            continue;
+        // Decoded here, once, into the picture's own buffer: most are Base64 on one line, with
+        // line breaks at most around it.
+        Payload p {content, {}, content.size() <= kMaxPayloadChars};
+        const QByteArrayView core = content.trimmed();
+        if (p.taken && decodeBase64(core, p.bytes)) {
+            lines.append(newlinesIn(content.first(core.data() - content.data()))
+                         + newlinesIn(content.sliced(core.data() + core.size() - content.data())));
+        } else if (content.contains('&')) {
+            continue; // entities inside are left to the reader
+        } else {
+            // Wrapped in lines; anything else that is no Base64 fails to decode.
+            if (p.taken)
+                p.bytes = fromBase64(core);
+            lines.append(newlinesIn(content));
+        }
+        out.payloads.append(std::move(p));
+    }
+    if (out.payloads.isEmpty())
+        return out;
+    // The skeleton written once into its final size.
+    qsizetype size = all.size();
+    for (qsizetype k = 0; k < out.payloads.size(); ++k)
+        size += qsizetype(sizeof kReference) - 1 + 10 + lines[k] - out.payloads[k].base64.size();
+    out.skeleton.reserve(size);
+    qsizetype copied = 0;
+    for (qsizetype k = 0; k < out.payloads.size(); ++k) {
+        const QByteArrayView content = out.payloads[k].base64;
+        const qsizetype start = content.data() - all.data();
         out.skeleton.append(all.sliced(copied, start - copied));
         out.skeleton.append(kReference);
-        out.skeleton.append(QByteArray::number(out.base64.size()));
-        out.skeleton.append(QByteArray(content.count('\n'), '\n'));
-        out.base64.append(content);
-        copied = end;
-        i = end + 7;
+        out.skeleton.append(QByteArray::number(k));
+        out.skeleton.append(lines[k], '\n');
+        copied = start + content.size();
     }
-    if (out.base64.isEmpty())
-        return out;
     out.skeleton.append(all.sliced(copied));
     return out;
 }
@@ -131,19 +238,15 @@ void readFile(QXmlStreamReader &r, QHash<QString, QByteArray> &files)
 {
     const QString name = r.attributes().value(QLatin1String("name")).toString().left(200);
     const QString encoding = r.attributes().value(QLatin1String("encoding")).toString();
-    // Base64 of a picture at its bound, and a little white space.
-    const QString data = BankXml::elementText(r, BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024);
+    const QString data = BankXml::elementText(r, kMaxPayloadChars);
     if (!encoding.isEmpty() && encoding != u"base64")
         return;
     const QString trimmed = data.trimmed();
     if (trimmed.startsWith(QLatin1String(kReference)) && t_payloads) {
         bool ok = false;
         const qsizetype at = trimmed.mid(qsizetype(sizeof kReference) - 1).toLongLong(&ok);
-        if (ok && at >= 0 && at < t_payloads->base64.size()) {
-            const QByteArrayView b64 = t_payloads->base64[at];
-            if (b64.size() <= BankPictures::kMaxPictureBytes / 3 * 4 + 64 * 1024)
-                files.insert(name, fromBase64(b64));
-        }
+        if (ok && at >= 0 && at < t_payloads->payloads.size() && t_payloads->payloads[at].taken)
+            files.insert(name, t_payloads->payloads[at].bytes);
         return;
     }
     files.insert(name, fromBase64(data.toLatin1()));
@@ -431,7 +534,7 @@ BankFailure readMoodleXml(const QByteArray &bytes, const QString &file, BankBuil
     {
         ~Reset() { t_payloads = nullptr; }
     } reset;
-    BankXml::Document document(payloads.base64.isEmpty() ? bytes : payloads.skeleton);
+    BankXml::Document document(payloads.payloads.isEmpty() ? bytes : payloads.skeleton);
     QXmlStreamReader &r = document.reader();
     bool quiz = false;
     while (BankXml::nextStart(r)) {

@@ -98,7 +98,7 @@ Page {
                         width: height
                         running: state.busy
                         visible: running
-                        Material.accent: "white"
+                        Material.accent: UlkColors.onSwatch
                         Accessible.name: qsTrId("signing_in")
                     }
                 }

@@ -31,7 +31,7 @@ ColumnLayout {
     Label {
         text: field.label
         leftPadding: 34
-        font.pixelSize: 13
+        font.pixelSize: Math.round(13 * TextScale.factor)
         color: input.activeFocus ? UlkColors.primarySwatch : UlkColors.textSecondary
     }
 
@@ -49,17 +49,17 @@ ColumnLayout {
         // password field must still say what it asks for.
         Item {
             Layout.fillWidth: true
-            implicitHeight: 44
+            implicitHeight: Math.max(44, Math.ceil(hintLabel.implicitHeight) + 12)
             TextInput {
                 id: input
                 objectName: field.objectName + "Input"
                 anchors.fill: parent
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 color: UlkColors.text
                 selectionColor: UlkColors.primarySwatch
-                selectedTextColor: "white"
+                selectedTextColor: UlkColors.onSwatch
                 echoMode: field.password ? TextInput.Password : TextInput.Normal
                 inputMethodHints: field.inputMethodHints | (field.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
                 selectByMouse: true
@@ -70,13 +70,14 @@ ColumnLayout {
                 onAccepted: field.submitted()
             }
             Label {
+                id: hintLabel
                 anchors.fill: input
                 verticalAlignment: Text.AlignVCenter
                 visible: input.text.length === 0 && input.preeditText.length === 0
                 text: field.hint
                 font: input.font
                 color: UlkColors.textDisabled
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
             Rectangle {
@@ -93,8 +94,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: field.error.length > 0
         text: field.error
-        color: Material.color(Material.Red)
-        font.pixelSize: 12
+        color: UlkColors.errorText
+        font.pixelSize: Math.round(12 * TextScale.factor)
         wrapMode: Text.Wrap
         maximumLineCount: field.errorLines
         elide: Text.ElideRight

@@ -19,7 +19,7 @@ Item {
         width: 300
         height: 200
         radius: 4
-        color: "white"
+        color: UlkColors.surface
 
         Column {
             anchors.centerIn: parent
@@ -65,8 +65,8 @@ Item {
                 objectName: "loadingText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("loading")
-                color: "black"
-                font.pixelSize: 14
+                color: UlkColors.text
+                font.pixelSize: Math.round(14 * TextScale.factor)
             }
         }
     }

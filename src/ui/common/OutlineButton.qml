@@ -12,7 +12,7 @@ Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     background: Rectangle {
-        implicitHeight: 44
+        implicitHeight: Math.round(44 * TextScale.boxFactor)
         radius: 2
         color: button.down ? UlkColors.pressedBackground : (button.visualFocus || button.activeFocus ? UlkColors.focusBackground : "transparent")
         border.width: button.visualFocus ? 2 : 1

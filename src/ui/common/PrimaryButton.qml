@@ -7,19 +7,19 @@ Button {
     id: button
     flat: true
     font.capitalization: Font.MixedCase
-    font.pixelSize: 16
+    font.pixelSize: Math.round(16 * TextScale.factor)
     Accessible.name: text
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     contentItem: Label {
         text: button.text
         font: button.font
-        color: "white"
+        color: UlkColors.onSwatch
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
-        implicitHeight: 50
+        implicitHeight: Math.round(50 * TextScale.boxFactor)
         radius: 4
         color: button.down ? Qt.darker(UlkColors.primarySwatch, 1.2)
                            : (button.activeFocus ? Qt.darker(UlkColors.primarySwatch, 1.1) : UlkColors.primarySwatch)

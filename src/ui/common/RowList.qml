@@ -20,7 +20,7 @@ ListView {
     /// Why the list could not be read; shown in place of emptyText.
     property string errorText
     /// The height of every row.
-    property real rowHeight: 70
+    property real rowHeight: Math.round(70 * TextScale.boxFactor)
     /// Empty space after the last row, so that a button floating over the list's
     /// end never covers a row.
     property real endRoom: 0
@@ -136,7 +136,7 @@ ListView {
             text: list.errorText.length > 0 ? list.errorText : list.emptyText
             textFormat: Text.PlainText
             color: list.errorText.length > 0 ? UlkColors.errorText : UlkColors.textSecondary
-            font.pixelSize: 15
+            font.pixelSize: Math.round(15 * TextScale.factor)
         }
     }
 

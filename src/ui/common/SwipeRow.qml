@@ -14,7 +14,7 @@ SwipeDelegate {
     property string iconName
     property string title
     property string badgeLabel
-    property color badgeTint: "black"
+    property color badgeTint: UlkColors.text
     property string subtitle
     property color subtitleColor: UlkColors.textHint
     property int subtitleSize: 14
@@ -29,7 +29,7 @@ SwipeDelegate {
     signal deleteRequested()
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    height: 70
+    height: Math.max(70, Math.ceil(rowContent.implicitHeight) + 16)
     padding: 0
     topPadding: 0
     bottomPadding: 0
@@ -41,11 +41,12 @@ SwipeDelegate {
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: 4
-            color: row.selected ? UlkColors.focusBackground : "white"
+            color: row.selected ? UlkColors.focusBackground : UlkColors.surface
 
             FocusRing { shown: row.keyCurrent || row.visualFocus }
 
             RowLayout {
+                id: rowContent
                 anchors.fill: parent
                 anchors.leftMargin: 16
                 anchors.rightMargin: 8
@@ -67,10 +68,10 @@ SwipeDelegate {
                             objectName: "rowTitle"
                             text: row.title
                             textFormat: Text.PlainText
-                            font.pixelSize: 16
+                            font.pixelSize: Math.round(16 * TextScale.factor)
                             font.weight: Font.Medium
-                            color: "black"
-                            elide: Text.ElideRight
+                            color: UlkColors.text
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             // Takes its natural width, and gives way first when the row is narrow.
                             // Rounded up: the layout snaps widths down to whole pixels, which
                             // would cut a code that fits ("LNX-1…").
@@ -84,7 +85,7 @@ SwipeDelegate {
                             text: row.badgeLabel
                             textFormat: Text.PlainText
                             color: row.badgeTint
-                            font.pixelSize: 14
+                            font.pixelSize: Math.round(14 * TextScale.factor)
                         }
                     }
                     Label {
@@ -92,7 +93,7 @@ SwipeDelegate {
                         text: row.subtitle
                         textFormat: Text.PlainText
                         color: row.subtitleColor
-                        font.pixelSize: row.subtitleSize
+                        font.pixelSize: Math.round(row.subtitleSize * TextScale.factor)
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
@@ -122,8 +123,8 @@ SwipeDelegate {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            Icon { name: "delete"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-            Label { text: qsTrId("delete"); color: "white"; font.pixelSize: 16 }
+            Icon { name: "delete"; color: UlkColors.onPrimary; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: qsTrId("delete"); color: UlkColors.onPrimary; font.pixelSize: Math.round(16 * TextScale.factor) }
         }
         SwipeDelegate.onClicked: {
             row.swipe.close()

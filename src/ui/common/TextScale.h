@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+
+#include <algorithm>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -18,6 +20,9 @@ class TextScale : public QObject
     QML_SINGLETON
     Q_PROPERTY(qreal factor READ factor NOTIFY factorChanged)
     Q_PROPERTY(int percent READ percent NOTIFY factorChanged)
+    /// The factor for a box of fixed height that holds a line of text (a bar, a tab): its
+    /// designed height has room to spare, so it grows only once the text outgrows that room.
+    Q_PROPERTY(qreal boxFactor READ boxFactor NOTIFY factorChanged)
 
 public:
     static constexpr int kSmallest = 75;
@@ -30,6 +35,7 @@ public:
 
     qreal factor() const { return m_percent / 100.0; }
     int percent() const { return m_percent; }
+    qreal boxFactor() const { return std::max(1.0, 0.75 * factor()); }
 
     /// @brief The next step up or down, or 100 %; kept in the preferences.
     Q_INVOKABLE void larger();
@@ -44,6 +50,8 @@ Q_SIGNALS:
     void factorChanged();
 
 private:
-    using QObject::QObject;
+    // Not default-constructible: QML would then make an instance of its own instead of
+    // asking create() for the process's one.
+    explicit TextScale(QObject *parent) : QObject(parent) {}
     int m_percent = 100;
 };

@@ -19,7 +19,8 @@ ToolBar {
     signal leftClicked()
     signal rightClicked()
 
-    Material.foreground: "white"
+    Material.foreground: UlkColors.onPrimary
+    implicitHeight: Math.round(48 * TextScale.boxFactor)
 
     IconButton {
         objectName: bar.leftName
@@ -27,8 +28,8 @@ ToolBar {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         iconName: bar.leftIcon
-        iconColor: "white"
-        ringColor: "white"
+        iconColor: UlkColors.onPrimary
+        ringColor: UlkColors.onPrimary
         label: bar.leftLabel
         onClicked: bar.leftClicked()
     }
@@ -41,8 +42,8 @@ ToolBar {
         elide: Text.ElideRight
         text: bar.title
         textFormat: Text.PlainText
-        font.pixelSize: 20
-        color: "white"
+        font.pixelSize: Math.round(20 * TextScale.factor)
+        color: UlkColors.onPrimary
     }
 
     IconButton {
@@ -51,8 +52,8 @@ ToolBar {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         iconName: bar.rightIcon
-        iconColor: "white"
-        ringColor: "white"
+        iconColor: UlkColors.onPrimary
+        ringColor: UlkColors.onPrimary
         label: bar.rightLabel
         onClicked: bar.rightClicked()
     }

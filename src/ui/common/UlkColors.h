@@ -73,6 +73,14 @@ class UlkColors : public QObject
     Q_PROPERTY(QColor areaWrong READ areaWrong NOTIFY paletteChanged)
     Q_PROPERTY(QColor scorePass READ scorePass NOTIFY paletteChanged)
     Q_PROPERTY(QColor scoreFail READ scoreFail NOTIFY paletteChanged)
+    Q_PROPERTY(QColor background READ background NOTIFY paletteChanged)
+    Q_PROPERTY(QColor surface READ surface NOTIFY paletteChanged)
+    Q_PROPERTY(QColor appBar READ appBar NOTIFY paletteChanged)
+    Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY paletteChanged)
+    Q_PROPERTY(QColor onSwatch READ onSwatch NOTIFY paletteChanged)
+    Q_PROPERTY(QColor toastBackground READ toastBackground NOTIFY paletteChanged)
+    Q_PROPERTY(QColor toastText READ toastText NOTIFY paletteChanged)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY paletteChanged)
     Q_PROPERTY(QColor chartLine READ chartLine NOTIFY paletteChanged)
     Q_PROPERTY(QColor chartBand READ chartBand NOTIFY paletteChanged)
     Q_PROPERTY(QColor chartPassLine READ chartPassLine NOTIFY paletteChanged)
@@ -135,13 +143,25 @@ public:
         QColor areaWrong; ///< a clicked hot area that is wrong, answers shown
         QColor scorePass; ///< a score that passes (the report's bar, the history list)
         QColor scoreFail; ///< a score that fails
+        QColor background; ///< the ground of every screen
+        QColor surface; ///< cards, dialogs, sheets, list rows and menus above the ground
+        QColor appBar; ///< the ground of the app bars and the home tabs
+        QColor onPrimary; ///< words and icons on the app bars and the menu's header
+        QColor onSwatch; ///< words and icons on `primarySwatch` (the add button, primary buttons, the navigator's header, the report's bar)
+        QColor toastBackground; ///< the ground of the toast
+        QColor toastText; ///< the toast's words
+        QColor scrim; ///< the veil over the screen behind a modal dialog or the menu
         QColor chartLine;     ///< the scores' line of the progress chart
         QColor chartBand;     ///< behind it, the range of the scores of a long history (translucent)
         QColor chartPassLine; ///< the chart's pass line and its label
     };
 
-    /// @brief The light set, the one in use from the start (Material palette).
+    /// @brief The light set, the one in use from the start (Material palette, darkened where
+    /// words or controls on it would be too faint to read).
     static Set light();
+    /// @brief The dark set: the same roles for a dark ground. Roles drawn over a question's
+    /// picture (targets, hot areas, labels) keep their light values: pictures are never recoloured.
+    static Set dark();
 
     /// @brief The palette of the process (the same object QML sees).
     static UlkColors *instance();
@@ -209,6 +229,14 @@ public:
     QColor areaWrong() const { return m_set.areaWrong; }
     QColor scorePass() const { return m_set.scorePass; }
     QColor scoreFail() const { return m_set.scoreFail; }
+    QColor background() const { return m_set.background; }
+    QColor surface() const { return m_set.surface; }
+    QColor appBar() const { return m_set.appBar; }
+    QColor onPrimary() const { return m_set.onPrimary; }
+    QColor onSwatch() const { return m_set.onSwatch; }
+    QColor toastBackground() const { return m_set.toastBackground; }
+    QColor toastText() const { return m_set.toastText; }
+    QColor scrim() const { return m_set.scrim; }
     QColor chartLine() const { return m_set.chartLine; }
     QColor chartBand() const { return m_set.chartBand; }
     QColor chartPassLine() const { return m_set.chartPassLine; }

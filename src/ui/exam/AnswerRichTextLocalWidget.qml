@@ -40,7 +40,7 @@ ColumnLayout {
                     text: answerLine.index === 0 ? answerLine.modelData.text : ""
                     textFormat: Text.PlainText
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     wrapMode: Text.Wrap
                 }
             }

@@ -63,7 +63,7 @@ ColumnLayout {
                     y: itemY
                     width: itemWidth
                     height: itemHeight
-                    color: isLabel ? (isDrag ? "white" : "transparent") : itemColor
+                    color: isLabel ? (isDrag ? UlkColors.labelBackground : "transparent") : itemColor
                     activeFocusOnTab: dnd.editable
 
                     Accessible.role: Accessible.Button
@@ -178,7 +178,7 @@ ColumnLayout {
                 property alias text: proxyText.text
                 visible: false
                 z: 10
-                color: "white"
+                color: UlkColors.labelBackground
                 opacity: 0.9
                 border.color: UlkColors.primaryColor
                 Image {

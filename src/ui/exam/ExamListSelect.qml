@@ -24,6 +24,7 @@ Popup {
     width: parent ? parent.width * 0.86 : 360
     height: parent ? parent.height : 640
     modal: true
+    Overlay.modal: Rectangle { color: UlkColors.scrim }
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -39,7 +40,7 @@ Popup {
 
     background: Rectangle {
         radius: 4
-        color: "white"
+        color: UlkColors.surface
         // A tap on the card that is not a row or a button closes it.
         TapHandler { onTapped: navigator.close() }
     }
@@ -49,7 +50,7 @@ Popup {
 
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: 64
+            implicitHeight: Math.round(64 * TextScale.boxFactor)
             color: UlkColors.primarySwatch
             RowLayout {
                 anchors.fill: parent
@@ -58,9 +59,9 @@ Popup {
                 ToolButton {
                     objectName: "navigatorClose"
                     Accessible.name: qsTrId("Cancel")
-                    contentItem: ExamIcon { role: "back"; color: "white" }
+                    contentItem: ExamIcon { role: "back"; color: UlkColors.onSwatch }
                     onClicked: navigator.close()
-                    FocusRing { shown: parent.visualFocus; ringColor: "white" }
+                    FocusRing { shown: parent.visualFocus; ringColor: UlkColors.onSwatch }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -68,8 +69,8 @@ Popup {
                     Label {
                         Layout.fillWidth: true
                         text: qsTrId("all_questions")
-                        color: "white"
-                        font.pixelSize: 14
+                        color: UlkColors.onSwatch
+                        font.pixelSize: Math.round(14 * TextScale.factor)
                         elide: Text.ElideRight
                     }
                     Label {
@@ -77,8 +78,8 @@ Popup {
                         Layout.fillWidth: true
                         text: navigator.title
                         textFormat: Text.PlainText
-                        color: "white"
-                        font.pixelSize: 17
+                        color: UlkColors.onSwatch
+                        font.pixelSize: Math.round(17 * TextScale.factor)
                         font.bold: true
                         elide: Text.ElideRight
                     }
@@ -103,11 +104,13 @@ Popup {
                 Layout.preferredWidth: 80
                 text: qsTrId("no")
                 font.bold: true
+                font.pixelSize: Math.round(14 * TextScale.factor)
             }
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("answer")
                 font.bold: true
+                font.pixelSize: Math.round(14 * TextScale.factor)
             }
         }
         Rectangle {
@@ -143,7 +146,7 @@ Popup {
                 required property bool answered
                 objectName: "navigatorRow" + index
                 width: ListView.view.width
-                height: 40
+                height: Math.round(40 * TextScale.boxFactor)
                 padding: 0
                 focusPolicy: Qt.NoFocus
                 Accessible.name: number + " " + answerText + ", " + (answered ? qsTrId("answered") : qsTrId("unanswered"))
@@ -159,7 +162,7 @@ Popup {
                         Layout.leftMargin: 16
                         Layout.preferredWidth: 80
                         text: rowItem.number
-                        font.pixelSize: 15
+                        font.pixelSize: Math.round(15 * TextScale.factor)
                     }
                     // Answered or not, for every type (a picture question's answer text stays "-").
                     ExamIcon {
@@ -173,7 +176,7 @@ Popup {
                         Layout.fillWidth: true
                         text: rowItem.answerText
                         textFormat: Text.PlainText
-                        font.pixelSize: 15
+                        font.pixelSize: Math.round(15 * TextScale.factor)
                         elide: Text.ElideRight
                     }
                     ExamIcon {

@@ -23,7 +23,7 @@ RowLayout {
         text: cut.notice
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 15
+        font.pixelSize: Math.round(15 * TextScale.factor)
         color: UlkColors.noticeText
     }
     OutlineButton {

@@ -31,7 +31,7 @@ Item {
         text: line.isImage ? "" : line.entry.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: line.fontSize
+        font.pixelSize: Math.round(line.fontSize * TextScale.factor)
     }
 
     Image {

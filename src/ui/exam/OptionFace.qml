@@ -22,7 +22,7 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         text: face.label
         textFormat: Text.PlainText
-        font.pixelSize: 20
+        font.pixelSize: Math.round(20 * TextScale.factor)
         font.bold: true
     }
     Label {
@@ -31,6 +31,6 @@ RowLayout {
         text: face.optionText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 16
+        font.pixelSize: Math.round(16 * TextScale.factor)
     }
 }

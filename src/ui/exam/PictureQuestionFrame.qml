@@ -29,7 +29,7 @@ ColumnLayout {
         objectName: "pictureBoard"
         visible: frame.pictureModel.answerable
         Layout.preferredWidth: frame.pictureModel.drawnWidth
-        Layout.preferredHeight: visible ? frame.pictureModel.drawnHeight : 0
+        Layout.preferredHeight: frame.pictureModel.answerable ? frame.pictureModel.drawnHeight : 0
 
         Image {
             objectName: "pictureBackground"
@@ -78,7 +78,7 @@ ColumnLayout {
         padding: 12
         text: qsTrId("picture_unanswerable")
         wrapMode: Text.Wrap
-        font.pixelSize: 15
+        font.pixelSize: Math.round(15 * TextScale.factor)
         color: UlkColors.noticeText
         background: Rectangle { color: UlkColors.noticeBackground; radius: 6 }
     }

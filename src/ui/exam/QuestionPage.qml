@@ -51,7 +51,7 @@ Item {
     Rectangle {
         id: head
         width: parent.width
-        height: 52
+        height: Math.round(52 * TextScale.boxFactor)
         color: UlkColors.headerBackground
         RowLayout {
             x: Math.max(12, (parent.width - content.width) / 2)
@@ -62,7 +62,7 @@ Item {
                 Layout.fillWidth: true
                 text: pageModel.headerText
                 font.bold: true
-                font.pixelSize: 17
+                font.pixelSize: Math.round(17 * TextScale.factor)
                 elide: Text.ElideRight
             }
             ToolButton {

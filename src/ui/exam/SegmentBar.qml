@@ -16,7 +16,7 @@ Rectangle {
     property int currentIndex: 0
     signal selected(int index)
 
-    implicitHeight: 40
+    implicitHeight: Math.round(40 * TextScale.boxFactor)
     radius: 8
     color: UlkColors.track
 
@@ -43,14 +43,14 @@ Rectangle {
                 Keys.onEnterPressed: clicked()
                 background: Rectangle {
                     radius: 6
-                    color: bar.currentIndex === segment.index ? "white" : "transparent"
+                    color: bar.currentIndex === segment.index ? UlkColors.surface : "transparent"
                     border.width: segment.visualFocus ? 2 : 0
                     border.color: UlkColors.primaryColor
                 }
                 contentItem: Label {
                     text: segment.modelData
-                    color: "black"
-                    font.pixelSize: 15
+                    color: UlkColors.text
+                    font.pixelSize: Math.round(15 * TextScale.factor)
                     // Four segments in a narrow window: the label shrinks before it is cut.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10

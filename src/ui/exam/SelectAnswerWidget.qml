@@ -33,7 +33,7 @@ Item {
                 spacing: 6
                 Label {
                     text: qsTrId("your_answer")
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     height: yourAnswer.height
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -42,7 +42,7 @@ Item {
                     objectName: "yourAnswer"
                     text: widget.pageModel.yourAnswer
                     textFormat: Text.PlainText
-                    font.pixelSize: 20
+                    font.pixelSize: Math.round(20 * TextScale.factor)
                     font.bold: true
                 }
             }
@@ -51,7 +51,7 @@ Item {
                 spacing: 6
                 Label {
                     text: qsTrId("Correct_answers")
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     height: correctAnswers.height
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -60,7 +60,7 @@ Item {
                     objectName: "correctAnswers"
                     text: widget.pageModel.correctAnswer
                     textFormat: Text.PlainText
-                    font.pixelSize: 20
+                    font.pixelSize: Math.round(20 * TextScale.factor)
                     font.bold: true
                 }
             }
@@ -71,7 +71,7 @@ Item {
                 text: widget.pageModel.explanation
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 15
+                font.pixelSize: Math.round(15 * TextScale.factor)
             }
         }
     }

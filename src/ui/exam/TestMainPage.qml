@@ -76,7 +76,8 @@ Page {
     }
 
     header: ToolBar {
-        Material.foreground: "white"
+        implicitHeight: Math.round(48 * TextScale.boxFactor)
+        Material.foreground: UlkColors.onPrimary
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -84,18 +85,18 @@ Page {
                 objectName: "testEnd"
                 text: qsTrId("End")
                 font.capitalization: Font.MixedCase
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 Accessible.name: text
                 onClicked: state.end()
-                FocusRing { shown: parent.visualFocus; ringColor: "white" }
+                FocusRing { shown: parent.visualFocus; ringColor: UlkColors.onPrimary }
             }
             Label {
                 objectName: "testClock"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: page.run.clockText
-                color: "white"
-                font.pixelSize: 20
+                color: UlkColors.onPrimary
+                font.pixelSize: Math.round(20 * TextScale.factor)
                 // A countdown is told in minutes: a name that changed every second would be
                 // read out every second. The notices below are what is announced.
                 Accessible.name: page.run.timeLimited ? page.run.clockSpoken : text
@@ -105,9 +106,9 @@ Page {
                 Accessible.name: qsTrId("all_questions")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("all_questions") + " (Ctrl+L)"
-                contentItem: ExamIcon { role: "list"; color: "white" }
+                contentItem: ExamIcon { role: "list"; color: UlkColors.onPrimary }
                 onClicked: navigator.open()
-                FocusRing { shown: parent.visualFocus; ringColor: "white" }
+                FocusRing { shown: parent.visualFocus; ringColor: UlkColors.onPrimary }
             }
         }
     }
@@ -153,8 +154,8 @@ Page {
     }
 
     footer: Rectangle {
-        implicitHeight: 60
-        color: "white"
+        implicitHeight: Math.round(60 * TextScale.boxFactor)
+        color: UlkColors.background
         Rectangle {
             width: parent.width
             height: 1
@@ -207,7 +208,7 @@ Page {
                 Layout.preferredWidth: 1
                 horizontalAlignment: Text.AlignHCenter
                 text: page.run.progressText
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
             }
             // NextBtn: "Next", or at the last question "Submit" (a review: "Exit").
             Item {
@@ -240,7 +241,7 @@ Page {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: nextBtn.text
                                 font: nextBtn.font
-                                color: nextBtn.last ? "white" : Material.foreground
+                                color: nextBtn.last ? UlkColors.onSwatch : Material.foreground
                             }
                             ExamIcon {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -277,6 +278,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 48, 360)
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onOpened: suspendButton.forceActiveFocus(Qt.TabFocusReason)
         onAboutToHide: page.forceActiveFocus()
@@ -286,7 +288,7 @@ Page {
             Layout.fillWidth: true
             flat: true
             font.capitalization: Font.MixedCase
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * TextScale.factor)
             Accessible.name: text
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
@@ -340,6 +342,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 24, 440) // room for three buttons in German at 420 px
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         title: qsTrId("warning")
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onOpened: confirmAccept.forceActiveFocus(Qt.TabFocusReason)
@@ -350,7 +353,7 @@ Page {
             text: confirmation.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * TextScale.factor)
         }
 
         footer: DialogButtonBox {
@@ -408,6 +411,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 32, 480)
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         title: qsTrId("keys_title")
         standardButtons: Dialog.Ok
         focus: true
@@ -450,6 +454,7 @@ Page {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         closePolicy: Popup.NoAutoClose
         visible: page.run.saving
         background: Item {}

@@ -64,7 +64,7 @@ Page {
                 textFormat: Text.PlainText
                 color: UlkColors.primarySwatch
                 font.bold: true
-                font.pixelSize: 22
+                font.pixelSize: Math.round(22 * TextScale.factor)
                 wrapMode: Text.Wrap
             }
             Label {
@@ -74,7 +74,7 @@ Page {
                 text: state.examTitle
                 textFormat: Text.PlainText
                 color: UlkColors.textHint
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 wrapMode: Text.Wrap
             }
             Label {
@@ -82,14 +82,14 @@ Page {
                 Layout.fillWidth: true
                 text: state.versionText
                 textFormat: Text.PlainText
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 wrapMode: Text.Wrap
             }
             Label {
                 objectName: "readyQuestions"
                 Layout.fillWidth: true
                 text: state.questionsText
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
             }
 
             Rectangle {
@@ -106,7 +106,7 @@ Page {
                     anchors.margins: 12
                     text: qsTrId("test_tips")
                     wrapMode: Text.Wrap
-                    font.pixelSize: 15
+                    font.pixelSize: Math.round(15 * TextScale.factor)
                     color: UlkColors.noticeText
                 }
             }
@@ -116,7 +116,7 @@ Page {
                 Label {
                     text: qsTrId("Show_Answer")
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                 }
@@ -134,14 +134,14 @@ Page {
                 Label {
                     text: qsTrId("Questions_Range")
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "readyRangeText"
                     text: state.rangeText
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                 }
                 Button {
                     objectName: "readyRangeSetting"
@@ -161,7 +161,7 @@ Page {
                 Label {
                     text: qsTrId("Random")
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     Layout.fillWidth: true
                 }
                 Switch {
@@ -245,6 +245,7 @@ Page {
         y: (parent.height - height) / 2
         width: Math.min(parent.width - 32, 480)
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         title: qsTrId("Questions_Range")
         onAboutToShow: {
             slider.first.value = state.rangeStart
@@ -259,14 +260,14 @@ Page {
                 Label {
                     objectName: "rangeFirstValue"
                     text: Math.round(slider.first.value)
-                    font.pixelSize: 18
+                    font.pixelSize: Math.round(18 * TextScale.factor)
                     font.bold: true
                 }
                 Item { Layout.fillWidth: true }
                 Label {
                     objectName: "rangeSecondValue"
                     text: Math.round(slider.second.value)
-                    font.pixelSize: 18
+                    font.pixelSize: Math.round(18 * TextScale.factor)
                     font.bold: true
                 }
             }
@@ -284,7 +285,7 @@ Page {
         }
 
         footer: Item {
-            implicitHeight: 56
+            implicitHeight: Math.round(56 * TextScale.boxFactor)
             RowLayout {
                 anchors.fill: parent
                 anchors.rightMargin: 8

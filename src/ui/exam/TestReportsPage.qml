@@ -39,7 +39,7 @@ Page {
             Layout.alignment: Qt.AlignTop
             text: reportRow.label
             textFormat: Text.PlainText
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * TextScale.factor)
             color: UlkColors.textSecondary
             wrapMode: Text.Wrap
         }
@@ -48,7 +48,7 @@ Page {
             Layout.alignment: Qt.AlignTop | Qt.AlignRight
             text: reportRow.value
             textFormat: Text.PlainText
-            font.pixelSize: 16
+            font.pixelSize: Math.round(16 * TextScale.factor)
             font.bold: true
             horizontalAlignment: Text.AlignRight
         }
@@ -74,7 +74,7 @@ Page {
                 text: state.heading
                 textFormat: Text.PlainText
                 color: UlkColors.primarySwatch
-                font.pixelSize: 20
+                font.pixelSize: Math.round(20 * TextScale.factor)
                 font.bold: true
                 wrapMode: Text.Wrap
             }
@@ -163,7 +163,7 @@ Page {
     }
 
     footer: Rectangle {
-        implicitHeight: 56
+        implicitHeight: Math.round(56 * TextScale.boxFactor)
         color: UlkColors.primarySwatch
         RowLayout {
             anchors.fill: parent
@@ -174,8 +174,8 @@ Page {
                 Layout.fillHeight: true
                 flat: true
                 font.capitalization: Font.MixedCase
-                font.pixelSize: 16
-                Material.foreground: "white"
+                font.pixelSize: Math.round(16 * TextScale.factor)
+                Material.foreground: UlkColors.onSwatch
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
@@ -184,7 +184,7 @@ Page {
                     FocusRing {
                         anchors.margins: 4
                         shown: barButton.visualFocus
-                        ringColor: "white"
+                        ringColor: UlkColors.onSwatch
                     }
                 }
             }

@@ -61,7 +61,7 @@ Page {
             iconName: "description"
             title: examCode
             subtitle: examVersion
-            subtitleColor: "black"
+            subtitleColor: UlkColors.text
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
             onDeleteRequested: page.askRemoval(index)

@@ -74,7 +74,7 @@ QVariant ExamHistoryModel::data(const QModelIndex &index, int role) const
     case BadgeTextRole:
         return paused ? progressText(h) : scoreText(h.score());
     case BadgeColorRole:
-        return paused ? QColor(Qt::black) : scoreColor(h.score());
+        return paused ? UlkColors::instance()->text() : scoreColor(h.score());
     case QuestionsTextRole:
         return S::questions_exam_count(h.exam_count ? QString::number(*h.exam_count) : QString());
     case DateTextRole:

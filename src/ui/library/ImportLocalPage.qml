@@ -62,6 +62,7 @@ Page {
         width: parent ? Math.min(parent.width - 24, 560) : 320
         height: parent ? Math.min(parent.height - 48, implicitHeight) : implicitHeight
         modal: true
+        Overlay.modal: Rectangle { color: UlkColors.scrim }
         focus: true
         // Escape answers as "Cancel" does; a tap outside does nothing.
         closePolicy: Popup.CloseOnEscape
@@ -76,8 +77,8 @@ Page {
             objectName: "bankReportTitle"
             text: qsTrId("bank_report_title")
             textFormat: Text.PlainText
-            font.pixelSize: 22
-            color: "black"
+            font.pixelSize: Math.round(22 * TextScale.factor)
+            color: UlkColors.text
             leftPadding: 20
             rightPadding: 20
             topPadding: 18
@@ -93,9 +94,9 @@ Page {
                 Layout.fillWidth: true
                 text: state.reportFile
                 textFormat: Text.PlainText
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 font.bold: true
-                color: "black"
+                color: UlkColors.text
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -105,7 +106,7 @@ Page {
                 Layout.fillWidth: true
                 text: state.reportFormat
                 textFormat: Text.PlainText
-                font.pixelSize: 14
+                font.pixelSize: Math.round(14 * TextScale.factor)
                 color: "dimgray"
                 wrapMode: Text.Wrap
             }
@@ -114,7 +115,7 @@ Page {
                 Layout.fillWidth: true
                 text: state.reportSummary
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Math.round(18 * TextScale.factor)
                 color: UlkColors.primarySwatch
                 wrapMode: Text.Wrap
             }
@@ -140,8 +141,8 @@ Page {
                     text: modelData
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: 14
-                    color: "black"
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                    color: UlkColors.text
                     topPadding: 3
                     bottomPadding: 3
                 }

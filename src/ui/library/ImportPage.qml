@@ -98,8 +98,8 @@ Page {
                     objectName: "importPercent"
                     text: state.progressText
                     textFormat: Text.PlainText
-                    color: "black"
-                    font.pointSize: 12
+                    color: UlkColors.text
+                    font.pointSize: Math.round(12 * TextScale.factor)
                 }
             }
         }

@@ -44,19 +44,19 @@ Page {
     }
 
     header: ToolBar {
-        Material.foreground: "white"
+        Material.foreground: UlkColors.onPrimary
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
+                Layout.preferredHeight: Math.round(56 * TextScale.boxFactor)
                 IconButton {
                     objectName: "mainMenuButton"
                     visible: !state.filtered
                     iconName: "menu"
-                    iconColor: "white"
-                    ringColor: "white"
+                    iconColor: UlkColors.onPrimary
+                    ringColor: UlkColors.onPrimary
                     label: qsTrId("exams_list")
                     onClicked: drawer.open()
                 }
@@ -64,8 +64,8 @@ Page {
                     objectName: "mainBackButton"
                     visible: state.filtered
                     iconName: "arrow_back"
-                    iconColor: "white"
-                    ringColor: "white"
+                    iconColor: UlkColors.onPrimary
+                    ringColor: UlkColors.onPrimary
                     label: qsTrId("back")
                     onClicked: state.back()
                 }
@@ -73,16 +73,16 @@ Page {
                     objectName: "mainTitle"
                     text: state.title
                     textFormat: Text.PlainText
-                    font.pixelSize: 20
-                    color: "white"
+                    font.pixelSize: Math.round(20 * TextScale.factor)
+                    color: UlkColors.onPrimary
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
                 IconButton {
                     objectName: "mainImportButton"
                     iconName: "file_download"
-                    iconColor: "white"
-                    ringColor: "white"
+                    iconColor: UlkColors.onPrimary
+                    ringColor: UlkColors.onPrimary
                     label: qsTrId("import_exam_file")
                     onClicked: state.openImport()
                 }
@@ -96,7 +96,7 @@ Page {
                     itemAt(next).forceActiveFocus(Qt.TabFocusReason)
                 }
                 Layout.fillWidth: true
-                Layout.preferredHeight: 48
+                Layout.preferredHeight: Math.round(48 * TextScale.boxFactor)
                 currentIndex: swipe.currentIndex
                 Material.accent: UlkColors.secondSwatch
                 Repeater {
@@ -108,13 +108,13 @@ Page {
                         objectName: "mainTab" + index
                         text: modelData
                         Accessible.name: text
-                        font.pixelSize: 16
+                        font.pixelSize: Math.round(16 * TextScale.factor)
                         font.weight: Font.Medium
-                        height: 48
+                        height: Math.round(48 * TextScale.boxFactor)
                         contentItem: Label {
                             text: tab.text
                             font: tab.font
-                            color: "black"
+                            color: UlkColors.onPrimary
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
@@ -125,14 +125,14 @@ Page {
                         Keys.onRightPressed: tabs.moveBy(1)
                         FocusRing {
                             shown: tab.visualFocus
-                            ringColor: "white"
+                            ringColor: UlkColors.onPrimary
                         }
                     }
                 }
-                background: Rectangle { color: UlkColors.primaryColor }
+                background: Rectangle { color: UlkColors.appBar }
             }
         }
-        implicitHeight: 56 + 48
+        implicitHeight: 56 + Math.round(48 * TextScale.boxFactor)
     }
 
     MyDrawer {
@@ -169,12 +169,12 @@ Page {
         width: 56
         height: 56
         Material.background: UlkColors.primarySwatch
-        Material.foreground: "white"
+        Material.foreground: UlkColors.onSwatch
         Accessible.name: qsTrId("import_exam_file")
         ToolTip.visible: hovered
         ToolTip.text: qsTrId("import_exam_file")
         ToolTip.delay: 500
-        contentItem: Icon { name: "add"; size: 28; color: "white" }
+        contentItem: Icon { name: "add"; size: 28; color: UlkColors.onSwatch }
         onClicked: sheet.open()
 
         // A dark ring: the white ripple of the focus hardly shows on green.

@@ -16,6 +16,7 @@ Dialog {
     y: parent ? (parent.height - height) / 2 : 0
     width: parent ? Math.min(parent.width * 0.86, 520) : 320
     modal: true
+    Overlay.modal: Rectangle { color: UlkColors.scrim }
     focus: true
     closePolicy: Popup.NoAutoClose
 
@@ -26,12 +27,12 @@ Dialog {
         text: dialog.message
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 16
-        color: "black"
+        font.pixelSize: Math.round(16 * TextScale.factor)
+        color: UlkColors.text
     }
 
     footer: Item {
-        implicitHeight: 64
+        implicitHeight: Math.round(64 * TextScale.boxFactor)
         Button {
             id: okButton
             objectName: "alertOk"
@@ -43,7 +44,7 @@ Dialog {
             Accessible.name: text
             background: Rectangle {
                 implicitWidth: 88
-                implicitHeight: 40
+                implicitHeight: Math.round(40 * TextScale.boxFactor)
                 radius: 4
                 color: okButton.activeFocus ? UlkColors.buttonFocusBackground : "transparent"
                 border.width: 1

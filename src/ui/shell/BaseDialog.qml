@@ -63,9 +63,9 @@ Popup {
             objectName: "baseDialogCard"
             anchors.centerIn: parent
             width: parent.width * 0.86
-            height: 186
+            height: Math.max(186, Math.ceil(cardColumn.implicitHeight) + 20)
             radius: 2
-            color: "white"
+            color: UlkColors.surface
 
             MouseArea {
                 objectName: "baseDialogCardArea"
@@ -75,6 +75,7 @@ Popup {
             }
 
             ColumnLayout {
+                id: cardColumn
                 anchors.fill: parent
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
@@ -87,10 +88,10 @@ Popup {
                     Layout.fillWidth: true
                     text: state.shownTitle
                     textFormat: Text.PlainText
-                    color: "black"
-                    font.pixelSize: 24
+                    color: UlkColors.text
+                    font.pixelSize: Math.round(24 * TextScale.factor)
                     font.weight: Font.Light
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "baseDialogContent"
@@ -98,8 +99,8 @@ Popup {
                     Layout.fillHeight: true
                     text: state.shownContent
                     textFormat: Text.PlainText
-                    color: "black"
-                    font.pixelSize: 18
+                    color: UlkColors.text
+                    font.pixelSize: Math.round(18 * TextScale.factor)
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                 }
@@ -111,13 +112,13 @@ Popup {
                         objectName: "baseDialogCancel"
                         flat: true
                         text: qsTrId("Cancel")
-                        font.pixelSize: 18
+                        font.pixelSize: Math.round(18 * TextScale.factor)
                         font.capitalization: Font.MixedCase
                         Accessible.name: text
                         contentItem: Label {
                             text: cancelButton.text
                             font: cancelButton.font
-                            color: "black"
+                            color: UlkColors.text
                         }
                         onClicked: state._clickCancel()
                     }
@@ -126,7 +127,7 @@ Popup {
                         objectName: "baseDialogConfirm"
                         flat: true
                         text: qsTrId("comfirm")
-                        font.pixelSize: 18
+                        font.pixelSize: Math.round(18 * TextScale.factor)
                         font.capitalization: Font.MixedCase
                         Accessible.name: text
                         contentItem: Label {

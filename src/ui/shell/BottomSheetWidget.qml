@@ -23,6 +23,7 @@ Popup {
     y: parent ? parent.height - height - 8 : 0
     padding: 0
     modal: true
+    Overlay.modal: Rectangle { color: UlkColors.scrim }
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Item {}
@@ -65,7 +66,7 @@ Popup {
             Layout.fillWidth: true
             Layout.preferredHeight: column.implicitHeight
             radius: 10
-            color: "white"
+            color: UlkColors.surface
             Column {
                 id: column
                 width: parent.width
@@ -78,7 +79,7 @@ Popup {
                         required property int index
                         objectName: "bottomSheetEntry" + index
                         width: column.width
-                        height: 44
+                        height: Math.round(44 * TextScale.boxFactor)
                         text: modelData.text
                         Accessible.name: text
                         Keys.onReturnPressed: clicked()
@@ -92,7 +93,7 @@ Popup {
                             text: entry.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 16
+                            font.pixelSize: Math.round(16 * TextScale.factor)
                             color: UlkColors.chooserAccent
                         }
                         onClicked: {
@@ -108,7 +109,7 @@ Popup {
             id: cancel
             objectName: "bottomSheetCancel"
             Layout.fillWidth: true
-            Layout.preferredHeight: 44
+            Layout.preferredHeight: Math.round(44 * TextScale.boxFactor)
             text: qsTrId("Cancel")
             Accessible.name: text
             Keys.onReturnPressed: clicked()
@@ -119,7 +120,7 @@ Popup {
             Keys.onBacktabPressed: sheet.moveFocus(choices.count, -1)
             background: Rectangle {
                 radius: 10
-                color: cancel.down ? UlkColors.pressedBackground : "white"
+                color: cancel.down ? UlkColors.pressedBackground : UlkColors.surface
                 border.width: cancel.visualFocus ? 2 : 0
                 border.color: UlkColors.chooserAccent
             }
@@ -127,7 +128,7 @@ Popup {
                 text: cancel.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * TextScale.factor)
                 font.weight: Font.Medium
                 color: UlkColors.chooserAccent
             }

@@ -19,6 +19,7 @@ Dialog {
     y: parent ? (parent.height - height) / 2 : 0
     width: parent ? Math.min(parent.width * 0.86, 480) : 320
     modal: true
+    Overlay.modal: Rectangle { color: UlkColors.scrim }
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
 
@@ -30,7 +31,7 @@ Dialog {
         text: dialog.content
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 16
+        font.pixelSize: Math.round(16 * TextScale.factor)
     }
 
     footer: DialogButtonBox {

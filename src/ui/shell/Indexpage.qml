@@ -34,7 +34,7 @@ Page {
         objectName: "splashTitle"
         text: qsTrId("appTitle")
         color: UlkColors.primarySwatch
-        font.pixelSize: 18
+        font.pixelSize: Math.round(18 * TextScale.factor)
         lineHeight: 1.2
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -61,7 +61,7 @@ Page {
                     text: modelData
                     Accessible.name: text
                     Accessible.description: inForce ? qsTrId("language_in_force") : ""
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextScale.factor)
                     font.bold: inForce
                     font.capitalization: Font.MixedCase
                     Keys.onReturnPressed: clicked()
@@ -69,7 +69,7 @@ Page {
                     Keys.onUpPressed: choice.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
                     Keys.onDownPressed: choice.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                     background: Rectangle {
-                        implicitHeight: 44
+                        implicitHeight: Math.round(44 * TextScale.boxFactor)
                         color: choice.down ? UlkColors.pressedBackground : (choice.visualFocus ? UlkColors.focusBackground : "transparent")
                         border.width: choice.visualFocus ? 2 : 1
                         border.color: choice.visualFocus ? UlkColors.primarySwatch : UlkColors.outlineSubtle

@@ -15,9 +15,13 @@ ApplicationWindow {
     visible: true
     title: qsTrId("appTitle")
 
-    Material.theme: Material.Light
-    Material.primary: UlkColors.primaryColor
+    Material.theme: ThemeChoice.dark ? Material.Dark : Material.Light
+    Material.primary: UlkColors.appBar
     Material.accent: UlkColors.primarySwatch
+    Material.foreground: UlkColors.text
+    color: UlkColors.background
+    // Every control's words follow the text size; items that set their own size scale it too.
+    font.pixelSize: Math.round(14 * TextScale.factor)
 
     StackView {
         id: stack
@@ -30,6 +34,26 @@ ApplicationWindow {
     ToastOverlay {
         anchors.fill: parent
         z: 1000
+    }
+
+    // The text size, from every screen and dialog: larger, smaller, as designed.
+    Shortcut {
+        objectName: "textLargerShortcut"
+        sequences: ["Ctrl++", "Ctrl+="]
+        context: Qt.ApplicationShortcut
+        onActivated: TextScale.larger()
+    }
+    Shortcut {
+        objectName: "textSmallerShortcut"
+        sequence: "Ctrl+-"
+        context: Qt.ApplicationShortcut
+        onActivated: TextScale.smaller()
+    }
+    Shortcut {
+        objectName: "textResetShortcut"
+        sequence: "Ctrl+0"
+        context: Qt.ApplicationShortcut
+        onActivated: TextScale.reset()
     }
 
     Connections {

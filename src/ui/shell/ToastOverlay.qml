@@ -24,7 +24,7 @@ Item {
                 width: label.width + 2 * Toast.pdHorizontal
                 height: label.implicitHeight + 2 * Toast.pdVertical
                 radius: 4
-                color: Toast.cardColor
+                color: UlkColors.toastBackground
                 opacity: Toast.showing && entered ? 1 : 0
                 Behavior on opacity {
                     NumberAnimation { duration: Toast.showing ? Toast.fadeInTime : Toast.fadeOutTime }
@@ -39,8 +39,8 @@ Item {
                     width: Math.min(implicitWidth, area.width - 80 - 2 * Toast.pdHorizontal)
                     text: Toast.message
                     textFormat: Text.PlainText
-                    color: Toast.textColor
-                    font.pixelSize: Toast.textSize
+                    color: UlkColors.toastText
+                    font.pixelSize: Math.round(Toast.textSize * TextScale.factor)
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                 }
