@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "store/ExamSetting.h"
 #include "text/Common.h"
 #include "text/S.h"
+#include "ui/common/UlkColors.h"
 #include "ui/library/ScoreListModel.h"
 #include "ui/shell/RouteUtils.h"
 #include "ui/shell/Toast.h"
@@ -497,6 +498,9 @@ private Q_SLOTS:
         QVERIFY(m_window);
         openProgress();
         QVERIFY(saveScreenshot(m_window, out, QStringLiteral("progress-long-en")));
+        UlkColors::instance()->setColors(UlkColors::dark());
+        QVERIFY(saveScreenshot(m_window, out, QStringLiteral("progress-long-dark-en")));
+        UlkColors::instance()->setColors(UlkColors::light());
     }
 };
 

@@ -61,6 +61,7 @@ const Pair kTextPairs[] = {
     PAIR(primarySwatch, surface), PAIR(onPrimary, appBar), PAIR(onPrimary, drawerHeader), PAIR(onPrimary, danger),
     PAIR(onPrimary, dangerPressed), PAIR(onSwatch, primarySwatch), PAIR(toastText, toastBackground),
     PAIR(scorePass, background), PAIR(scorePass, surface), PAIR(scoreFail, background), PAIR(scoreFail, surface),
+    PAIR(chartPassLine, background), PAIR(chartPassLine, surface),
 };
 
 // Controls, their borders and marks, on their grounds: at least 3:1.
@@ -77,6 +78,8 @@ const Pair kControlPairs[] = {
     // on a row shown as the right answer (a wrong row is always a chosen one).
     PAIR(primaryColor, SelectOptionSelected), PAIR(primaryColor, SelectOptionIsCorrect),
     PAIR(primaryColor, SelectOptionIsWrong), PAIR(textSecondary, SelectOptionIsCorrect),
+    // The progress chart's line and pass line on the screen.
+    PAIR(chartLine, background), PAIR(chartLine, surface), PAIR(chartPassLine, background),
 };
 #undef PAIR
 
