@@ -2,25 +2,38 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Velmora
 
-// The score report of the attempt just saved. The texts come from TestReportsPageState.
+// The score report of a finished attempt: the one just saved, or one opened from a history
+// list (then with a back arrow). The texts come from TestReportsPageState.
 Page {
     id: page
     objectName: "testReportsPage"
     Accessible.name: qsTrId("Score_Report")
 
+    /// Opened from a list of attempts: the back arrow returns there.
+    property bool fromHistory: false
+    /// "Save as PDF", which takes the keyboard back when its dialog closes.
+    property Item pdfButton: null
+    function focusPdfButton() { if (pdfButton) pdfButton.forceActiveFocus() }
+
     TestReportsPageState {
         id: state
         objectName: "testReportsState"
         onMessage: text => Common.showDialogs(page, "AlertDialog", { message: text })
+        onPdfSaved: page.focusPdfButton()
     }
 
     StackView.onActivated: detailsButton.forceActiveFocus()
 
     header: TitleBar {
         title: qsTrId("Score_Report")
+        leftIcon: page.fromHistory ? "arrow_back" : ""
+        leftName: "reportBack"
+        leftLabel: qsTrId("back")
+        onLeftClicked: state.back()
         rightIcon: "home"
         rightName: "reportHome"
         rightLabel: qsTrId("home")
@@ -54,14 +67,47 @@ Page {
         }
     }
 
-    ScrollView {
-        id: scroll
-        anchors.fill: parent
-        contentWidth: availableWidth
+    // Saving the report: offered in the documents folder under the suggested name.
+    FileDialog {
+        id: pdfDialog
+        objectName: "reportPdfDialog"
+        title: qsTrId("save_as_pdf")
+        fileMode: FileDialog.SaveFile
+        currentFolder: state.pdfFolder
+        selectedFile: state.pdfFile
+        defaultSuffix: "pdf"
+        nameFilters: ["PDF (*.pdf)"]
+        onAccepted: state.savePdf(selectedFile)
+        onRejected: page.focusPdfButton()
+    }
 
-        ColumnLayout {
-            x: (scroll.availableWidth - width) / 2
-            width: Math.min(scroll.availableWidth - 32, 560)
+    // The summary, the retakes and the filters ride above the results in one list, so an
+    // attempt of thousands of questions draws only the rows in view.
+    ListView {
+        id: results
+        objectName: "resultsList"
+        anchors.fill: parent
+        model: state.results
+        clip: true
+        reuseItems: true
+        keyNavigationEnabled: true
+        activeFocusOnTab: true
+        boundsBehavior: Flickable.StopAtBounds
+        currentIndex: -1
+        ScrollBar.vertical: ScrollBar {}
+        Accessible.role: Accessible.List
+        Accessible.name: qsTrId("results_heading")
+        readonly property real columnWidth: Math.min(width - 32, 560)
+        readonly property real columnX: (width - columnWidth) / 2
+
+        onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+        Keys.onReturnPressed: if (currentIndex >= 0) state.openQuestion(currentIndex)
+        Keys.onEnterPressed: if (currentIndex >= 0) state.openQuestion(currentIndex)
+
+        header: ColumnLayout {
+            id: summary
+            x: results.columnX
+            width: results.columnWidth
             spacing: 16
 
             Item { Layout.preferredHeight: 4 }
@@ -74,7 +120,7 @@ Page {
                 text: state.heading
                 textFormat: Text.PlainText
                 color: UlkColors.primarySwatch
-                font.pixelSize: 20
+                font.pixelSize: Math.round(20 * TextScale.factor)
                 font.bold: true
                 wrapMode: Text.Wrap
             }
@@ -135,8 +181,199 @@ Page {
                 valueName: "reportTakes"
             }
 
-            Item { Layout.preferredHeight: 16 }
+            OutlineButton {
+                id: savePdfButton
+                objectName: "reportSavePdf"
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTrId("save_as_pdf")
+                enabled: !state.saving
+                onClicked: pdfDialog.open()
+                Component.onCompleted: page.pdfButton = savePdfButton
+            }
+
+            // Retakes of a part: only the parts that hold questions.
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                text: qsTrId("retake_heading")
+                font.pixelSize: Math.round(17 * TextScale.factor)
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                objectName: "reportRetakeNone"
+                Layout.fillWidth: true
+                visible: state.parts.length === 0
+                text: qsTrId("retake_none")
+                color: UlkColors.textSecondary
+                font.pixelSize: Math.round(15 * TextScale.factor)
+                wrapMode: Text.Wrap
+            }
+            Flow {
+                Layout.fillWidth: true
+                visible: state.parts.length > 0
+                spacing: 8
+                Repeater {
+                    model: state.parts
+                    delegate: OutlineButton {
+                        required property var modelData
+                        objectName: "reportPart" + modelData.kind
+                        text: modelData.label
+                        enabled: !state.busy
+                        onClicked: state.retakePart(modelData.kind, shuffle.checked)
+                    }
+                }
+            }
+            CheckBox {
+                id: shuffle
+                objectName: "reportShuffle"
+                visible: state.parts.length > 0
+                text: qsTrId("retake_shuffled")
+                font.pixelSize: Math.round(15 * TextScale.factor)
+                Accessible.name: text
+                Keys.onReturnPressed: toggle()
+                Keys.onEnterPressed: toggle()
+            }
+
+            // The results: filter chips with their counts, then a row per question.
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                text: qsTrId("results_heading")
+                font.pixelSize: Math.round(17 * TextScale.factor)
+                font.bold: true
+            }
+            Flow {
+                objectName: "resultsFilters"
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: state.results.filters
+                    delegate: Button {
+                        id: chip
+                        required property var modelData
+                        objectName: "resultsFilter" + modelData.filter
+                        text: modelData.label
+                        checkable: true
+                        checked: state.results.filter === modelData.filter
+                        flat: !checked
+                        highlighted: checked
+                        font.capitalization: Font.MixedCase
+                        font.pixelSize: Math.round(14 * TextScale.factor)
+                        Accessible.name: text
+                        Accessible.role: Accessible.RadioButton
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        onClicked: {
+                            state.results.filter = modelData.filter
+                            results.currentIndex = -1
+                        }
+                        FocusRing { shown: chip.visualFocus }
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    Layout.preferredWidth: 80
+                    text: qsTrId("no")
+                    font.bold: true
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTrId("your_answer")
+                    font.bold: true
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                    elide: Text.ElideRight
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.bottomMargin: -16
+                implicitHeight: 1
+                color: UlkColors.primarySwatch
+            }
         }
+
+        delegate: ItemDelegate {
+            id: resultRow
+            required property int index
+            required property string number
+            required property int outcome
+            required property string symbol
+            required property string outcomeText
+            required property bool marked
+            required property string given
+            required property string description
+            objectName: "resultRow" + index
+            x: results.columnX
+            width: results.columnWidth
+            height: Math.round(40 * TextScale.factor)
+            padding: 0
+            focusPolicy: Qt.NoFocus
+            Accessible.name: description
+            readonly property bool keyCurrent: ListView.isCurrentItem && results.activeFocus
+            background: Rectangle {
+                color: resultRow.down ? UlkColors.pressedBackground : "transparent"
+                FocusRing { shown: resultRow.keyCurrent }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: UlkColors.divider
+                }
+            }
+            contentItem: RowLayout {
+                spacing: 8
+                Label {
+                    Layout.leftMargin: 8
+                    Layout.preferredWidth: 64
+                    text: resultRow.number.length > 0 ? resultRow.number : String(resultRow.index + 1)
+                    textFormat: Text.PlainText
+                    font.pixelSize: Math.round(15 * TextScale.factor)
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "resultSymbol"
+                    Layout.preferredWidth: Math.round(24 * TextScale.factor)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: resultRow.symbol
+                    font.pixelSize: Math.round(18 * TextScale.factor)
+                    font.bold: true
+                    color: resultRow.outcome === 0 ? UlkColors.scorePass
+                         : resultRow.outcome === 1 ? UlkColors.scoreFail : UlkColors.textHint
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: resultRow.outcomeText + "  " + resultRow.given
+                    textFormat: Text.PlainText
+                    color: UlkColors.textSecondary
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                    elide: Text.ElideRight
+                }
+                ExamIcon {
+                    objectName: "resultMarked"
+                    Layout.rightMargin: 8
+                    visible: resultRow.marked
+                    role: "bookmarked"
+                    size: Math.round(18 * TextScale.factor)
+                    color: UlkColors.marked
+                }
+                ExamIcon {
+                    Layout.rightMargin: 8
+                    role: "arrow"
+                    color: UlkColors.textDisabled
+                }
+            }
+            onClicked: {
+                results.currentIndex = index
+                state.openQuestion(index)
+            }
+        }
+
+        footer: Item { height: 24; width: 1 }
     }
 
     footer: Rectangle {

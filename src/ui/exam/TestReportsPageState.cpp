@@ -100,6 +100,11 @@ QUrl TestReportsPageState::pdfFolder() const
 
 QString TestReportsPageState::pdfName() const { return ReportPdf::suggestedName(d->record); }
 
+QUrl TestReportsPageState::pdfFile() const
+{
+    return QUrl::fromLocalFile(QDir(pdfFolder().toLocalFile()).filePath(pdfName()));
+}
+
 void TestReportsPageState::setBusy(bool busy)
 {
     if (m_busy == busy)

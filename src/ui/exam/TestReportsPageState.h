@@ -32,6 +32,7 @@ class TestReportsPageState : public BasePage
     /// Where "Save as PDF" offers to save, and the name it offers.
     Q_PROPERTY(QUrl pdfFolder READ pdfFolder CONSTANT)
     Q_PROPERTY(QString pdfName READ pdfName NOTIFY reportChanged)
+    Q_PROPERTY(QUrl pdfFile READ pdfFile NOTIFY reportChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
@@ -59,6 +60,8 @@ public:
     QVariantList parts() const;
     QUrl pdfFolder() const;
     QString pdfName() const;
+    /// @brief The name offered, in the folder offered.
+    QUrl pdfFile() const;
     bool saving() const { return m_saving; }
 
     /// @brief How many questions a part holds.
