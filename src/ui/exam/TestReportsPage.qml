@@ -20,7 +20,7 @@ Page {
     function focusPdfButton() { if (pdfButton) pdfButton.forceActiveFocus() }
 
     TestReportsPageState {
-        id: state
+        id: report
         objectName: "testReportsState"
         onMessage: text => Common.showDialogs(page, "AlertDialog", { message: text })
         onPdfSaved: page.focusPdfButton()
@@ -33,38 +33,11 @@ Page {
         leftIcon: page.fromHistory ? "arrow_back" : ""
         leftName: "reportBack"
         leftLabel: qsTrId("back")
-        onLeftClicked: state.back()
+        onLeftClicked: report.back()
         rightIcon: "home"
         rightName: "reportHome"
         rightLabel: qsTrId("home")
-        onRightClicked: state.home()
-    }
-
-    component ReportRow: RowLayout {
-        id: reportRow
-        property string label
-        property string value
-        property string valueName
-        Layout.fillWidth: true
-        // Both on the first line: a label that wraps in a long language keeps its value beside it.
-        Label {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            text: reportRow.label
-            textFormat: Text.PlainText
-            font.pixelSize: 16
-            color: UlkColors.textSecondary
-            wrapMode: Text.Wrap
-        }
-        Label {
-            objectName: reportRow.valueName
-            Layout.alignment: Qt.AlignTop | Qt.AlignRight
-            text: reportRow.value
-            textFormat: Text.PlainText
-            font.pixelSize: 16
-            font.bold: true
-            horizontalAlignment: Text.AlignRight
-        }
+        onRightClicked: report.home()
     }
 
     // Saving the report: offered in the documents folder under the suggested name.
@@ -73,41 +46,27 @@ Page {
         objectName: "reportPdfDialog"
         title: qsTrId("save_as_pdf")
         fileMode: FileDialog.SaveFile
-        currentFolder: state.pdfFolder
-        selectedFile: state.pdfFile
+        currentFolder: report.pdfFolder
+        selectedFile: report.pdfFile
         defaultSuffix: "pdf"
         nameFilters: ["PDF (*.pdf)"]
-        onAccepted: state.savePdf(selectedFile)
+        onAccepted: report.savePdf(selectedFile)
         onRejected: page.focusPdfButton()
     }
 
-    // The summary, the retakes and the filters ride above the results in one list, so an
-    // attempt of thousands of questions draws only the rows in view.
-    ListView {
-        id: results
-        objectName: "resultsList"
+    // The summary, the retakes and the filters scroll above the results; the results are a
+    // list of their own as high as the view, so an attempt of thousands of questions draws
+    // only the rows in sight.
+    ScrollView {
+        id: scroll
+        objectName: "reportScroll"
         anchors.fill: parent
-        model: state.results
-        clip: true
-        reuseItems: true
-        keyNavigationEnabled: true
-        activeFocusOnTab: true
-        boundsBehavior: Flickable.StopAtBounds
-        currentIndex: -1
-        ScrollBar.vertical: ScrollBar {}
-        Accessible.role: Accessible.List
-        Accessible.name: qsTrId("results_heading")
-        readonly property real columnWidth: Math.min(width - 32, 560)
-        readonly property real columnX: (width - columnWidth) / 2
+        contentWidth: availableWidth
 
-        onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
-        Keys.onReturnPressed: if (currentIndex >= 0) state.openQuestion(currentIndex)
-        Keys.onEnterPressed: if (currentIndex >= 0) state.openQuestion(currentIndex)
-
-        header: ColumnLayout {
+        ColumnLayout {
             id: summary
-            x: results.columnX
-            width: results.columnWidth
+            x: (scroll.availableWidth - width) / 2
+            width: Math.min(scroll.availableWidth - 32, 560)
             spacing: 16
 
             Item { Layout.preferredHeight: 4 }
@@ -117,7 +76,7 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: state.heading
+                text: report.heading
                 textFormat: Text.PlainText
                 color: UlkColors.primarySwatch
                 font.pixelSize: Math.round(20 * TextScale.factor)
@@ -130,15 +89,15 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 150
                 Layout.preferredHeight: implicitWidth > 0 ? 150 * implicitHeight / implicitWidth : 150
-                source: state.picture
+                source: report.picture
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
-                Accessible.name: state.resultText
+                Accessible.name: report.resultText
             }
 
             ReportRow {
                 label: qsTrId("Your_Score")
-                value: state.scoreText
+                value: report.scoreText
                 valueName: "reportScore"
             }
 
@@ -153,31 +112,31 @@ Page {
                 Accessible.name: qsTrId("Your_Score")
                 Rectangle {
                     objectName: "reportBarFill"
-                    width: parent.width * state.progress
+                    width: parent.width * report.progress
                     height: parent.height
                     radius: 5
-                    color: state.passed ? UlkColors.scorePass : UlkColors.scoreFail
+                    color: report.passed ? UlkColors.scorePass : UlkColors.scoreFail
                 }
             }
 
             ReportRow {
                 label: qsTrId("Correct_answers")
-                value: state.correctText
+                value: report.correctText
                 valueName: "reportCorrect"
             }
             ReportRow {
                 label: qsTrId("Mode")
-                value: state.modeText
+                value: report.modeText
                 valueName: "reportMode"
             }
             ReportRow {
                 label: qsTrId("Date")
-                value: state.dateText
+                value: report.dateText
                 valueName: "reportDate"
             }
             ReportRow {
                 label: qsTrId("Takes")
-                value: state.takesText
+                value: report.takesText
                 valueName: "reportTakes"
             }
 
@@ -186,7 +145,7 @@ Page {
                 objectName: "reportSavePdf"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTrId("save_as_pdf")
-                enabled: !state.saving
+                enabled: !report.saving
                 onClicked: pdfDialog.open()
                 Component.onCompleted: page.pdfButton = savePdfButton
             }
@@ -203,7 +162,7 @@ Page {
             Label {
                 objectName: "reportRetakeNone"
                 Layout.fillWidth: true
-                visible: state.parts.length === 0
+                visible: report.parts.length === 0
                 text: qsTrId("retake_none")
                 color: UlkColors.textSecondary
                 font.pixelSize: Math.round(15 * TextScale.factor)
@@ -211,23 +170,23 @@ Page {
             }
             Flow {
                 Layout.fillWidth: true
-                visible: state.parts.length > 0
+                visible: report.parts.length > 0
                 spacing: 8
                 Repeater {
-                    model: state.parts
+                    model: report.parts
                     delegate: OutlineButton {
                         required property var modelData
                         objectName: "reportPart" + modelData.kind
                         text: modelData.label
-                        enabled: !state.busy
-                        onClicked: state.retakePart(modelData.kind, shuffle.checked)
+                        enabled: !report.busy
+                        onClicked: report.retakePart(modelData.kind, shuffle.checked)
                     }
                 }
             }
             CheckBox {
                 id: shuffle
                 objectName: "reportShuffle"
-                visible: state.parts.length > 0
+                visible: report.parts.length > 0
                 text: qsTrId("retake_shuffled")
                 font.pixelSize: Math.round(15 * TextScale.factor)
                 Accessible.name: text
@@ -248,14 +207,14 @@ Page {
                 Layout.fillWidth: true
                 spacing: 8
                 Repeater {
-                    model: state.results.filters
+                    model: report.results.filters
                     delegate: Button {
                         id: chip
                         required property var modelData
                         objectName: "resultsFilter" + modelData.filter
                         text: modelData.label
                         checkable: true
-                        checked: state.results.filter === modelData.filter
+                        checked: report.results.filter === modelData.filter
                         flat: !checked
                         highlighted: checked
                         font.capitalization: Font.MixedCase
@@ -265,7 +224,7 @@ Page {
                         Keys.onReturnPressed: clicked()
                         Keys.onEnterPressed: clicked()
                         onClicked: {
-                            state.results.filter = modelData.filter
+                            report.results.filter = modelData.filter
                             results.currentIndex = -1
                         }
                         FocusRing { shown: chip.visualFocus }
@@ -291,89 +250,111 @@ Page {
             }
             Rectangle {
                 Layout.fillWidth: true
-                Layout.bottomMargin: -16
                 implicitHeight: 1
                 color: UlkColors.primarySwatch
             }
-        }
 
-        delegate: ItemDelegate {
-            id: resultRow
-            required property int index
-            required property string number
-            required property int outcome
-            required property string symbol
-            required property string outcomeText
-            required property bool marked
-            required property string given
-            required property string description
-            objectName: "resultRow" + index
-            x: results.columnX
-            width: results.columnWidth
-            height: Math.round(40 * TextScale.factor)
-            padding: 0
-            focusPolicy: Qt.NoFocus
-            Accessible.name: description
-            readonly property bool keyCurrent: ListView.isCurrentItem && results.activeFocus
-            background: Rectangle {
-                color: resultRow.down ? UlkColors.pressedBackground : "transparent"
-                FocusRing { shown: resultRow.keyCurrent }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: UlkColors.divider
-                }
-            }
-            contentItem: RowLayout {
-                spacing: 8
-                Label {
-                    Layout.leftMargin: 8
-                    Layout.preferredWidth: 64
-                    text: resultRow.number.length > 0 ? resultRow.number : String(resultRow.index + 1)
-                    textFormat: Text.PlainText
-                    font.pixelSize: Math.round(15 * TextScale.factor)
-                    elide: Text.ElideRight
-                }
-                Label {
-                    objectName: "resultSymbol"
-                    Layout.preferredWidth: Math.round(24 * TextScale.factor)
-                    horizontalAlignment: Text.AlignHCenter
-                    text: resultRow.symbol
-                    font.pixelSize: Math.round(18 * TextScale.factor)
-                    font.bold: true
-                    color: resultRow.outcome === 0 ? UlkColors.scorePass
-                         : resultRow.outcome === 1 ? UlkColors.scoreFail : UlkColors.textHint
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: resultRow.outcomeText + "  " + resultRow.given
-                    textFormat: Text.PlainText
-                    color: UlkColors.textSecondary
-                    font.pixelSize: Math.round(14 * TextScale.factor)
-                    elide: Text.ElideRight
-                }
-                ExamIcon {
-                    objectName: "resultMarked"
-                    Layout.rightMargin: 8
-                    visible: resultRow.marked
-                    role: "bookmarked"
-                    size: Math.round(18 * TextScale.factor)
-                    color: UlkColors.marked
-                }
-                ExamIcon {
-                    Layout.rightMargin: 8
-                    role: "arrow"
-                    color: UlkColors.textDisabled
-                }
-            }
-            onClicked: {
-                results.currentIndex = index
-                state.openQuestion(index)
-            }
-        }
+            ListView {
+                id: results
+                objectName: "resultsList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, scroll.availableHeight)
+                model: report.results
+                clip: true
+                reuseItems: true
+                keyNavigationEnabled: true
+                activeFocusOnTab: true
+                boundsBehavior: Flickable.StopAtBounds
+                currentIndex: -1
+                ScrollBar.vertical: ScrollBar {}
+                Accessible.role: Accessible.List
+                Accessible.name: qsTrId("results_heading")
 
-        footer: Item { height: 24; width: 1 }
+                onActiveFocusChanged: if (activeFocus) { if (currentIndex < 0 && count > 0) currentIndex = 0; showWhole() }
+                // The list with the keyboard is brought whole into the report's view.
+                function showWhole() { scroll.contentItem.contentY = Math.max(0, Math.min(results.y, summary.height - scroll.availableHeight)) }
+                Keys.onReturnPressed: if (currentIndex >= 0) report.openQuestion(currentIndex)
+                Keys.onEnterPressed: if (currentIndex >= 0) report.openQuestion(currentIndex)
+
+                delegate: ItemDelegate {
+                    id: resultRow
+                    required property int index
+                    required property string number
+                    required property int outcome
+                    required property string symbol
+                    required property string outcomeText
+                    required property bool marked
+                    required property string given
+                    required property string description
+                    objectName: "resultRow" + index
+                    width: ListView.view.width
+                    height: Math.round(40 * TextScale.factor)
+                    padding: 0
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: description
+                    readonly property bool keyCurrent: ListView.isCurrentItem && results.activeFocus
+                    background: Rectangle {
+                        color: resultRow.down ? UlkColors.pressedBackground : "transparent"
+                        FocusRing { shown: resultRow.keyCurrent }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: UlkColors.divider
+                        }
+                    }
+                    contentItem: RowLayout {
+                        spacing: 8
+                        Label {
+                            Layout.leftMargin: 8
+                            Layout.preferredWidth: 64
+                            text: resultRow.number.length > 0 ? resultRow.number : String(resultRow.index + 1)
+                            textFormat: Text.PlainText
+                            font.pixelSize: Math.round(15 * TextScale.factor)
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "resultSymbol"
+                            Layout.preferredWidth: Math.round(24 * TextScale.factor)
+                            horizontalAlignment: Text.AlignHCenter
+                            text: resultRow.symbol
+                            font.pixelSize: Math.round(18 * TextScale.factor)
+                            font.bold: true
+                            color: resultRow.outcome === 0 ? UlkColors.scorePass
+                                 : resultRow.outcome === 1 ? UlkColors.scoreFail : UlkColors.textHint
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: resultRow.outcomeText + "  " + resultRow.given
+                            textFormat: Text.PlainText
+                            color: UlkColors.textSecondary
+                            font.pixelSize: Math.round(14 * TextScale.factor)
+                            elide: Text.ElideRight
+                        }
+                        ExamIcon {
+                            objectName: "resultMarked"
+                            Layout.rightMargin: 8
+                            visible: resultRow.marked
+                            role: "bookmarked"
+                            size: Math.round(18 * TextScale.factor)
+                            color: UlkColors.marked
+                        }
+                        ExamIcon {
+                            Layout.rightMargin: 8
+                            role: "arrow"
+                            color: UlkColors.textDisabled
+                        }
+                    }
+                    onClicked: {
+                        results.currentIndex = index
+                        report.openQuestion(index)
+                    }
+                }
+
+            }
+
+            Item { Layout.preferredHeight: 16 }
+        }
     }
 
     footer: Rectangle {
@@ -406,13 +387,13 @@ Page {
                 id: detailsButton
                 objectName: "reportDetails"
                 text: qsTrId("Exam_Details")
-                onClicked: state.details()
+                onClicked: report.details()
             }
             BarButton {
                 objectName: "reportRetake"
                 text: qsTrId("Retake_Exam")
-                enabled: !state.busy
-                onClicked: state.retake()
+                enabled: !report.busy
+                onClicked: report.retake()
             }
         }
     }
