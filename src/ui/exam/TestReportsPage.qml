@@ -148,6 +148,7 @@ Page {
                 enabled: !report.saving
                 onClicked: pdfDialog.open()
                 Component.onCompleted: page.pdfButton = savePdfButton
+                FocusRing { shown: savePdfButton.visualFocus }
             }
 
             // Retakes of a part: only the parts that hold questions.
@@ -175,11 +176,13 @@ Page {
                 Repeater {
                     model: report.parts
                     delegate: OutlineButton {
+                        id: partButton
                         required property var modelData
                         objectName: "reportPart" + modelData.kind
                         text: modelData.label
                         enabled: !report.busy
                         onClicked: report.retakePart(modelData.kind, shuffle.checked)
+                        FocusRing { shown: partButton.visualFocus }
                     }
                 }
             }
@@ -192,6 +195,7 @@ Page {
                 Accessible.name: text
                 Keys.onReturnPressed: toggle()
                 Keys.onEnterPressed: toggle()
+                FocusRing { shown: shuffle.visualFocus }
             }
 
             // The results: filter chips with their counts, then a row per question.
