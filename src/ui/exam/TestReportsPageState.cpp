@@ -191,6 +191,10 @@ void TestReportsPageState::savePdf(const QUrl &file)
         return; // no file chosen
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
+    // The folder offered may not be there yet on a new account; one the user chose is.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == pdfFolder().toLocalFile())
+        QDir().mkpath(folder);
     m_saving = true;
     Q_EMIT savingChanged();
     ReportPdf::Content content = ReportPdf::contentOf(d->record, d->questions);
