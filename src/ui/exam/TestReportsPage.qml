@@ -219,10 +219,25 @@ Page {
                         text: modelData.label
                         checkable: true
                         checked: report.results.filter === modelData.filter
-                        flat: !checked
-                        highlighted: checked
                         font.capitalization: Font.MixedCase
                         font.pixelSize: Math.round(14 * TextScale.factor)
+                        font.bold: checked
+                        leftPadding: 14
+                        rightPadding: 14
+                        contentItem: Label {
+                            text: chip.text
+                            font: chip.font
+                            color: UlkColors.text
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            implicitHeight: Math.round(36 * TextScale.factor)
+                            radius: height / 2
+                            color: chip.checked ? UlkColors.currentRow : (chip.down ? UlkColors.pressedBackground : "transparent")
+                            border.width: chip.checked ? 2 : 1
+                            border.color: chip.checked ? UlkColors.primarySwatch : UlkColors.outline
+                        }
                         Accessible.name: text
                         Accessible.role: Accessible.RadioButton
                         Keys.onReturnPressed: clicked()
