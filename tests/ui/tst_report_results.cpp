@@ -427,7 +427,9 @@ private Q_SLOTS:
         const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOTS");
         if (dir.isEmpty())
             QSKIP("set VELMORA_SCREENSHOTS to a folder to take the screenshots");
-        finishedAttempt(QStringLiteral("SHT"), kPicks, QStringLiteral("-m---m"));
+        for (const qint64 incorrect : {6, 3, 1})
+            addAttempt(QStringLiteral("SHT"), false, 10, incorrect);
+        const ExamHistory h = finishedAttempt(QStringLiteral("SHT"), kPicks, QStringLiteral("-m---m"));
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("jp")}) {
             reopenWindow(language);
             openReportFromHistory();
@@ -437,6 +439,17 @@ private Q_SLOTS:
             flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
             clickNamed(QStringLiteral("resultsFilter1"));
             QVERIFY(saveScreenshot(m_window, dir, QStringLiteral("report-%1-list").arg(language), 300));
+            // The PDF as offered, kept beside the screenshots.
+            clickNamed(QStringLiteral("reportSavePdf"));
+            QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("reportPdfDialog"));
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QMetaObject::invokeMethod(dialog, "accept");
+            const QString pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                    .filePath(ReportPdf::suggestedName(h));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf), 10000);
+            QFile::remove(QDir(dir).filePath(QStringLiteral("report-%1.pdf").arg(language)));
+            QVERIFY(QFile::copy(pdf, QDir(dir).filePath(QStringLiteral("report-%1.pdf").arg(language))));
+            QVERIFY(QFile::remove(pdf));
             RouteUtils::instance()->pushHomepage();
             QVERIFY(onScreen(QStringLiteral("mainpage")));
             find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);

@@ -17,8 +17,10 @@ QList<ScoreChart::Point> ScoreChart::pointsOf(const QList<ExamHistory> &finished
 {
     QList<Point> points;
     points.reserve(finished.size());
-    for (const ExamHistory &h : finished)
-        if (h.exam_test_datetime && h.not_finish.value_or(0) == 0)
+    // The lists come newest first; taken the other way round, attempts of one moment keep
+    // the order they were made in.
+    for (auto it = finished.crbegin(); it != finished.crend(); ++it)
+        if (const ExamHistory &h = *it; h.exam_test_datetime && h.not_finish.value_or(0) == 0)
             points.append({*h.exam_test_datetime, std::clamp(h.score(), 0.0, 100.0)});
     std::stable_sort(points.begin(), points.end(), [](const Point &a, const Point &b) { return a.at < b.at; });
     return points;

@@ -18,7 +18,8 @@ public:
         double score = 0;
     };
 
-    /// @brief The points of finished attempts, oldest first (attempts without a date left out).
+    /// @brief The points of finished attempts (as the store lists them, newest first), oldest
+    /// first; attempts without a date are left out.
     static QList<Point> pointsOf(const QList<ExamHistory> &finished);
     /// @brief The chart; a null image when there is no point.
     static QImage paint(const QList<Point> &points, QSize size = QSize(1200, 520));
