@@ -905,7 +905,7 @@ Submit the test now?</source>
     </message>
     <message id="retake_shuffled">
         <source>Shuffle the questions</source>
-        <translation>打亂題目次序</translation>
+        <translation>打亂題目順序</translation>
     </message>
     <message id="retake_none">
         <source>Nothing to retake: no question was wrong, unanswered or marked.</source>
