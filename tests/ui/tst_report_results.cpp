@@ -227,8 +227,10 @@ private Q_SLOTS:
         QTRY_VERIFY(popupOpen(QStringLiteral("examListSelect")));
         QCOMPARE(text(QStringLiteral("segment1")), QStringLiteral("Wrong (2)"));
         QCOMPARE(text(QStringLiteral("segment3")), QStringLiteral("Marked (2)"));
-        clickNamed(QStringLiteral("segment1"));
-        QTRY_COMPARE(listCount(QStringLiteral("navigatorList")), 2);
+        for (const int segment : {2, 3, 1}) { // unanswered, marked, wrong: two each
+            clickNamed(QStringLiteral("segment%1").arg(segment));
+            QTRY_COMPARE(listCount(QStringLiteral("navigatorList")), 2);
+        }
         clickNamed(QStringLiteral("navigatorRow1")); // the second wrong one: question 5
         QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("5 / 6"));
         QTRY_VERIFY(!m_window->findChild<QObject *>(QStringLiteral("examListSelect"))->property("visible").toBool());

@@ -36,10 +36,12 @@ void QuestionFilterModel::rebuild()
     m_offset = 0;
     if (m_filter == Incomplete) {
         m_offset = m_source->current();
-    } else if (m_filter == Wrong) {
+    } else if (m_filter == Wrong || (m_filter == Unanswered && m_source->reviewing())) {
+        // As the report counts them: a question that is never scored is neither.
+        const int wanted = m_filter == Wrong ? ResultRow::Wrong : ResultRow::Unanswered;
         const int n = m_source->rowCount();
         for (int p = 0; p < n; ++p)
-            if (m_source->data(m_source->index(p), QuestionListModel::OutcomeRole).toInt() == ResultRow::Wrong)
+            if (m_source->data(m_source->index(p), QuestionListModel::OutcomeRole).toInt() == wanted)
                 m_listed.append(p);
     } else if (m_filter == Marked || m_filter == Unanswered) {
         // Only these filters look at every question, and only when one is chosen.
