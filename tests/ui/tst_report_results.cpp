@@ -134,6 +134,13 @@ class TstReportResults : public QObject
         RouteUtils::instance()->pushHomepage();
         QVERIFY(onScreen(QStringLiteral("mainpage")));
         find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
+        // The list read and the tab slid fully into view before its row is pressed.
+        QTRY_VERIFY(listCount(QStringLiteral("examHistoryWidgetList")) > 0);
+        QTRY_VERIFY([&] {
+            QQuickItem *open = find(QStringLiteral("examHistoryWidgetOpen0"));
+            const QPointF at = open ? open->mapToScene(QPointF(open->width(), open->height())) : QPointF(1e9, 0);
+            return at.x() <= m_window->width();
+        }());
         clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
         QTRY_COMPARE(listCount(QStringLiteral("resultsList")), 6);
