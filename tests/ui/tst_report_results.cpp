@@ -258,6 +258,32 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
+    // A 5,000-question attempt: every question is in the list, but only the rows in sight are made.
+    void bigAttemptDrawsOnlyRowsInSight()
+    {
+        addRealExam(QStringLiteral("BIG"), 5000);
+        addAttempt(QStringLiteral("BIG"), false, 5000, 5000, 0, true);
+        RouteUtils::instance()->pushHomepage();
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
+        QTRY_VERIFY(listCount(QStringLiteral("examHistoryWidgetList")) > 0);
+        QTRY_VERIFY([&] {
+            QQuickItem *open = find(QStringLiteral("examHistoryWidgetOpen0"));
+            return open && open->mapToScene(QPointF(open->width(), 0)).x() <= m_window->width();
+        }());
+        clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
+        QTRY_VERIFY_WITH_TIMEOUT(page() && page()->objectName() == QLatin1String("testReportsPage"), 20000);
+        QTRY_COMPARE(listCount(QStringLiteral("resultsList")), 5000);
+        QCOMPARE(text(QStringLiteral("resultsFilter2")), QStringLiteral("Unanswered (5000)"));
+        showResults();
+        int made = 0;
+        const auto *content = find(QStringLiteral("resultsList"))->property("contentItem").value<QQuickItem *>();
+        for (const QQuickItem *item : content->childItems())
+            made += item->objectName().startsWith(QLatin1String("resultRow")) ? 1 : 0;
+        QVERIFY2(made > 0 && made < 100, qPrintable(QString::number(made)));
+        expectNoWarnings();
+    }
+
     // Each retake starts an attempt of just its questions, in order or shuffled; it is stored
     // with its kind and origin when handed in, and listed like any attempt.
     void retakes_data()
