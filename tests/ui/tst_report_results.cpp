@@ -342,20 +342,34 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
-    // An attempt all right and unmarked offers no retake, and says why.
-    void nothingToRetake()
+    // The exam has left the library since: the retake says so and the report stays.
+    void retakeOfARemovedExam()
+    {
+        finishedAttempt(QStringLiteral("GONE"), kPicks, QString());
+        openReportFromHistory();
+        QCOMPARE(await(DbHelper::instance().deleteExam(QStringLiteral("GONE"))).value(), 1);
+        clickNamed(QStringLiteral("reportPart0"));
+        QQuickItem *message = nullptr;
+        QTRY_VERIFY((message = find(QStringLiteral("alertMessage"))) && message->isVisible());
+        QCOMPARE(message->property("text").toString(), S::retake_exam_gone());
+        QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("TestReportsPage"));
+        expectNoWarnings();
+    }
+
+    // Only the parts that hold questions are offered: here the unanswered picture questions.
+    void onlyPartsWithQuestions()
     {
         finishedAttempt(QStringLiteral("ALL"), {QStringLiteral("A"), QStringLiteral("BC"), QString(), QString(),
                                                 QStringLiteral("A"), QStringLiteral("BC")},
                         QString());
         openReportFromHistory();
-        // Drag and drop and hot area are left unanswered: only that retake is offered.
         QVERIFY(!find(QStringLiteral("reportPart0")));
         QVERIFY(find(QStringLiteral("reportPart1")) && find(QStringLiteral("reportPart1"))->isVisible());
         QVERIFY(!find(QStringLiteral("reportPart2")));
         QCOMPARE(text(QStringLiteral("reportPart1")), QStringLiteral("Retake wrong and unanswered (2)"));
         expectNoWarnings();
     }
+    // An attempt all right and unmarked offers no retake, and says why.
     void nothingAtAllToRetake()
     {
         addRealExam(QStringLiteral("RIGHT"), 2);
