@@ -504,6 +504,12 @@ private Q_SLOTS:
             find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
             QTRY_VERIFY(find(QStringLiteral("examHistoryWidgetRow0")));
             QVERIFY(saveScreenshot(m_window, dir, QStringLiteral("history-%1").arg(language), 300));
+            // A narrow window: the retakes and the chips wrap.
+            m_window->resize(QSize(420, 700));
+            openReportFromHistory();
+            flick = find(QStringLiteral("reportScroll"))->property("contentItem").value<QQuickItem *>();
+            flick->setProperty("contentY", 330);
+            QVERIFY(saveScreenshot(m_window, dir, QStringLiteral("report-%1-narrow").arg(language), 300));
         }
     }
 };
