@@ -5,15 +5,16 @@
 // template).
 #include "BenchSupport.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <ctime>
 
 #include <cstring>
 
@@ -34,7 +35,10 @@ int emptyQuick(int argc, char **argv)
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, []() {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("first-frame peak-kb=%ld\n", usage.ru_maxrss);
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame peak-kb=%ld at-ns=%lld\n", usage.ru_maxrss,
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }, Qt::QueuedConnection);
@@ -49,7 +53,8 @@ struct Start
     double peakMb = -1;
 };
 
-/// Starts a program until its first frame: wall time and the peak memory it reports.
+/// Starts a program until its first frame: the wall time from its start to that frame and the
+/// peak memory it reports then.
 Start measure(const QString &program, const QStringList &args)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,17 +63,22 @@ Start measure(const QString &program, const QStringList &args)
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    QElapsedTimer clock;
-    clock.start();
+    timespec started{};
+    clock_gettime(CLOCK_MONOTONIC, &started);
     p.start(program, args);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
+    // The time is the program's own reading at its first frame: what it does on the way
+    // out (freeing its types and windows) is not start-up.
+    const QString out = QString::fromLatin1(p.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("first-frame peak-kb=(\\d+) at-ns=(\\d+)")).match(out);
+    if (!m.hasMatch())
+        return {};
     Start s;
-    s.ms = double(clock.nsecsElapsed()) / 1e6;
-    const QByteArray out = p.readAllStandardOutput();
-    const qsizetype at = out.indexOf("peak-kb=");
-    if (at >= 0)
-        s.peakMb = out.mid(at + 8).trimmed().toDouble() / 1024.0;
+    const qint64 startedNs = qint64(started.tv_sec) * 1000000000LL + started.tv_nsec;
+    s.ms = double(m.captured(2).toLongLong() - startedNs) / 1e6;
+    s.peakMb = m.captured(1).toDouble() / 1024.0;
     return s;
 }
 

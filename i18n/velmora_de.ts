@@ -935,5 +935,33 @@ Test jetzt abgeben?</translation>
         <source>Question %1: %2</source>
         <translation>Frage %1: %2</translation>
     </message>
+    <message id="time_limit">
+        <source>Time limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message id="time_limit_minutes">
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message id="time_left_5">
+        <source>5 minutes left</source>
+        <translation>Noch 5 Minuten</translation>
+    </message>
+    <message id="time_left_1">
+        <source>1 minute left</source>
+        <translation>Noch 1 Minute</translation>
+    </message>
+    <message id="time_ran_out">
+        <source>Time ran out</source>
+        <translation>Die Zeit ist abgelaufen</translation>
+    </message>
+    <message id="time_left_about">
+        <source>Time left: %1 min</source>
+        <translation>Verbleibende Zeit: %1 Min.</translation>
+    </message>
+    <message id="time_limit_suggested">
+        <source>Suggested: %1 min</source>
+        <translation>Vorschlag: %1 Min.</translation>
+    </message>
 </context>
 </TS>

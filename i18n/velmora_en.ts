@@ -935,5 +935,33 @@ Submit the test now?</translation>
         <source>Question %1: %2</source>
         <translation>Question %1: %2</translation>
     </message>
+    <message id="time_limit">
+        <source>Time limit</source>
+        <translation>Time limit</translation>
+    </message>
+    <message id="time_limit_minutes">
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="time_left_5">
+        <source>5 minutes left</source>
+        <translation>5 minutes left</translation>
+    </message>
+    <message id="time_left_1">
+        <source>1 minute left</source>
+        <translation>1 minute left</translation>
+    </message>
+    <message id="time_ran_out">
+        <source>Time ran out</source>
+        <translation>Time ran out</translation>
+    </message>
+    <message id="time_left_about">
+        <source>Time left: %1 min</source>
+        <translation>Time left: %1 min</translation>
+    </message>
+    <message id="time_limit_suggested">
+        <source>Suggested: %1 min</source>
+        <translation>Suggested: %1 min</translation>
+    </message>
 </context>
 </TS>

@@ -935,5 +935,33 @@ Submit the test now?</source>
         <source>Question %1: %2</source>
         <translation>問題 %1: %2</translation>
     </message>
+    <message id="time_limit">
+        <source>Time limit</source>
+        <translation>制限時間</translation>
+    </message>
+    <message id="time_limit_minutes">
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message id="time_left_5">
+        <source>5 minutes left</source>
+        <translation>残り5分</translation>
+    </message>
+    <message id="time_left_1">
+        <source>1 minute left</source>
+        <translation>残り1分</translation>
+    </message>
+    <message id="time_ran_out">
+        <source>Time ran out</source>
+        <translation>時間切れになりました</translation>
+    </message>
+    <message id="time_left_about">
+        <source>Time left: %1 min</source>
+        <translation>残り時間: %1 分</translation>
+    </message>
+    <message id="time_limit_suggested">
+        <source>Suggested: %1 min</source>
+        <translation>目安: %1 分</translation>
+    </message>
 </context>
 </TS>

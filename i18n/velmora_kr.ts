@@ -935,5 +935,33 @@ Submit the test now?</source>
         <source>Question %1: %2</source>
         <translation>문제 %1: %2</translation>
     </message>
+    <message id="time_limit">
+        <source>Time limit</source>
+        <translation>제한 시간</translation>
+    </message>
+    <message id="time_limit_minutes">
+        <source>Minutes</source>
+        <translation>분</translation>
+    </message>
+    <message id="time_left_5">
+        <source>5 minutes left</source>
+        <translation>5분 남음</translation>
+    </message>
+    <message id="time_left_1">
+        <source>1 minute left</source>
+        <translation>1분 남음</translation>
+    </message>
+    <message id="time_ran_out">
+        <source>Time ran out</source>
+        <translation>시간이 다 되었습니다</translation>
+    </message>
+    <message id="time_left_about">
+        <source>Time left: %1 min</source>
+        <translation>남은 시간: %1분</translation>
+    </message>
+    <message id="time_limit_suggested">
+        <source>Suggested: %1 min</source>
+        <translation>권장: %1분</translation>
+    </message>
 </context>
 </TS>

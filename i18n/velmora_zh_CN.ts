@@ -935,5 +935,33 @@ Submit the test now?</source>
         <source>Question %1: %2</source>
         <translation>第 %1 题：%2</translation>
     </message>
+    <message id="time_limit">
+        <source>Time limit</source>
+        <translation>时间限制</translation>
+    </message>
+    <message id="time_limit_minutes">
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message id="time_left_5">
+        <source>5 minutes left</source>
+        <translation>剩余 5 分钟</translation>
+    </message>
+    <message id="time_left_1">
+        <source>1 minute left</source>
+        <translation>剩余 1 分钟</translation>
+    </message>
+    <message id="time_ran_out">
+        <source>Time ran out</source>
+        <translation>时间已用完</translation>
+    </message>
+    <message id="time_left_about">
+        <source>Time left: %1 min</source>
+        <translation>剩余时间：%1 分钟</translation>
+    </message>
+    <message id="time_limit_suggested">
+        <source>Suggested: %1 min</source>
+        <translation>建议：%1 分钟</translation>
+    </message>
 </context>
 </TS>

@@ -935,5 +935,33 @@ Submit the test now?</source>
         <source>Question %1: %2</source>
         <translation>第 %1 題：%2</translation>
     </message>
+    <message id="time_limit">
+        <source>Time limit</source>
+        <translation>時間限制</translation>
+    </message>
+    <message id="time_limit_minutes">
+        <source>Minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message id="time_left_5">
+        <source>5 minutes left</source>
+        <translation>剩餘 5 分鐘</translation>
+    </message>
+    <message id="time_left_1">
+        <source>1 minute left</source>
+        <translation>剩餘 1 分鐘</translation>
+    </message>
+    <message id="time_ran_out">
+        <source>Time ran out</source>
+        <translation>時間已用完</translation>
+    </message>
+    <message id="time_left_about">
+        <source>Time left: %1 min</source>
+        <translation>剩餘時間：%1 分鐘</translation>
+    </message>
+    <message id="time_limit_suggested">
+        <source>Suggested: %1 min</source>
+        <translation>建議：%1 分鐘</translation>
+    </message>
 </context>
 </TS>

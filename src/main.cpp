@@ -6,9 +6,11 @@
 #include "ui/shell/ContentGuard.h"
 #include "ui/shell/Screens.h"
 
+#include <ctime>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -134,7 +136,6 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(desktopId);
-    QGuiApplication::setWindowIcon(applicationIcon());
 
     QCommandLineParser parser;
     describeOptions(parser);
@@ -165,15 +166,27 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(Screens::windowUrl());
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     // VELMORA_EXIT_AT_FIRST_FRAME=1 (the start-up benchmark) ends the program once its window
-    // has drawn its first frame, saying how much memory it took at most.
-    if (qEnvironmentVariableIntValue("VELMORA_EXIT_AT_FIRST_FRAME") == 1 && !engine.rootObjects().isEmpty())
-        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, []() {
-                std::printf("first-frame peak-kb=%lld\n", static_cast<long long>(peakResidentKb()));
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            }, Qt::QueuedConnection);
+    // has drawn its first frame, saying how much memory it took at most and when that was
+    // (CLOCK_MONOTONIC, so that the caller can tell the time from its own start of the process).
+    if (qEnvironmentVariableIntValue("VELMORA_EXIT_AT_FIRST_FRAME") == 1 && window)
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, []() {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame peak-kb=%lld at-ns=%lld\n", static_cast<long long>(peakResidentKb()),
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }, Qt::QueuedConnection);
+    // The icon's seven pictures are decoded once the first frame is up, so that the window
+    // shows sooner; the window manager takes the icon when it comes.
+    if (window)
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app,
+                         []() { QTimer::singleShot(0, []() { QGuiApplication::setWindowIcon(applicationIcon()); }); },
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        QGuiApplication::setWindowIcon(applicationIcon());
     const int status = app.exec();
     // Work still under way (the first start's database, what follows it on a worker) ends
     // here, while the thread pools it uses are still there.

@@ -635,6 +635,46 @@ class Walk:
         self.audit("DownloadfilesPage", [("list item", None)])
         self.go_home()
 
+    def timed_test(self):
+        """A test with a two-minute limit: the switch and the minutes on the ready screen, then
+        the countdown as a screen reader meets it: the clock named in whole minutes (never the
+        mm:ss that changes every second), and the one-minute notice as an alert that shows."""
+        code = ENV["A11Y_EXAM_CODE"]
+        self.press_named("page tab", T["exams"])
+        self.press_named("push button", code, "the row's menu button")
+        self.press_named("menu item", T["quick_start"])
+        self.wait("the ready screen", "push button", T["Start"])
+        self.press_named("check box", T["time_limit"])
+        self.audit("TestReadyPage (time limit)", [("spin button", T["time_limit_minutes"])])
+        self.type_into("spin button", T["time_limit_minutes"], "2")
+        self.key("Return")
+        self.press_named("push button", T["Start"])
+        self.wait("the test screen", "push button", T["End"])
+        spoken_prefix = T["time_left_about"].split("%1")[0]
+        names, alerts = set(), []
+        deadline = time.monotonic() + 80
+        while time.monotonic() < deadline:
+            for node in self.showing_nodes():
+                role, name = self.role(node), self.name(node)
+                if re.fullmatch(r"\d\d:\d\d", name):
+                    self.fatal(f"the countdown is read as {name!r} ([{role}]): it would be read every second")
+                if name.startswith(spoken_prefix):
+                    names.add(name)
+                if role == "alert" and name and name not in alerts:
+                    alerts.append(name)
+            if alerts:
+                break
+            self.check_alive()
+            time.sleep(0.5)
+        if alerts != [T["time_left_1"]]:
+            self.fatal(f"a two-minute test gave the alerts {alerts}, not {T['time_left_1']!r}; showing:\n{self.describe()}")
+        if not names or len(names) > 2:
+            self.fatal(f"the clock was read as {sorted(names)}: in whole minutes, once a minute at most")
+        print(f"a11y: the countdown reads {sorted(names)} and alerts {alerts}", flush=True)
+        self.key("Escape")
+        self.press_named("push button", T["cancle_exam"])
+        self.wait("the home screen", "page tab", T["exams"])
+
     def main(self):
         self.start()
         self.splash()
@@ -646,6 +686,7 @@ class Walk:
         self.ready_screen()
         self.take_test()
         self.lists()
+        self.timed_test()
         self.delete_account_screen()
         if not self.splash_seen:
             # The splash is missed only when the start was slow: a second start shows it again.

@@ -217,6 +217,37 @@ private Q_SLOTS:
         QVERIFY(h.examSetting().isEmpty());
     }
 
+    // The time limit's keys follow the four, each only when set; what is read is bounded.
+    void examSettingTimeLimit()
+    {
+        ExamSetting s;
+        s.rangeIndexStart = 1;
+        s.rangeIndexEnd = 5;
+        s.timeLimitSec = 900;
+        s.timeLeftMs = 12345;
+        s.timeRanOut = true;
+        const QByteArray json = s.toJson();
+        QCOMPARE(json, QByteArray(R"({"isRandom":false,"rangeIndexStart":1,"rangeIndexEnd":5,"isShowanswer":false,)"
+                                  R"("timeLimitSec":900,"timeLeftMs":12345,"timeRanOut":true})"));
+        ExamHistory h;
+        h.exam_setting_str = QString::fromUtf8(json);
+        QCOMPARE(ExamSetting::fromMap(h.examSetting()).value(), s);
+
+        const auto read = [](const char *text) {
+            ExamHistory r;
+            r.exam_setting_str = QString::fromUtf8(text);
+            return ExamSetting::fromMap(r.examSetting());
+        };
+        QVERIFY(!read(R"({"timeLimitSec":-60})"));
+        QVERIFY(!read(R"({"timeLimitSec":36060})")); // past ten hours
+        QVERIFY(!read(R"({"timeLimitSec":"600"})"));
+        QVERIFY(!read(R"({"timeLimitSec":600,"timeLeftMs":1.5})"));
+        QVERIFY(!read(R"({"timeRanOut":1})"));
+        QCOMPARE(read(R"({"timeLimitSec":600,"timeLeftMs":9000000})").value().timeLeftMs, 600000);
+        QCOMPARE(read(R"({"timeLimitSec":600,"timeLeftMs":-4})").value().timeLeftMs, 0);
+        QVERIFY(!read(R"({"timeLeftMs":500})").value().timeLeftMs); // no limit, nothing left to count
+    }
+
     void fullExamGetter()
     {
         DeploymentSettings settings;

@@ -168,6 +168,15 @@ inline void startNew(InitExam &attempt, const Exam &exam, qint64 libraryLength =
     attempt.start(exam, setting);
 }
 
+/// A new attempt on `exam` with a time limit, started as "Start" does with the limit switched on.
+inline void startLimited(InitExam &attempt, const Exam &exam, qint64 limitSec)
+{
+    startNew(attempt, exam);
+    ExamSetting setting = attempt.examSetting;
+    setting.timeLimitSec = limitSec;
+    attempt.start(exam, setting);
+}
+
 inline ExamHistory storedAttempt(qint64 id)
 {
     auto rows = await(DbHelper::instance().queryAllExamsHistory());

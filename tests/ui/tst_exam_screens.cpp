@@ -786,8 +786,8 @@ private Q_SLOTS:
             return names;
         };
         const QStringList ready{QStringLiteral("readyBack"), QStringLiteral("readyShowAnswer"), QStringLiteral("readyRangeSetting"),
-                                QStringLiteral("readyRandom"), QStringLiteral("readyStart")};
-        QCOMPARE(cycle(10).join(QLatin1Char(' ')), (ready + ready).join(QLatin1Char(' ')));
+                                QStringLiteral("readyRandom"), QStringLiteral("readyTimeLimit"), QStringLiteral("readyStart")};
+        QCOMPARE(cycle(12).join(QLatin1Char(' ')), (ready + ready).join(QLatin1Char(' ')));
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);

@@ -1,4 +1,5 @@
 #include "library/ExamImporter.h"
+#include "app/WhenDone.h"
 
 #include "app/DateTime.h"
 #include "app/Global.h"
@@ -307,9 +308,9 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
     QObject *context = ImageFetcher::instance();
     // A bank's pictures come with it: nothing is fetched for them.
     const bool fetchImages = request.fetchImages && !request.bank;
-    QtConcurrent::run(&ExamImporter::prepare, request, Global::AesKey().toUtf8(), Global::dataDirectory(),
-                      Global::imageDirectory())
-        .then(context, [context, deliver, fetchImages](const Result<Outcome> &prepared) {
+    whenDone(QtConcurrent::run(&ExamImporter::prepare, request, Global::AesKey().toUtf8(), Global::dataDirectory(),
+                               Global::imageDirectory()),
+             context, [context, deliver, fetchImages](const Result<Outcome> &prepared) {
             if (!prepared) {
                 deliver(prepared);
                 return;
@@ -325,16 +326,16 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
                 alreadyThere();
                 return;
             }
-            DbHelper::instance().insertExam(out.row).then(context, [context, out, deliver, fetchImages,
+            whenDone(DbHelper::instance().insertExam(out.row), context, [context, out, deliver, fetchImages,
                                                                     alreadyThere](const Result<qint64> &id) {
                 if (!id || id.value() == 0) {
                     // No row names the copy: it goes before the answer, with its pictures.
-                    QtConcurrent::run([path = out.pendingPath, pictures = out.pendingPictures]() {
+                    whenDone(QtConcurrent::run([path = out.pendingPath, pictures = out.pendingPictures]() {
                         if (!pictures.isEmpty())
                             QDir(path + QStringLiteral(".pictures")).removeRecursively();
                         QFile::remove(path);
-                    })
-                        .then(context, [id, deliver, alreadyThere]() {
+                    }),
+                        context, [id, deliver, alreadyThere]() {
                             if (!id)
                                 deliver(storeFailure(id.code(), id.error()));
                             else
@@ -343,19 +344,18 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
                     return;
                 }
                 // The row is committed: now the copy takes its final name (never replacing a file).
-                QtConcurrent::run([out]() { return QFile::rename(out.pendingPath, out.filePath); })
-                    .then(context, [context, out, deliver, fetchImages, id = id.value()](bool renamed) {
+                whenDone(QtConcurrent::run([out]() { return QFile::rename(out.pendingPath, out.filePath); }),
+                    context, [context, out, deliver, fetchImages, id = id.value()](bool renamed) {
                         if (!renamed) {
                             // Take the row back, then the copy; a crash in between is finished
                             // by the next start's sweep.
-                            DbHelper::instance()
-                                .deleteExam(out.row.exam_uniquecode)
-                                .then([out](const Result<int> &) {
+                            QFuture<void> takenBack = whenDoneOff(
+                                DbHelper::instance().deleteExam(out.row.exam_uniquecode), [out](const Result<int> &) {
                                     if (!out.pendingPictures.isEmpty())
                                         QDir(out.pendingPath + QStringLiteral(".pictures")).removeRecursively();
                                     QFile::remove(out.pendingPath);
-                                })
-                                .then(context, [out, deliver]() {
+                                });
+                            whenDone(takenBack, context, [out, deliver]() {
                                     deliver(Result<Outcome>::failure(
                                         QStringLiteral("%1: cannot take this name").arg(out.filePath), WriteFailed));
                                 });
@@ -371,8 +371,8 @@ void ExamImporter::run(const Request &request, QObject *receiver, Done done)
                             return;
                         }
                         // A bank's pictures follow their copy; an interruption here is finished at the next start.
-                        QtConcurrent::run([done]() { return movePictures(done.pendingPictures, done.imagePath); })
-                            .then(context, [done, deliver](bool moved) {
+                        whenDone(QtConcurrent::run([done]() { return movePictures(done.pendingPictures, done.imagePath); }),
+                            context, [done, deliver](bool moved) {
                                 if (!moved)
                                     qCWarning(lcExam).noquote() << "pictures not moved into" << done.imagePath;
                                 Outcome placed = done;
@@ -422,8 +422,8 @@ QString ExamImporter::message(int code, const QString &detail)
 
 QFuture<int> ExamImporter::sweepLeftovers()
 {
-    return DbHelper::instance().examFileNames().then(
-        QtFuture::Launch::Async, [dataDir = Global::dataDirectory(), imageDir = Global::imageDirectory()](const Result<QStringList> &rowFiles) {
+    return whenDoneOff(
+        DbHelper::instance().examFileNames(), [dataDir = Global::dataDirectory(), imageDir = Global::imageDirectory()](const Result<QStringList> &rowFiles) {
             // Without the rows there is no telling which copies were committed: leave them.
             if (!rowFiles) {
                 qCWarning(lcExam).noquote() << "leftovers not swept:" << rowFiles.error();

@@ -1,4 +1,5 @@
 #include "library/ExamRemoval.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "app/Logging.h"
@@ -51,7 +52,7 @@ QFuture<Result<ExamRemoval::Outcome>> ExamRemoval::remove(const ExamList &exam, 
     QFuture<Result<int>> removed = db.removeExam(exam.exam_uniquecode, withAttempts);
     // Queued right behind the removal, so it sees the rows that are left.
     QFuture<Result<QStringList>> left = db.examFileNames();
-    return removed.then(QtFuture::Launch::Async, [exam, left](const Result<int> &rows) -> Result<Outcome> {
+    return whenDoneOff(removed, [exam, left](const Result<int> &rows) -> Result<Outcome> {
         if (!rows) {
             qCInfo(lcStore).noquote() << "exam not removed:" << rows.error();
             return Result<Outcome>::failure(rows.error(), rows.code());

@@ -2,12 +2,13 @@
 
 #include "app/Global.h"
 #include "app/Logging.h"
+#include "app/WhenDone.h"
 #include "library/ExamImporter.h"
 
 QFuture<DbHelper::Startup> LibraryStart::run()
 {
-    return DbHelper::instance().start().then(
-        QtFuture::Launch::Async, [dataDir = Global::dataDirectory(), imageDir = Global::imageDirectory()](const DbHelper::Startup &started) {
+    return whenDoneOff(
+        DbHelper::instance().start(), [dataDir = Global::dataDirectory(), imageDir = Global::imageDirectory()](const DbHelper::Startup &started) {
             if (!started.usable())
                 return started;
             // The rows tell which copies were committed; without them, leave everything.

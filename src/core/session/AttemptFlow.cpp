@@ -1,4 +1,5 @@
 #include "session/AttemptFlow.h"
+#include "app/WhenDone.h"
 #include "app/Global.h"
 #include "app/Logging.h"
 #include "exam/QuestionKey.h"
@@ -49,6 +50,7 @@ bool AttemptFlow::begin(Exam exam, const Plan &plan)
     setting.isShowanswer = false;
     setting.rangeIndexStart = first;
     setting.rangeIndexEnd = last;
+    setting.timeLimitSec = std::clamp<qint64>(plan.timeLimitSec, 0, ExamSetting::kMaxTimeLimitSec);
     UlkSetting::AnswerIsShowAnswer = plan.answersShown;
     exam.questions = ExamHandle::initExam(*exam.questions, plan.random, last, first);
     m_attempt.start(exam, setting);
@@ -72,7 +74,7 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
         return QtFuture::makeReadyFuture(Status::failure(QStringLiteral("no question asked for"), NothingToTake));
     InitExam *attempt = &m_attempt;
     // The row, then its exam: each step on the attempt's thread, the decoding off it.
-    auto row = DbHelper::instance().queryExam(uniqueCode).then(attempt, [attempt, uniqueCode](Result<std::optional<ExamList>> found) {
+    auto row = whenDone(DbHelper::instance().queryExam(uniqueCode), attempt, [attempt, uniqueCode](Result<std::optional<ExamList>> found) {
         if (!found)
             return QtFuture::makeReadyFuture(Result<Exam>::failure(found.error(), found.code()));
         if (!found.value())
@@ -83,7 +85,7 @@ QFuture<Status> AttemptFlow::beginSubset(const QString &uniqueCode, const Subset
         flow.choose(*found.value());
         return flow.chosenExam();
     });
-    return row.unwrap().then(attempt, [attempt, subset](Result<Exam> exam) {
+    return whenDone(unwrapped(row, attempt), attempt, [attempt, subset](Result<Exam> exam) {
         if (!exam)
             return Status::failure(exam.error(), exam.code() == ExamGone ? ExamGone : exam.code());
         Exam chosen = std::move(exam).value();
@@ -116,7 +118,7 @@ QFuture<Status> AttemptFlow::open(const ExamHistory &stored)
     InitExam *attempt = &m_attempt;
     const ExamSetting examSetting = setting.value();
     const std::optional<qint64> id = stored.id;
-    return m_attempt.examHistory.full_exam().then(attempt, [attempt, examSetting, id](Result<Exam> exam) {
+    return whenDone(m_attempt.examHistory.full_exam(), attempt, [attempt, examSetting, id](Result<Exam> exam) {
         if (attempt->examHistory.id != id)
             return Status::failure(QStringLiteral("another attempt was opened"), Superseded);
         if (!exam) {
@@ -133,7 +135,7 @@ QFuture<Status> AttemptFlow::retake()
     // The attempt's own exam: after a resumed attempt the library row in InitExam may be another one.
     const QString code = m_attempt.examHistory.exam_uniquecode;
     InitExam *attempt = &m_attempt;
-    return DbHelper::instance().queryExam(code).then(attempt, [attempt, code](Result<std::optional<ExamList>> row) {
+    return whenDone(DbHelper::instance().queryExam(code), attempt, [attempt, code](Result<std::optional<ExamList>> row) {
         if (!row)
             return Status::failure(row.error(), row.code());
         if (!row.value())

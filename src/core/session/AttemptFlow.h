@@ -47,6 +47,7 @@ public:
         qint64 last = 0;           ///< last question, included; 0 for the exam's last
         bool random = false;       ///< questions and their options shuffled
         bool answersShown = false; ///< answers shown throughout the attempt
+        qint64 timeLimitSec = 0;   ///< the time limit, 0 for none
     };
     /// @brief "Start": the plan's range cut out of `exam` (the chosen exam), shuffled in random
     /// mode, and the attempt started on it. False, with nothing started, for an exam without questions.

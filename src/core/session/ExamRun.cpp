@@ -1,4 +1,5 @@
 #include "session/ExamRun.h"
+#include "app/WhenDone.h"
 #include "app/Logging.h"
 #include "session/AttemptResults.h"
 #include "session/ChoiceRules.h"
@@ -7,6 +8,7 @@
 #include "session/QuestionListModel.h"
 #include "session/UlkSetting.h"
 #include "store/DbHelper.h"
+#include "store/ExamSetting.h"
 #include "text/Common.h"
 #include "text/S.h"
 #include "text/StoreMessages.h"
@@ -60,7 +62,22 @@ bool ExamRun::open()
     m_shownSeconds = 0;
     m_elapsedSaved = 0;
     m_changed = false;
+    // A limited attempt goes on with what was left of its time when it was suspended; under a
+    // second left, it ends at once. Only the notices still ahead are given.
+    const ExamSetting &setting = m_attempt.examSetting;
+    m_limitMs = setting.timeLimitSec > 0 ? std::min(setting.timeLimitSec, ExamSetting::kMaxTimeLimitSec) * 1000 : 0;
+    m_leftAtOpenMs = std::clamp<qint64>(setting.timeLeftMs.value_or(m_limitMs - m_elapsedBefore * 1000), 0, m_limitMs);
+    if (m_leftAtOpenMs < 1000)
+        m_leftAtOpenMs = 0;
+    m_noticesDue.clear();
+    for (const qint64 at : {5 * 60000, 60000})
+        if (m_leftAtOpenMs > at)
+            m_noticesDue.append(at);
+    m_noticeText.clear();
+    m_expired = false;
+    m_settled = false;
     m_open = true;
+    updateClockSpoken();
     m_repaint.start();
     Q_EMIT countChanged();
     Q_EMIT currentIndexChanged();
@@ -86,12 +103,76 @@ void ExamRun::close()
     m_open = false;
 }
 
-qint64 ExamRun::sessionSeconds() const
+qint64 ExamRun::sessionMs() const
 {
     if (!m_open && m_closedAt < 0)
         return 0; // never opened
     const qint64 until = m_closedAt >= 0 ? m_closedAt : m_now();
-    return std::max<qint64>(until - m_openedAt, 0) / 1000;
+    return std::max<qint64>(until - m_openedAt, 0);
+}
+
+qint64 ExamRun::sessionSeconds() const
+{
+    return sessionMs() / 1000;
+}
+
+bool ExamRun::timeLimited() const
+{
+    return m_limitMs > 0 && m_attempt.inProgress;
+}
+
+qint64 ExamRun::remainingMs() const
+{
+    if (m_limitMs <= 0)
+        return 0;
+    return std::max<qint64>(m_leftAtOpenMs - sessionMs(), 0);
+}
+
+QString ExamRun::countdownText(qint64 ms)
+{
+    // Rounded up: the clock reads 00:00 only when the time is up.
+    const qint64 secs = (std::max<qint64>(ms, 0) + 999) / 1000;
+    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const QString minutesAndSeconds = two(secs % 3600 / 60) + QLatin1Char(':') + two(secs % 60);
+    return secs >= 3600 ? QString::number(secs / 3600) + QLatin1Char(':') + minutesAndSeconds : minutesAndSeconds;
+}
+
+void ExamRun::updateClockSpoken()
+{
+    // For screen readers the time left in whole minutes, so the name changes once a minute at
+    // most; the notices are what is announced.
+    const QString spoken = timeLimited() ? S::time_left_about(QString::number((remainingMs() + 59999) / 60000)) : QString();
+    if (spoken == m_clockSpoken)
+        return;
+    m_clockSpoken = spoken;
+    Q_EMIT clockSpokenChanged();
+}
+
+void ExamRun::checkTime()
+{
+    if (!timeLimited() || !m_open || m_settled)
+        return;
+    const qint64 left = remainingMs();
+    if (!m_noticeText.isEmpty() && sessionMs() - m_noticeAt >= kNoticeMs) {
+        m_noticeText.clear();
+        Q_EMIT noticeChanged();
+    }
+    // A screen that stalled past both gives the later one alone.
+    qint64 passed = -1;
+    while (!m_noticesDue.isEmpty() && left <= m_noticesDue.first())
+        passed = m_noticesDue.takeFirst();
+    if (passed > 0 && left > 0) {
+        m_noticeText = passed == 60000 ? S::time_left_1() : S::time_left_5();
+        m_noticeAt = sessionMs();
+        Q_EMIT noticeChanged();
+    }
+    updateClockSpoken();
+    // A save under way (the candidate's own "Submit" or "Suspend") goes first; if it fails,
+    // the next look ends the attempt.
+    if (left <= 0 && !m_expired && !m_saving) {
+        m_expired = true;
+        Q_EMIT timeExpired();
+    }
 }
 
 void ExamRun::recount()
@@ -114,6 +195,8 @@ int ExamRun::currentIndex() const
 
 QString ExamRun::clockText() const
 {
+    if (timeLimited())
+        return countdownText(remainingMs());
     return Common::ConstructTime(elapsedSeconds());
 }
 
@@ -234,8 +317,9 @@ bool ExamRun::toggleMark(int position)
 
 bool ExamRun::choose(int position, int choiceIndex)
 {
-    // A review shows a finished attempt as it was stored; nothing of it is saved again.
-    if (!m_attempt.inProgress)
+    // A review shows a finished attempt as it was stored; nothing of it is saved again. Once
+    // the time is up, the answers are as they were.
+    if (!m_attempt.inProgress || m_expired)
         return false;
     Questions *q = editQuestion(position);
     if (!q || !ChoiceRules::choose(*q, choiceIndex))
@@ -298,6 +382,13 @@ void ExamRun::setSaving(bool saving)
     Q_EMIT savingChanged();
 }
 
+QFuture<Status> ExamRun::submitAtZero()
+{
+    if (!m_expired)
+        return QtFuture::makeReadyFuture(Status::failure(QStringLiteral("the time has not run out")));
+    return submit();
+}
+
 QFuture<Status> ExamRun::submit()
 {
     setAnswersShown(false);
@@ -341,14 +432,29 @@ QFuture<Status> ExamRun::save(bool finished)
             h.incomplete_count = remaining;
     }
 
-    const qint64 elapsedAt = sessionSeconds();
+    // A limited attempt counts no time past its limit; one that ran out took the limit.
+    const bool limited = m_limitMs > 0 && m_attempt.inProgress;
+    const bool atZero = limited && finished && m_expired;
+    const qint64 elapsedAt = limited ? std::min(sessionMs(), m_leftAtOpenMs) / 1000 : sessionSeconds();
     const qint64 seconds = elapsedAt - m_elapsedSaved;
+    if (limited) {
+        // The stored setting keeps the time left for a resumption, or the fact that it ran out.
+        const Result<ExamSetting> read = ExamSetting::fromMap(h.examSetting());
+        ExamSetting stored = read ? read.value() : m_attempt.examSetting;
+        stored.timeLimitSec = m_limitMs / 1000;
+        stored.timeLeftMs.reset();
+        if (!finished)
+            stored.timeLeftMs = remainingMs();
+        stored.timeRanOut = atZero;
+        h.exam_setting_str = QString::fromUtf8(stored.toJson());
+    }
     // A finished attempt teaches the learning records, in the same transaction as its row.
     QList<QuestionOutcome> outcomes;
     if (finished && m_attempt.exam.questions)
         outcomes = AttemptResults::outcomesOf(*m_attempt.exam.questions);
-    m_attempt.encodeAttempt().then(this, [this, promise, fail, before, incorrect, seconds, elapsedAt, finished,
-                                          outcomes = std::move(outcomes)](Result<QString> text) {
+    whenDone(m_attempt.encodeAttempt(), this, [this, promise, fail, before, incorrect, seconds, elapsedAt, finished, atZero,
+                                               limitSec = m_limitMs / 1000,
+                                               outcomes = std::move(outcomes)](Result<QString> text) {
         if (!text) {
             fail(text.error());
             return;
@@ -356,7 +462,7 @@ QFuture<Status> ExamRun::save(bool finished)
         m_attempt.keepAttemptText(text.value());
         ExamHistory &h = m_attempt.examHistory;
         h.incorrect_count = incorrect;
-        h.elapsed_sec = h.elapsed_sec.value_or(0) + seconds;
+        h.elapsed_sec = atZero ? limitSec : h.elapsed_sec.value_or(0) + seconds;
         h.full_exam_is_saved = 1;
         const bool update = h.id && *h.id > 0;
         const auto stored = [this, promise, fail, update, elapsedAt](Result<qint64> written) {
@@ -367,22 +473,25 @@ QFuture<Status> ExamRun::save(bool finished)
             if (!update)
                 m_attempt.examHistory.id = written.value(); // a later save updates this row
             m_elapsedSaved = elapsedAt;
+            // Every save that goes through leaves the screen (for home or the report): until it
+            // has, the end of the time must not submit the attempt again.
+            m_settled = m_limitMs > 0;
             setSaving(false);
             promise->addResult(Status::success());
             promise->finish();
         };
         if (finished) {
             // Only over the row as this run found it: another window may have saved it since.
-            DbHelper::instance()
-                .saveFinishedAttempt(h, outcomes, update ? std::optional<ExamHistory>(before) : std::nullopt)
-                .then(this, stored);
+            whenDone(DbHelper::instance().saveFinishedAttempt(
+                         h, outcomes, update ? std::optional<ExamHistory>(before) : std::nullopt),
+                     this, stored);
         } else if (update) {
-            DbHelper::instance().updateExamHistoryIf(h, before).then(this, [stored](Result<int> changed) {
+            whenDone(DbHelper::instance().updateExamHistoryIf(h, before), this, [stored](Result<int> changed) {
                 stored(changed ? Result<qint64>(changed.value())
                                 : Result<qint64>::failure(changed.error(), changed.code()));
             });
         } else {
-            DbHelper::instance().insertExamHistory(h).then(this, stored);
+            whenDone(DbHelper::instance().insertExamHistory(h), this, stored);
         }
     });
     return done;
@@ -415,9 +524,11 @@ void ExamRun::exitReview()
 
 void ExamRun::tick()
 {
-    const qint64 now = sessionSeconds();
-    if (now == m_shownSeconds)
-        return;
-    m_shownSeconds = now;
-    Q_EMIT elapsedChanged();
+    // The second on show: counted up, or (negated) down to the end of the limit.
+    const qint64 now = timeLimited() ? -((remainingMs() + 999) / 1000) : sessionSeconds();
+    if (now != m_shownSeconds) {
+        m_shownSeconds = now;
+        Q_EMIT elapsedChanged();
+    }
+    checkTime();
 }

@@ -28,6 +28,11 @@ class ExamRun : public QObject
     Q_PROPERTY(int markedCount READ markedCount NOTIFY countsChanged)
     Q_PROPERTY(qint64 elapsedSeconds READ elapsedSeconds NOTIFY elapsedChanged)
     Q_PROPERTY(QString clockText READ clockText NOTIFY elapsedChanged)
+    /// What the clock is for those who do not see it: changes once a minute at most.
+    Q_PROPERTY(QString clockSpoken READ clockSpoken NOTIFY clockSpokenChanged)
+    Q_PROPERTY(bool timeLimited READ timeLimited NOTIFY inProgressChanged)
+    /// The notice of a limited attempt ("5 minutes left", "1 minute left") while it is shown; empty otherwise.
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY currentIndexChanged)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY currentIndexChanged)
     Q_PROPERTY(bool isLast READ isLast NOTIFY currentIndexChanged)
@@ -64,7 +69,23 @@ public:
     bool hasUnsavedWork() const { return m_changed; }
     /// @brief The attempt's whole time: the stored total it was opened with and this screen's seconds.
     qint64 elapsedSeconds() const { return m_elapsedBefore + sessionSeconds(); }
+    /// @brief The title's clock: the time left of a limited attempt in progress (mm:ss, or h:mm:ss),
+    /// else the attempt's whole time.
     QString clockText() const;
+    QString clockSpoken() const { return m_clockSpoken; }
+    /// @brief Whether the attempt in progress counts down: it has a limit and is not a review.
+    bool timeLimited() const;
+    /// @brief The limit in milliseconds (0: none).
+    qint64 timeLimitMs() const { return m_limitMs; }
+    /// @brief What is left of the limit, in milliseconds (never below 0).
+    qint64 remainingMs() const;
+    /// @brief Whether the time ran out on this screen.
+    bool timeIsUp() const { return m_expired; }
+    QString noticeText() const { return m_noticeText; }
+    /// @brief The countdown's text for a time left: whole seconds rounded up, "mm:ss" or "h:mm:ss".
+    static QString countdownText(qint64 ms);
+    /// @brief How long a notice stays on screen, in the attempt's time.
+    static constexpr qint64 kNoticeMs = 10000;
     bool canGoBack() const { return currentIndex() >= 1; }
     bool canGoForward() const { return currentIndex() < m_count - 1; }
     bool isLast() const { return !canGoForward(); }
@@ -124,6 +145,9 @@ public:
     static bool isRefusal(const Status &saved);
     /// @brief "Submit" and "End Exam": answers hidden, then a finished save.
     QFuture<Status> submit();
+    /// @brief The time ran out (after timeExpired): a finished save that records it, the time
+    /// taken being the limit. Refused before the time ran out.
+    QFuture<Status> submitAtZero();
     /// @brief "Suspend Exam": the attempt is stored as paused.
     QFuture<Status> suspend() { return save(false); }
     /// @brief "Cancle Exam": the run goes back to idle; nothing is saved.
@@ -131,7 +155,8 @@ public:
     /// @brief "Exit" at the end of a review: answers no longer shown.
     void exitReview();
 
-    /// @brief Repaints the clock when its second has changed (its timer calls it; it counts nothing).
+    /// @brief Repaints the clock when its second has changed (its timer calls it; it counts nothing);
+    /// a limited attempt's notices and the end of its time are seen here.
     void tick();
 
 Q_SIGNALS:
@@ -142,6 +167,11 @@ Q_SIGNALS:
     void answersShownChanged();
     void inProgressChanged();
     void savingChanged();
+    void clockSpokenChanged();
+    void noticeChanged();
+    /// @brief A limited attempt in progress reached zero (once; never while a save is under way):
+    /// the screen submits it with submitAtZero.
+    void timeExpired();
     /// @brief The answer or the mark of a question changed.
     void questionChanged(int position);
     void toast(const QString &text);
@@ -157,6 +187,9 @@ private:
     void setSaving(bool saving);
     void recount();
     qint64 sessionSeconds() const;
+    qint64 sessionMs() const;
+    void updateClockSpoken();
+    void checkTime();
 
     InitExam &m_attempt;
     QuestionListModel *m_model;
@@ -170,6 +203,14 @@ private:
     qint64 m_closedAt = -1;     ///< m_now() at closing; -1 while open
     qint64 m_shownSeconds = 0;  ///< the second the clock shows
     qint64 m_elapsedSaved = 0; ///< seconds already added to the record by a save of this screen
+    qint64 m_limitMs = 0;      ///< the attempt's limit; 0 for none
+    qint64 m_leftAtOpenMs = 0; ///< what was left of it when this screen opened
+    QList<qint64> m_noticesDue; ///< the notices still ahead, as times left in ms
+    QString m_noticeText;
+    qint64 m_noticeAt = 0;     ///< sessionMs() when the notice came
+    QString m_clockSpoken;
+    bool m_expired = false;
+    bool m_settled = false;    ///< a save went through: the screen is leaving, the clock ends nothing more
     bool m_open = false;
     bool m_saving = false;
     bool m_changed = false;

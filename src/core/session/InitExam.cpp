@@ -1,4 +1,5 @@
 #include "session/InitExam.h"
+#include "app/WhenDone.h"
 #include "app/DateTime.h"
 #include "app/Global.h"
 #include "app/Logging.h"
@@ -127,7 +128,7 @@ QFuture<Result<QString>> InitExam::encodeAttempt()
         buffer.truncate(end - buffer.constData());
         return buffer;
     });
-    return encoded.then(this, [](Result<QString> text) {
+    return whenDone(encoded, this, [](Result<QString> text) {
         if (!text)
             qCWarning(lcSession).noquote() << "Could not encode the attempt:" << text.error();
         return text;

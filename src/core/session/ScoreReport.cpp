@@ -1,6 +1,7 @@
 #include "session/ScoreReport.h"
 #include "app/Ulk_Messages.h"
 #include "session/PassRule.h"
+#include "store/ExamSetting.h"
 #include "text/Common.h"
 #include "text/S.h"
 
@@ -19,6 +20,10 @@ ScoreReport::ScoreReport(const ExamHistory &record, qint64 seconds)
     modeText = record.test_mode.value_or(0) != 0 ? S::Entire_Exam() : S::Partial_Exam();
     dateText = Common::formatDatetimeEn(record.exam_test_datetime.value_or(0));
     takesText = Common::ConstructTime(seconds);
+    // Stored with the attempt, so a report built later from its row says it as well.
+    const Result<ExamSetting> setting = ExamSetting::fromMap(record.examSetting());
+    timeRanOut = setting && setting.value().timeRanOut;
+    note = timeRanOut ? S::time_ran_out() : QString();
 }
 
 QString ScoreReport::formatScore(double score)

@@ -21,6 +21,8 @@ public:
     QString modeText;     ///< "Entire Exam" or "Partial Exam"
     QString dateText;
     QString takesText;
+    bool timeRanOut = false; ///< the attempt was submitted when its time limit ran out
+    QString note;            ///< "Time ran out", or empty
 
     /// @brief A score as its shortest decimal form with at least one fraction digit, and "%".
     static QString formatScore(double score);

@@ -20,7 +20,7 @@
 ///
 /// Every operation is queued on a single database thread and runs there in the
 /// order it was issued, so a read issued after a delete sees the delete. Results
-/// arrive as futures; consume them with `.then(context, ...)` to be back on the
+/// arrive as futures; consume them with `whenDone(future, context, ...)` to be back on the
 /// UI thread. The database is opened at the first operation and stays open.
 ///
 /// The list queries leave out the `full_exam` text, whose size grows with the

@@ -1,4 +1,5 @@
 #include "store/ExamHistory.h"
+#include "app/WhenDone.h"
 #include "app/Global.h"
 #include "app/JsonWriter.h"
 #include "exam/EncryptUtils.h"
@@ -107,8 +108,8 @@ QFuture<Result<Exam>> ExamHistory::full_exam() const
     const QByteArray key = Global::AesKey().toUtf8();
     // The text is taken out of the fetch's buffer, so that it is freed once decrypted rather than
     // kept by the future until the tree is built. (Not QFuture::takeResult: it resets the fetch's
-    // state while the database thread still holds its promise, which then runs this twice.)
-    return FullExamText::fetchToTake(*full_exam_ref).then(QtFuture::Launch::Async,
+    // state while the database thread still holds its promise.)
+    return whenDoneOff(FullExamText::fetchToTake(*full_exam_ref),
         [key](Result<std::shared_ptr<QByteArray>> fetched) -> Result<Exam> {
             EncryptUtils::PoolJobScope scope; // a pool thread, as the other path's
             if (!fetched)

@@ -2,6 +2,8 @@
 #include "app/JsonWriter.h"
 #include "store/RecordIo.h"
 
+#include <algorithm>
+
 Result<ExamSetting> ExamSetting::fromMap(const QVariantMap &map)
 {
     ExamSetting s;
@@ -30,6 +32,16 @@ Result<ExamSetting> ExamSetting::fromMap(const QVariantMap &map)
         return Result<ExamSetting>::failure(QStringLiteral("rangeIndexEnd is not an integer"));
     if (!readBool("isShowanswer", s.isShowanswer))
         return Result<ExamSetting>::failure(QStringLiteral("isShowanswer is not a boolean"));
+    if (!readInt("timeLimitSec", s.timeLimitSec) || s.timeLimitSec < 0 || s.timeLimitSec > kMaxTimeLimitSec)
+        return Result<ExamSetting>::failure(QStringLiteral("timeLimitSec is not a limit in seconds"));
+    if (s.timeLimitSec > 0 && map.contains(QStringLiteral("timeLeftMs"))) {
+        qint64 left = 0;
+        if (!readInt("timeLeftMs", left))
+            return Result<ExamSetting>::failure(QStringLiteral("timeLeftMs is not an integer"));
+        s.timeLeftMs = std::clamp<qint64>(left, 0, s.timeLimitSec * 1000);
+    }
+    if (!readBool("timeRanOut", s.timeRanOut))
+        return Result<ExamSetting>::failure(QStringLiteral("timeRanOut is not a boolean"));
     return s;
 }
 
@@ -41,6 +53,15 @@ QByteArray ExamSetting::toJson() const
     w.key("rangeIndexStart"); w.integer(rangeIndexStart);
     w.key("rangeIndexEnd"); w.integer(rangeIndexEnd);
     w.key("isShowanswer"); w.boolean(isShowanswer);
+    if (timeLimitSec > 0) {
+        w.key("timeLimitSec"); w.integer(timeLimitSec);
+        if (timeLeftMs) {
+            w.key("timeLeftMs"); w.integer(*timeLeftMs);
+        }
+    }
+    if (timeRanOut) {
+        w.key("timeRanOut"); w.boolean(true);
+    }
     w.endObject();
     return w.text();
 }

@@ -1,4 +1,5 @@
 #include "ui/account/ChangePWdStepState2.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "net/UrlUtils.h"
@@ -18,7 +19,7 @@ void ChangePWdStepState2::change()
     Q_EMIT formChanged();
     if (!m_passwordError.isEmpty())
         return;
-    UrlUtils(this).ModifyPwd(Global::user.login, m_password).then(this, [this](const ApiOutcome &outcome) {
+    whenDone(UrlUtils(this).ModifyPwd(Global::user.login, m_password), this, [this](const ApiOutcome &outcome) {
         // The server's own answer when it is not "true"; a failed request says why.
         const bool changed = outcome.answered && outcome.message == QLatin1String("true");
         Q_EMIT alertRequested(QString(), changed ? S::txt_modify_pwd_done() : outcome.message);

@@ -1,4 +1,5 @@
 #include "ui/account/DeleteAccountpageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "net/UrlUtils.h"
@@ -32,7 +33,7 @@ void DeleteAccountpageState::deleteAccount()
 
 void DeleteAccountpageState::confirmDelete()
 {
-    UrlUtils(this).Deleteaccount(m_email, m_password).then(this, [this](const ApiOutcome &outcome) {
+    whenDone(UrlUtils(this).Deleteaccount(m_email, m_password), this, [this](const ApiOutcome &outcome) {
         if (!outcome.ok) {
             // Rejected or not sent: the account may well exist, so the user stays signed in.
             QString text = S::delete_account_failed();

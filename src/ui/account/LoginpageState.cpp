@@ -1,4 +1,5 @@
 #include "ui/account/LoginpageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Logging.h"
 #include "app/SignInRule.h"
@@ -53,7 +54,7 @@ void LoginpageState::login()
     setBusy(true);
     // The e-mail only: never the password or its token.
     qCInfo(lcUi).noquote() << QStringLiteral("Login: username=") + m_email;
-    UrlUtils(this).login(m_email, m_password).then(this, [this](const Result<User> &result) {
+    whenDone(UrlUtils(this).login(m_email, m_password), this, [this](const Result<User> &result) {
         setBusy(false);
         if (!result || !result->isSignedIn()) {
             // A wrong address or password, or any answer that is no account, reads as such;

@@ -1,4 +1,5 @@
 #include "ui/account/RegisterComfirmPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "app/SignInRule.h"
@@ -28,7 +29,7 @@ void RegisterComfirmPageState::next()
     if (!m_emailError.isEmpty() || !m_passwordError.isEmpty() || m_busy)
         return;
     setBusy(true);
-    UrlUtils(this).Register(m_email, m_password, m_name).then(this, [this](const Result<User> &result) {
+    whenDone(UrlUtils(this).Register(m_email, m_password, m_name), this, [this](const Result<User> &result) {
         setBusy(false);
         if (!result || !result->isSignedIn()) {
             const bool noAnswer = !result && UrlUtils::noAnswer(result.code());

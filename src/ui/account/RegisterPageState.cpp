@@ -1,4 +1,5 @@
 #include "ui/account/RegisterPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "net/UrlUtils.h"
@@ -18,7 +19,7 @@ void RegisterPageState::next()
     m_busy = true;
     Q_EMIT busyChanged();
     const QString email = m_email, password = m_password;
-    UrlUtils(this).CkExistEmail(email).then(this, [this, email, password](bool exists) {
+    whenDone(UrlUtils(this).CkExistEmail(email), this, [this, email, password](bool exists) {
         m_busy = false;
         Q_EMIT busyChanged();
         if (exists) {

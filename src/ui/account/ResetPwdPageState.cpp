@@ -1,4 +1,5 @@
 #include "ui/account/ResetPwdPageState.h"
+#include "app/WhenDone.h"
 
 #include "net/UrlUtils.h"
 #include "text/Common.h"
@@ -23,7 +24,7 @@ void ResetPwdPageState::reset()
 
 void ResetPwdPageState::confirmReset()
 {
-    UrlUtils(this).ResetPwd(m_email).then(this, [this](const ApiOutcome &outcome) {
+    whenDone(UrlUtils(this).ResetPwd(m_email), this, [this](const ApiOutcome &outcome) {
         if (!outcome.ok) {
             Q_EMIT alertRequested(S::txt_resetpwd_btn(), S::reset_failed() + QLatin1Char('\n') + outcome.message);
             return;

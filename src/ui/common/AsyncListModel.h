@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Result.h"
+#include "app/WhenDone.h"
 #include "store/DbHelper.h"
 #include "text/StoreMessages.h"
 
@@ -63,22 +64,15 @@ protected:
     {
         const quint64 generation = ++m_generation;
         setLoading(true);
-        read.then(this, [this, generation, &rows](Result<QList<Row>> result) {
-            // A read that completed before this continuation was attached would run
-            // it inside reload(); going through the event loop keeps loaded() after
-            // reload() has returned, always.
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, &rows, result = std::move(result)]() mutable {
-                    if (generation != m_generation)
-                        return;
-                    m_error = result ? QString() : StoreMessages::failure(result.code(), result.error());
-                    replaceRows(rows, result ? std::move(result).value() : QList<Row>());
-                    m_ready = true;
-                    setLoading(false);
-                    Q_EMIT loaded();
-                },
-                Qt::QueuedConnection);
+        // From the event loop, always: loaded() comes after reload() has returned.
+        whenDone(read, this, [this, generation, &rows](Result<QList<Row>> result) {
+            if (generation != m_generation)
+                return;
+            m_error = result ? QString() : StoreMessages::failure(result.code(), result.error());
+            replaceRows(rows, result ? std::move(result).value() : QList<Row>());
+            m_ready = true;
+            setLoading(false);
+            Q_EMIT loaded();
         });
     }
 

@@ -111,6 +111,7 @@ ReportPdf::Content ReportPdf::contentOf(const ExamHistory &record, const QList<Q
     c.resultText = report.passed ? S::result_passed() : S::result_failed();
     c.modeText = report.modeText;
     c.takesText = report.takesText;
+    c.note = report.note;
     c.rows = AttemptResults(questions).rows();
     return c;
 }

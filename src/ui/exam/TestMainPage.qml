@@ -25,6 +25,13 @@ Page {
         objectName: "testMainState"
         onInterruptRequested: interrupted.open()
         onCloseReady: page.Window.window.close()
+        // Nothing stays open over a test whose time is up.
+        onTimeRanOut: {
+            navigator.close()
+            interrupted.close()
+            confirmation.close()
+            keyMap.close()
+        }
         onConfirmRequested: (what, message, action) => {
             confirmation.what = what
             confirmation.message = message
@@ -89,6 +96,9 @@ Page {
                 text: page.run.clockText
                 color: "white"
                 font.pixelSize: 20
+                // A countdown is told in minutes: a name that changed every second would be
+                // read out every second. The notices below are what is announced.
+                Accessible.name: page.run.timeLimited ? page.run.clockSpoken : text
             }
             ToolButton {
                 objectName: "testNavigatorButton"
@@ -107,6 +117,39 @@ Page {
         objectName: "questionsWidget"
         anchors.fill: parent
         run: page.run
+    }
+
+    // "5 minutes left", "1 minute left": shown for a while at those two moments. An alert that
+    // appears is read out once by screen readers; its text changes only at those moments.
+    Rectangle {
+        objectName: "timeNotice"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 8
+        width: Math.min(parent.width - 32, noticeText.implicitWidth + 32)
+        height: noticeText.implicitHeight + 16
+        z: 2
+        radius: 4
+        visible: page.run.noticeText.length > 0
+        color: UlkColors.noticeBackground
+        border.color: UlkColors.tipBorder
+        border.width: 1
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: page.run.noticeText
+        Label {
+            id: noticeText
+            objectName: "timeNoticeText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.parent.width - 64)
+            text: page.run.noticeText
+            textFormat: Text.PlainText
+            color: UlkColors.noticeText
+            font.pixelSize: Math.round(16 * TextScale.factor)
+            font.bold: true
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+        }
     }
 
     footer: Rectangle {

@@ -1,4 +1,5 @@
 #include "ui/exam/TestMainPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "session/InitExam.h"
@@ -15,6 +16,7 @@ TestMainPageState::TestMainPageState(QObject *parent)
       m_navigator(new QuestionFilterModel(m_run->questions(), this))
 {
     connect(m_run, &ExamRun::toast, Toast::instance(), &Toast::toast);
+    connect(m_run, &ExamRun::timeExpired, this, &TestMainPageState::timeUp);
     // Scheduled: a screen that goes home must be on the stack first.
     QTimer::singleShot(0, this, &TestMainPageState::open);
 }
@@ -69,7 +71,7 @@ void TestMainPageState::leaveReview()
 
 void TestMainPageState::suspendExam()
 {
-    m_run->suspend().then(this, [this](Status saved) {
+    whenDone(m_run->suspend(), this, [this](Status saved) {
         if (!saved) {
             saveFailed(saved, Pending::Suspend); // the test stays as it was
             return;
@@ -100,7 +102,21 @@ void TestMainPageState::discardAttempt()
 
 void TestMainPageState::endExam()
 {
-    m_run->submit().then(this, [this](Status saved) {
+    whenDone(m_run->submit(), this, [this](Status saved) {
+        if (saved)
+            leaveForReport();
+        else
+            saveFailed(saved, Pending::Submit);
+    });
+}
+
+void TestMainPageState::timeUp()
+{
+    if (m_leaving)
+        return;
+    Q_EMIT timeRanOut();
+    // The run refuses any other save meanwhile, so a "Submit" pressed now changes nothing.
+    whenDone(m_run->submitAtZero(), this, [this](Status saved) {
         if (saved)
             leaveForReport();
         else
@@ -262,7 +278,7 @@ bool TestMainPageState::allowClose()
     if (!m_run->needsSuspendOnClose() || m_leaving)
         return true;
     if (!m_run->saving()) {
-        m_run->suspend().then(this, [this](Status saved) {
+        whenDone(m_run->suspend(), this, [this](Status saved) {
             if (!saved) {
                 saveFailed(saved, Pending::Close); // the test stays open
                 return;

@@ -109,6 +109,8 @@ Q_SIGNALS:
     void interruptRequested();
     /// @brief The attempt was stored on the way out; the window may close now.
     void closeReady();
+    /// @brief The time limit ran out: the view closes what lies over the test; the attempt is being submitted.
+    void timeRanOut();
     /// @brief Ask before going on: the message, and the text of the button that goes on.
     void confirmRequested(TestMainPageState::Confirm what, const QString &message, const QString &action);
 
@@ -121,6 +123,7 @@ private:
     /// attempt; any other failure was already said by the run.
     void saveFailed(const Status &saved, Pending pending);
     void leaveForReport();
+    void timeUp();
     void discardAttempt();
     void saveAsNewAttempt();
     void leaveReview();

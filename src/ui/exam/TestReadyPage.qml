@@ -173,6 +173,54 @@ Page {
                 }
             }
 
+            // The optional time limit: a switch, then the minutes (the suggestion at first).
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    text: qsTrId("time_limit")
+                    font.bold: true
+                    font.pixelSize: Math.round(16 * TextScale.factor)
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                }
+                Switch {
+                    objectName: "readyTimeLimit"
+                    checked: state.timeLimitOn
+                    Accessible.name: qsTrId("time_limit")
+                    onToggled: state.timeLimitOn = checked
+                    FocusRing { shown: parent.visualFocus }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: state.timeLimitOn
+                spacing: 12
+                Label {
+                    objectName: "readyTimeSuggestion"
+                    Layout.fillWidth: true
+                    text: state.suggestionText
+                    color: UlkColors.textSecondary
+                    font.pixelSize: Math.round(14 * TextScale.factor)
+                    wrapMode: Text.Wrap
+                }
+                SpinBox {
+                    id: minutes
+                    objectName: "readyTimeMinutes"
+                    from: 1
+                    to: state.maxMinutes
+                    value: state.timeLimitMinutes
+                    editable: true
+                    font.pixelSize: Math.round(16 * TextScale.factor)
+                    Accessible.name: qsTrId("time_limit_minutes")
+                    onValueModified: state.timeLimitMinutes = value
+                    FocusRing { shown: minutes.activeFocus }
+                }
+                Label {
+                    text: qsTrId("time_limit_minutes")
+                    font.pixelSize: Math.round(16 * TextScale.factor)
+                }
+            }
+
             PrimaryButton {
                 id: startButton
                 objectName: "readyStart"

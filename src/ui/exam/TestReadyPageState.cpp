@@ -1,11 +1,15 @@
 #include "ui/exam/TestReadyPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "app/Logging.h"
 #include "session/AttemptFlow.h"
 #include "session/InitExam.h"
 #include "session/UlkSetting.h"
+#include "store/ExamSetting.h"
 #include "text/S.h"
+
+#include <cmath>
 
 #include <QTimer>
 
@@ -28,7 +32,7 @@ void TestReadyPageState::readExam()
         returnHome();
         return;
     }
-    flow.chosenExam().then(this, [this](Result<Exam> exam) {
+    whenDone(flow.chosenExam(), this, [this](Result<Exam> exam) {
         if (!exam) {
             qCWarning(lcUi).noquote() << "Exam unreadable:" << exam.error();
             Q_EMIT failed(S::exam_unreadable());
@@ -43,6 +47,7 @@ void TestReadyPageState::readExam()
             m_rangeEnd = count;
         Q_EMIT loaded();
         Q_EMIT rangeChanged();
+        Q_EMIT timeLimitChanged();
     });
 }
 
@@ -77,6 +82,44 @@ void TestReadyPageState::setShowAnswer(bool show)
     Q_EMIT showAnswerChanged();
 }
 
+void TestReadyPageState::setTimeLimitOn(bool on)
+{
+    if (m_timeLimitOn == on)
+        return;
+    m_timeLimitOn = on;
+    Q_EMIT timeLimitChanged();
+}
+
+int TestReadyPageState::timeLimitMinutes() const
+{
+    return m_minutes > 0 ? m_minutes : suggestedMinutes();
+}
+
+void TestReadyPageState::setTimeLimitMinutes(int minutes)
+{
+    minutes = std::clamp(minutes, 1, maxMinutes());
+    if (minutes == timeLimitMinutes() && m_minutes > 0)
+        return;
+    m_minutes = minutes;
+    Q_EMIT timeLimitChanged();
+}
+
+int TestReadyPageState::suggestedMinutes() const
+{
+    const int questions = std::max(m_rangeEnd - m_rangeStart + 1, 1);
+    return std::clamp(int(std::ceil(questions * kMinutesPerQuestion)), 1, maxMinutes());
+}
+
+QString TestReadyPageState::suggestionText() const
+{
+    return S::time_limit_suggested(QString::number(suggestedMinutes()));
+}
+
+int TestReadyPageState::maxMinutes()
+{
+    return int(ExamSetting::kMaxTimeLimitSec / 60);
+}
+
 void TestReadyPageState::setRange(double first, double second)
 {
     const int count = questionCount();
@@ -89,6 +132,8 @@ void TestReadyPageState::setRange(double first, double second)
     m_rangeEnd = end;
     m_rangeText = QStringLiteral("%1 - %2").arg(start).arg(end);
     Q_EMIT rangeChanged();
+    if (m_minutes == 0)
+        Q_EMIT timeLimitChanged(); // the suggestion followed the range
 }
 
 void TestReadyPageState::start()
@@ -100,6 +145,7 @@ void TestReadyPageState::start()
     plan.last = m_rangeEnd;
     plan.random = m_isRandom;
     plan.answersShown = showAnswer();
+    plan.timeLimitSec = m_timeLimitOn ? qint64(timeLimitMinutes()) * 60 : 0;
     // The screen hands its exam over: nothing here needs it once the attempt runs.
     if (!AttemptFlow::app().begin(std::exchange(m_exam, Exam()), plan))
         return;

@@ -22,6 +22,12 @@ class TestReadyPageState : public BasePage
     Q_PROPERTY(bool isRandom READ isRandom WRITE setRandom NOTIFY randomChanged)
     Q_PROPERTY(bool showAnswer READ showAnswer WRITE setShowAnswer NOTIFY showAnswerChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY loaded)
+    /// The optional time limit: off at first; switched on, the minutes start at the suggestion.
+    Q_PROPERTY(bool timeLimitOn READ timeLimitOn WRITE setTimeLimitOn NOTIFY timeLimitChanged)
+    Q_PROPERTY(int timeLimitMinutes READ timeLimitMinutes WRITE setTimeLimitMinutes NOTIFY timeLimitChanged)
+    Q_PROPERTY(int suggestedMinutes READ suggestedMinutes NOTIFY rangeChanged)
+    Q_PROPERTY(QString suggestionText READ suggestionText NOTIFY rangeChanged)
+    Q_PROPERTY(int maxMinutes READ maxMinutes CONSTANT)
 
 public:
     /// @brief Clears "Show Answer", then decodes the chosen exam (or goes home when none was chosen).
@@ -42,6 +48,17 @@ public:
     bool showAnswer() const;
     void setShowAnswer(bool show);
     bool canStart() const { return !m_loading && questionCount() > 0; }
+    bool timeLimitOn() const { return m_timeLimitOn; }
+    void setTimeLimitOn(bool on);
+    int timeLimitMinutes() const;
+    /// @brief The minutes typed; from then on a change of range leaves them as they are.
+    void setTimeLimitMinutes(int minutes);
+    /// @brief A minute and a half a question of the range, rounded up to whole minutes.
+    int suggestedMinutes() const;
+    QString suggestionText() const;
+    static int maxMinutes();
+    /// @brief Minutes a question, as the suggestion counts them.
+    static constexpr double kMinutesPerQuestion = 1.5;
 
     /// @brief The range dialog's "Accept": both values rounded to whole questions.
     Q_INVOKABLE void setRange(double first, double second);
@@ -55,6 +72,7 @@ Q_SIGNALS:
     void rangeChanged();
     void randomChanged();
     void showAnswerChanged();
+    void timeLimitChanged();
     /// @brief The exam cannot be read: the view shows the message, then calls leave.
     void failed(const QString &message);
 
@@ -67,4 +85,6 @@ private:
     int m_rangeStart = 1;
     int m_rangeEnd = 0;
     QString m_rangeText;
+    bool m_timeLimitOn = false;
+    int m_minutes = 0; ///< typed by the user; 0 while the suggestion stands
 };

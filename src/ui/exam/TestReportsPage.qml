@@ -95,6 +95,29 @@ Page {
                 Accessible.name: report.resultText
             }
 
+            // The time limit ran out: the attempt was submitted at zero.
+            Rectangle {
+                objectName: "reportNoteBox"
+                Layout.fillWidth: true
+                visible: report.note.length > 0
+                implicitHeight: reportNote.implicitHeight + 16
+                radius: 4
+                color: UlkColors.noticeBackground
+                Label {
+                    id: reportNote
+                    objectName: "reportNote"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    text: report.note
+                    textFormat: Text.PlainText
+                    color: UlkColors.noticeText
+                    font.pixelSize: Math.round(16 * TextScale.factor)
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+            }
+
             ReportRow {
                 label: qsTrId("Your_Score")
                 value: report.scoreText

@@ -1,4 +1,5 @@
 #include "ui/exam/TestReportsPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "app/Logging.h"
@@ -58,6 +59,7 @@ QString TestReportsPageState::correctText() const { return d->report.correctText
 QString TestReportsPageState::modeText() const { return d->report.modeText; }
 QString TestReportsPageState::dateText() const { return d->report.dateText; }
 QString TestReportsPageState::takesText() const { return d->report.takesText; }
+QString TestReportsPageState::note() const { return d->report.note; }
 
 int TestReportsPageState::countOf(Part part) const
 {
@@ -133,7 +135,7 @@ void TestReportsPageState::retake()
     if (m_busy)
         return;
     setBusy(true);
-    AttemptFlow::app().retake().then(this, [this](Status chosen) {
+    whenDone(AttemptFlow::app().retake(), this, [this](Status chosen) {
         setBusy(false);
         if (!chosen) {
             qCInfo(lcUi).noquote() << "No exam to retake:" << chosen.error();
@@ -168,7 +170,7 @@ void TestReportsPageState::retakePart(int part, bool shuffled)
     subset.origin = d->record.exam_test_uniquecode;
     subset.random = shuffled;
     setBusy(true);
-    AttemptFlow::app().beginSubset(d->record.exam_uniquecode, subset).then(this, [this](Status begun) {
+    whenDone(AttemptFlow::app().beginSubset(d->record.exam_uniquecode, subset), this, [this](Status begun) {
         setBusy(false);
         if (!begun) {
             qCInfo(lcUi).noquote() << "No retake begun:" << begun.error();
@@ -200,32 +202,31 @@ void TestReportsPageState::savePdf(const QUrl &file)
     ReportPdf::Content content = ReportPdf::contentOf(d->record, d->questions);
     // The chart from the stored numbers of the exam's finished attempts; the document without
     // it when they cannot be read.
-    DbHelper::instance()
-        .queryDoneExamsHistory(d->record.exam_uniquecode)
-        .then(this,
-              [content = std::move(content), path](Result<QList<ExamHistory>> finished) mutable {
-                  QList<ScoreChart::Point> points;
-                  if (finished)
-                      points = ScoreChart::pointsOf(finished.value());
-                  else
-                      qCInfo(lcUi).noquote() << "The report's chart is left out:" << finished.error();
-                  return QtConcurrent::run([content = std::move(content), points, path]() mutable {
-                             content.chart = ScoreChart::paint(points);
-                             return content;
-                         })
-                      .then([path](ReportPdf::Content painted) { return ReportPdf::save(std::move(painted), path); })
-                      .unwrap();
-              })
-        .unwrap()
-        .then(this, [this, path](Status saved) {
-            m_saving = false;
-            Q_EMIT savingChanged();
-            if (!saved) {
-                qCInfo(lcUi).noquote() << "The report was not saved:" << saved.error();
-                Q_EMIT message(S::pdf_save_failed(QDir::toNativeSeparators(path)));
-                return;
-            }
-            Toast::instance()->toast(S::pdf_saved(QDir::toNativeSeparators(path)));
-            Q_EMIT pdfSaved(path);
-        });
+    const QFuture<ReportPdf::Content> painted = unwrapped(
+        whenDone(DbHelper::instance().queryDoneExamsHistory(d->record.exam_uniquecode), this,
+                 [content = std::move(content)](Result<QList<ExamHistory>> finished) mutable {
+                     QList<ScoreChart::Point> points;
+                     if (finished)
+                         points = ScoreChart::pointsOf(finished.value());
+                     else
+                         qCInfo(lcUi).noquote() << "The report's chart is left out:" << finished.error();
+                     return QtConcurrent::run([content = std::move(content), points]() mutable {
+                         content.chart = ScoreChart::paint(points);
+                         return content;
+                     });
+                 }),
+        this);
+    const QFuture<Status> written = unwrapped(
+        whenDone(painted, this, [path](ReportPdf::Content done) { return ReportPdf::save(std::move(done), path); }), this);
+    whenDone(written, this, [this, path](Status saved) {
+        m_saving = false;
+        Q_EMIT savingChanged();
+        if (!saved) {
+            qCInfo(lcUi).noquote() << "The report was not saved:" << saved.error();
+            Q_EMIT message(S::pdf_save_failed(QDir::toNativeSeparators(path)));
+            return;
+        }
+        Toast::instance()->toast(S::pdf_saved(QDir::toNativeSeparators(path)));
+        Q_EMIT pdfSaved(path);
+    });
 }

@@ -23,6 +23,8 @@ class TestReportsPageState : public BasePage
     Q_PROPERTY(QString modeText READ modeText NOTIFY reportChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY reportChanged)
     Q_PROPERTY(QString takesText READ takesText NOTIFY reportChanged)
+    /// "Time ran out" for an attempt submitted at the end of its limit; empty otherwise.
+    Q_PROPERTY(QString note READ note NOTIFY reportChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /// The attempt's questions with their outcomes, filtered by the report's chips.
     Q_PROPERTY(ResultListModel *results READ results CONSTANT)
@@ -55,6 +57,7 @@ public:
     QString modeText() const;
     QString dateText() const;
     QString takesText() const;
+    QString note() const;
     bool busy() const { return m_busy; }
     ResultListModel *results() const { return m_results; }
     QVariantList parts() const;

@@ -1,4 +1,5 @@
 #include "ui/library/AttemptListState.h"
+#include "app/WhenDone.h"
 
 #include "session/AttemptFlow.h"
 #include "store/DbHelper.h"
@@ -41,7 +42,7 @@ QFuture<bool> AttemptListState::openAttemptRow(int row)
         return QtFuture::makeReadyFuture(false);
     const ExamHistory record = m_model->record(row);
     const bool finished = record.not_finish.value_or(0) == 0;
-    return AttemptFlow::app().open(record).then(this, [this, finished](Status opened) {
+    return whenDone(AttemptFlow::app().open(record), this, [this, finished](Status opened) {
         // A paused attempt goes on in the test screen; a finished one shows its report, from
         // which it is reviewed, retaken in part or saved.
         if (opened && finished)
@@ -59,7 +60,7 @@ void AttemptListState::removeAttempt(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     if (const auto id = m_model->record(row).id) {
-        DbHelper::instance().deleteExamHistoryById(*id).then(this, [this](Result<int> deleted) {
+        whenDone(DbHelper::instance().deleteExamHistoryById(*id), this, [this](Result<int> deleted) {
             if (!deleted)
                 Q_EMIT failed(StoreMessages::failure(deleted.code(), deleted.error()));
         });

@@ -1,4 +1,5 @@
 #include "ui/library/ImportLocalPageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Global.h"
 #include "app/Logging.h"
@@ -91,8 +92,8 @@ void ImportLocalPageState::convertBank(const QString &path)
     m_busyText = S::bank_converting();
     Q_EMIT changed();
     // Parsing, unpacking and re-encoding pictures take a while: a worker does them.
-    QtConcurrent::run([path]() { return std::make_shared<const BankConversion>(BankConverter::convertFile(path)); })
-        .then(this, [this, path](const std::shared_ptr<const BankConversion> &c) {
+    whenDone(QtConcurrent::run([path]() { return std::make_shared<const BankConversion>(BankConverter::convertFile(path)); }),
+             this, [this, path](const std::shared_ptr<const BankConversion> &c) {
             m_busy = false;
             m_busyText.clear();
             Q_EMIT changed();

@@ -1,4 +1,5 @@
 #include "ui/shell/IndexpageState.h"
+#include "app/WhenDone.h"
 
 #include "app/Logging.h"
 #include "app/SignInRule.h"
@@ -34,7 +35,7 @@ void IndexpageState::readCache()
     qCInfo(lcUi) << "readCache";
     if (!m_started) {
         m_started = true;
-        LibraryStart::run().then(this, [this](const DbHelper::Startup &started) {
+        whenDone(LibraryStart::run(), this, [this](const DbHelper::Startup &started) {
             m_libraryReady = true;
             const QString message = StoreMessages::startup(started);
             if (!message.isEmpty()) {
