@@ -356,6 +356,30 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
+    // The library's exam no longer holds the marked questions: the retake says so, and the
+    // report's attempt is still the one "Exam Details" reviews.
+    void retakeOfQuestionsNoLongerThere()
+    {
+        finishedAttempt(QStringLiteral("CHG"), kPicks, QStringLiteral("----mm"));
+        openReportFromHistory();
+        QCOMPARE(await(DbHelper::instance().deleteExam(QStringLiteral("CHG"))).value(), 1);
+        addRealExam(QStringLiteral("CHG"), 2); // questions 1 and 2 only
+        clickNamed(QStringLiteral("reportPart2"));
+        QQuickItem *message = nullptr;
+        QTRY_VERIFY((message = find(QStringLiteral("alertMessage"))) && message->isVisible());
+        QCOMPARE(message->property("text").toString(), S::retake_none());
+        QTRY_COMPARE(Global::initExam().exam.questionCount(), 6);
+        clickNamed(QStringLiteral("alertOk"));
+        QTRY_VERIFY([&] {
+            QObject *alert = m_window->findChild<QObject *>(QStringLiteral("alertDialog"));
+            return !alert || !alert->property("visible").toBool();
+        }());
+        clickNamed(QStringLiteral("reportDetails"));
+        QVERIFY(onScreen(QStringLiteral("testMainPage")));
+        QTRY_COMPARE(text(QStringLiteral("Pross")), QStringLiteral("1 / 6"));
+        expectNoWarnings();
+    }
+
     // Only the parts that hold questions are offered: here the unanswered picture questions.
     void onlyPartsWithQuestions()
     {

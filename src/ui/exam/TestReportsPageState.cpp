@@ -22,25 +22,13 @@
 struct TestReportsPageState::Report
 {
     ScoreReport report;
-    ExamHistory record;        ///< the attempt as saved (without its exam text)
+    ExamHistory record;         ///< the attempt as saved (its exam text shared, not copied)
     QList<Questions> questions; ///< judged, in the attempt's order
 };
 
-namespace {
-
-ExamHistory withoutText(ExamHistory record)
-{
-    // The report keeps the numbers; the attempt's exam text stays with InitExam.
-    record.full_exam_str = QString();
-    record.full_exam_ref.reset();
-    return record;
-}
-
-} // namespace
-
 TestReportsPageState::TestReportsPageState(QObject *parent)
     : BasePage(parent),
-      d(new Report{AttemptFlow::app().showReport(), withoutText(Global::initExam().examHistory),
+      d(new Report{AttemptFlow::app().showReport(), Global::initExam().examHistory,
                    Global::initExam().exam.questions.value_or(QList<Questions>{})}),
       m_results(new ResultListModel(this))
 {
@@ -174,6 +162,10 @@ void TestReportsPageState::retakePart(int part, bool shuffled)
         setBusy(false);
         if (!begun) {
             qCInfo(lcUi).noquote() << "No retake begun:" << begun.error();
+            // A retake that failed once the library's exam was read has let the attempt go:
+            // it is opened again, so that "Exam Details" still reviews it.
+            if (Global::initExam().examHistory.exam_test_uniquecode != d->record.exam_test_uniquecode)
+                AttemptFlow::app().open(d->record);
             Q_EMIT message(begun.code() == AttemptFlow::ExamGone        ? S::retake_exam_gone()
                            : begun.code() == AttemptFlow::NothingToTake ? S::retake_none()
                                                                         : StoreMessages::failure(begun.code(), begun.error()));
