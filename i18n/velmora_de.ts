@@ -1003,6 +1003,74 @@ Test jetzt abgeben?</translation>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
+    <message id="results_heading">
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message id="filter_all_count">
+        <source>All (%1)</source>
+        <translation>Alle (%1)</translation>
+    </message>
+    <message id="filter_wrong_count">
+        <source>Wrong (%1)</source>
+        <translation>Falsch (%1)</translation>
+    </message>
+    <message id="filter_unanswered_count">
+        <source>Unanswered (%1)</source>
+        <translation>Unbeantwortet (%1)</translation>
+    </message>
+    <message id="filter_marked_count">
+        <source>Marked (%1)</source>
+        <translation>Markiert (%1)</translation>
+    </message>
+    <message id="retake_heading">
+        <source>Retake questions</source>
+        <translation>Fragen wiederholen</translation>
+    </message>
+    <message id="retake_wrong">
+        <source>Retake wrong</source>
+        <translation>Falsche wiederholen</translation>
+    </message>
+    <message id="retake_wrong_unanswered">
+        <source>Retake wrong and unanswered</source>
+        <translation>Falsche und unbeantwortete wiederholen</translation>
+    </message>
+    <message id="retake_marked">
+        <source>Retake marked</source>
+        <translation>Markierte wiederholen</translation>
+    </message>
+    <message id="retake_shuffled">
+        <source>Shuffle the questions</source>
+        <translation>Fragen mischen</translation>
+    </message>
+    <message id="retake_none">
+        <source>Nothing to retake: no question was wrong, unanswered or marked.</source>
+        <translation>Nichts zu wiederholen: keine Frage war falsch, unbeantwortet oder markiert.</translation>
+    </message>
+    <message id="save_as_pdf">
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message id="pdf_saved">
+        <source>Report saved: %1</source>
+        <translation>Bericht gespeichert: %1</translation>
+    </message>
+    <message id="pdf_save_failed">
+        <source>The report could not be saved: %1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message id="chart_scores">
+        <source>Scores over time</source>
+        <translation>Ergebnisse im Zeitverlauf</translation>
+    </message>
+    <message id="chart_pass_line">
+        <source>Pass mark 80%</source>
+        <translation>Bestehensgrenze 80%</translation>
+    </message>
+    <message id="results_row">
+        <source>Question %1: %2</source>
+        <translation>Frage %1: %2</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>Zeitlimit</translation>

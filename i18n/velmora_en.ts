@@ -1003,6 +1003,74 @@ Submit the test now?</translation>
         <source>Dark</source>
         <translation>Dark</translation>
     </message>
+    <message id="results_heading">
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message id="filter_all_count">
+        <source>All (%1)</source>
+        <translation>All (%1)</translation>
+    </message>
+    <message id="filter_wrong_count">
+        <source>Wrong (%1)</source>
+        <translation>Wrong (%1)</translation>
+    </message>
+    <message id="filter_unanswered_count">
+        <source>Unanswered (%1)</source>
+        <translation>Unanswered (%1)</translation>
+    </message>
+    <message id="filter_marked_count">
+        <source>Marked (%1)</source>
+        <translation>Marked (%1)</translation>
+    </message>
+    <message id="retake_heading">
+        <source>Retake questions</source>
+        <translation>Retake questions</translation>
+    </message>
+    <message id="retake_wrong">
+        <source>Retake wrong</source>
+        <translation>Retake wrong</translation>
+    </message>
+    <message id="retake_wrong_unanswered">
+        <source>Retake wrong and unanswered</source>
+        <translation>Retake wrong and unanswered</translation>
+    </message>
+    <message id="retake_marked">
+        <source>Retake marked</source>
+        <translation>Retake marked</translation>
+    </message>
+    <message id="retake_shuffled">
+        <source>Shuffle the questions</source>
+        <translation>Shuffle the questions</translation>
+    </message>
+    <message id="retake_none">
+        <source>Nothing to retake: no question was wrong, unanswered or marked.</source>
+        <translation>Nothing to retake: no question was wrong, unanswered or marked.</translation>
+    </message>
+    <message id="save_as_pdf">
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message id="pdf_saved">
+        <source>Report saved: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
+    <message id="pdf_save_failed">
+        <source>The report could not be saved: %1</source>
+        <translation>The report could not be saved: %1</translation>
+    </message>
+    <message id="chart_scores">
+        <source>Scores over time</source>
+        <translation>Scores over time</translation>
+    </message>
+    <message id="chart_pass_line">
+        <source>Pass mark 80%</source>
+        <translation>Pass mark 80%</translation>
+    </message>
+    <message id="results_row">
+        <source>Question %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>Time limit</translation>

@@ -1003,6 +1003,74 @@ Submit the test now?</source>
         <source>Dark</source>
         <translation>다크</translation>
     </message>
+    <message id="results_heading">
+        <source>Results</source>
+        <translation>결과</translation>
+    </message>
+    <message id="filter_all_count">
+        <source>All (%1)</source>
+        <translation>전체 (%1)</translation>
+    </message>
+    <message id="filter_wrong_count">
+        <source>Wrong (%1)</source>
+        <translation>오답 (%1)</translation>
+    </message>
+    <message id="filter_unanswered_count">
+        <source>Unanswered (%1)</source>
+        <translation>미응답 (%1)</translation>
+    </message>
+    <message id="filter_marked_count">
+        <source>Marked (%1)</source>
+        <translation>표시됨 (%1)</translation>
+    </message>
+    <message id="retake_heading">
+        <source>Retake questions</source>
+        <translation>문제 다시 풀기</translation>
+    </message>
+    <message id="retake_wrong">
+        <source>Retake wrong</source>
+        <translation>오답 다시 풀기</translation>
+    </message>
+    <message id="retake_wrong_unanswered">
+        <source>Retake wrong and unanswered</source>
+        <translation>오답과 미응답 다시 풀기</translation>
+    </message>
+    <message id="retake_marked">
+        <source>Retake marked</source>
+        <translation>표시한 문제 다시 풀기</translation>
+    </message>
+    <message id="retake_shuffled">
+        <source>Shuffle the questions</source>
+        <translation>문제 섞기</translation>
+    </message>
+    <message id="retake_none">
+        <source>Nothing to retake: no question was wrong, unanswered or marked.</source>
+        <translation>다시 풀 문제가 없습니다. 틀리거나 답하지 않았거나 표시한 문제가 없습니다.</translation>
+    </message>
+    <message id="save_as_pdf">
+        <source>Save as PDF</source>
+        <translation>PDF로 저장</translation>
+    </message>
+    <message id="pdf_saved">
+        <source>Report saved: %1</source>
+        <translation>보고서를 저장했습니다: %1</translation>
+    </message>
+    <message id="pdf_save_failed">
+        <source>The report could not be saved: %1</source>
+        <translation>보고서를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message id="chart_scores">
+        <source>Scores over time</source>
+        <translation>시간에 따른 점수</translation>
+    </message>
+    <message id="chart_pass_line">
+        <source>Pass mark 80%</source>
+        <translation>합격선 80%</translation>
+    </message>
+    <message id="results_row">
+        <source>Question %1: %2</source>
+        <translation>문제 %1: %2</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>제한 시간</translation>

@@ -1003,6 +1003,74 @@ Submit the test now?</source>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
+    <message id="results_heading">
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message id="filter_all_count">
+        <source>All (%1)</source>
+        <translation>全部 (%1)</translation>
+    </message>
+    <message id="filter_wrong_count">
+        <source>Wrong (%1)</source>
+        <translation>错误 (%1)</translation>
+    </message>
+    <message id="filter_unanswered_count">
+        <source>Unanswered (%1)</source>
+        <translation>未作答 (%1)</translation>
+    </message>
+    <message id="filter_marked_count">
+        <source>Marked (%1)</source>
+        <translation>已标记 (%1)</translation>
+    </message>
+    <message id="retake_heading">
+        <source>Retake questions</source>
+        <translation>重做题目</translation>
+    </message>
+    <message id="retake_wrong">
+        <source>Retake wrong</source>
+        <translation>重做错题</translation>
+    </message>
+    <message id="retake_wrong_unanswered">
+        <source>Retake wrong and unanswered</source>
+        <translation>重做错题和未作答题</translation>
+    </message>
+    <message id="retake_marked">
+        <source>Retake marked</source>
+        <translation>重做已标记题</translation>
+    </message>
+    <message id="retake_shuffled">
+        <source>Shuffle the questions</source>
+        <translation>打乱题目顺序</translation>
+    </message>
+    <message id="retake_none">
+        <source>Nothing to retake: no question was wrong, unanswered or marked.</source>
+        <translation>没有可重做的题目：没有错题、未作答题或已标记题。</translation>
+    </message>
+    <message id="save_as_pdf">
+        <source>Save as PDF</source>
+        <translation>另存为 PDF</translation>
+    </message>
+    <message id="pdf_saved">
+        <source>Report saved: %1</source>
+        <translation>报告已保存：%1</translation>
+    </message>
+    <message id="pdf_save_failed">
+        <source>The report could not be saved: %1</source>
+        <translation>无法保存报告：%1</translation>
+    </message>
+    <message id="chart_scores">
+        <source>Scores over time</source>
+        <translation>成绩变化</translation>
+    </message>
+    <message id="chart_pass_line">
+        <source>Pass mark 80%</source>
+        <translation>及格线 80%</translation>
+    </message>
+    <message id="results_row">
+        <source>Question %1: %2</source>
+        <translation>第 %1 题：%2</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>时间限制</translation>

@@ -1003,6 +1003,74 @@ Submit the test now?</source>
         <source>Dark</source>
         <translation>深色</translation>
     </message>
+    <message id="results_heading">
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message id="filter_all_count">
+        <source>All (%1)</source>
+        <translation>全部 (%1)</translation>
+    </message>
+    <message id="filter_wrong_count">
+        <source>Wrong (%1)</source>
+        <translation>錯誤 (%1)</translation>
+    </message>
+    <message id="filter_unanswered_count">
+        <source>Unanswered (%1)</source>
+        <translation>未作答 (%1)</translation>
+    </message>
+    <message id="filter_marked_count">
+        <source>Marked (%1)</source>
+        <translation>已標記 (%1)</translation>
+    </message>
+    <message id="retake_heading">
+        <source>Retake questions</source>
+        <translation>重做題目</translation>
+    </message>
+    <message id="retake_wrong">
+        <source>Retake wrong</source>
+        <translation>重做錯題</translation>
+    </message>
+    <message id="retake_wrong_unanswered">
+        <source>Retake wrong and unanswered</source>
+        <translation>重做錯題和未作答題</translation>
+    </message>
+    <message id="retake_marked">
+        <source>Retake marked</source>
+        <translation>重做已標記題</translation>
+    </message>
+    <message id="retake_shuffled">
+        <source>Shuffle the questions</source>
+        <translation>打亂題目順序</translation>
+    </message>
+    <message id="retake_none">
+        <source>Nothing to retake: no question was wrong, unanswered or marked.</source>
+        <translation>沒有可重做的題目：沒有錯題、未作答題或已標記題。</translation>
+    </message>
+    <message id="save_as_pdf">
+        <source>Save as PDF</source>
+        <translation>另存為 PDF</translation>
+    </message>
+    <message id="pdf_saved">
+        <source>Report saved: %1</source>
+        <translation>報告已儲存：%1</translation>
+    </message>
+    <message id="pdf_save_failed">
+        <source>The report could not be saved: %1</source>
+        <translation>無法儲存報告：%1</translation>
+    </message>
+    <message id="chart_scores">
+        <source>Scores over time</source>
+        <translation>成績變化</translation>
+    </message>
+    <message id="chart_pass_line">
+        <source>Pass mark 80%</source>
+        <translation>合格線 80%</translation>
+    </message>
+    <message id="results_row">
+        <source>Question %1: %2</source>
+        <translation>第 %1 題：%2</translation>
+    </message>
     <message id="time_limit">
         <source>Time limit</source>
         <translation>時間限制</translation>

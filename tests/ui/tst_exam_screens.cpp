@@ -472,8 +472,8 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
-    // A finished attempt opened from the history tab is a review: its options do not change,
-    // and "Exit" returns to the history tab.
+    // A finished attempt opened from the history tab shows its report; its review changes no
+    // option, and "Exit" then the report's back arrow return to the history tab.
     void reviewFromHistoryReturnsThere()
     {
         addRealExam(QStringLiteral("HIS"), 2);
@@ -482,6 +482,9 @@ private Q_SLOTS:
         find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
         QTRY_VERIFY(find(QStringLiteral("examHistoryWidgetOpen0")));
         clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
+        // A finished attempt shows its report; its details are the review.
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        clickNamed(QStringLiteral("reportDetails"));
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_VERIFY(option(QStringLiteral("B")));
         click(option(QStringLiteral("B")));
@@ -490,6 +493,8 @@ private Q_SLOTS:
         key(Qt::Key_Right);
         QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Exit"));
         clickNamed(QStringLiteral("NextBtn"));
+        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        clickNamed(QStringLiteral("reportBack"));
         QVERIFY(onScreen(QStringLiteral("mainpage")));
         QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
         QCOMPARE(find(QStringLiteral("mainSwipe"))->property("currentIndex").toInt(), 2);
@@ -564,14 +569,17 @@ private Q_SLOTS:
         key(Qt::Key_Right);
         key(Qt::Key_Return, Qt::ControlModifier); // all answered, nothing marked: no question asked
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
+        // Round the report once, back to "Exam Details": every stop shows its ring.
         QSet<QString> reached;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 16 && !reached.contains(QStringLiteral("reportDetails")); ++i) {
             key(Qt::Key_Tab);
             QQuickItem *f = m_window->activeFocusItem();
             QVERIFY2(ring(f), qPrintable(f ? f->objectName() : QStringLiteral("nothing")));
             reached << f->objectName();
         }
         QVERIFY(reached.contains(QStringLiteral("reportDetails")) && reached.contains(QStringLiteral("reportRetake")));
+        QVERIFY2(reached.contains(QStringLiteral("reportSavePdf")) && reached.contains(QStringLiteral("resultRow0")),
+                 qPrintable(QStringList(reached.begin(), reached.end()).join(QLatin1Char(' '))));
         expectNoWarnings();
     }
 

@@ -295,7 +295,8 @@ private Q_SLOTS:
             QCOMPARE(RouteUtils::instance()->current(), QStringLiteral("ExamHistoryPage"));
             return;
         }
-        QTRY_COMPARE(RouteUtils::instance()->current(), QStringLiteral("TestMainPage"));
+        // A paused attempt goes on in the test screen; a finished one shows its report.
+        QTRY_COMPARE(RouteUtils::instance()->current(), paused ? QStringLiteral("TestMainPage") : QStringLiteral("TestReportsPage"));
         QCOMPARE(*Global::initExam().examHistory.id, *h.id);
         QCOMPARE(Global::initExam().inProgress, paused);
     }

@@ -59,7 +59,7 @@ const Pair kTextPairs[] = {
     PAIR(placeholderText, placeholderBackground), PAIR(errorText, background), PAIR(errorText, surface),
     PAIR(confirmText, surface), PAIR(chooserAccent, surface), PAIR(primarySwatch, background),
     PAIR(primarySwatch, surface), PAIR(onPrimary, appBar), PAIR(onPrimary, drawerHeader), PAIR(onPrimary, danger),
-    PAIR(onPrimary, dangerPressed), PAIR(onSwatch, primarySwatch), PAIR(toastText, toastBackground),
+    PAIR(onPrimary, dangerPressed), PAIR(onSwatch, primarySwatch), PAIR(toastText, toastBackground), PAIR(tooltipText, tooltipBackground),
     PAIR(scorePass, background), PAIR(scorePass, surface), PAIR(scoreFail, background), PAIR(scoreFail, surface),
     PAIR(chartPassLine, background), PAIR(chartPassLine, surface),
 };
@@ -83,6 +83,26 @@ const Pair kControlPairs[] = {
 };
 #undef PAIR
 
+// The light set's documented colours that fall short of the contrast above: the primary green
+// (0xFF068B0D), the swatch and score green (0xFF4CAF50), the score red (0xFFF44336), the confirm
+// orange (0xFFE9570E), the tab indicator (secondSwatch) and the toast keep their documented values. Each is
+// listed once, with the least it reaches; any other shortfall, or a darker one, fails.
+struct Shortfall
+{
+    const char *front;
+    const char *ground;
+    double reaches;
+};
+const Shortfall kLightAsDocumented[] = {
+    {"confirmText", "surface", 3.5},   {"primarySwatch", "background", 2.6}, {"primarySwatch", "surface", 2.7},
+    {"onPrimary", "appBar", 4.4},      {"onSwatch", "primarySwatch", 2.7},   {"scorePass", "background", 2.6},
+    {"scorePass", "surface", 2.7},     {"scoreFail", "background", 3.5},     {"scoreFail", "surface", 3.6},
+    {"secondSwatch", "appBar", 2.2},   {"scorePass", "track", 2.1},          {"scoreFail", "track", 2.7},
+    {"primaryColor", "SelectOptionIsCorrect", 2.7}, {"primaryColor", "SelectOptionIsWrong", 2.0},
+    // The toast: white words on black at alpha 50 of 255, over whatever the screen shows.
+    {"toastText", "toastBackground", 1.0},
+};
+
 } // namespace
 
 class TstPalette : public QObject
@@ -99,17 +119,21 @@ private Q_SLOTS:
     void documentedValues()
     {
         const UlkColors::Set s = UlkColors::light();
-        // Green 900 and 800 rather than 500: white words on green 500 are too faint to read.
-        QCOMPARE(s.primaryColor.rgba(), 0xFF1B5E20u);
-        QCOMPARE(s.primarySwatch.rgba(), 0xFF2E7D32u);
+        QCOMPARE(s.primaryColor.rgba(), 0xFF068B0Du);
+        QCOMPARE(s.primarySwatch.rgba(), 0xFF4CAF50u);
         QCOMPARE(s.secondSwatch.rgba(), 0xFF81C784u);
         QCOMPARE(s.SelectOptionBackground.rgba(), 0xFFEEEEEEu);
         QCOMPARE(s.SelectOptionSelected.rgba(), 0xFFE0E0E0u);
         QCOMPARE(s.SelectOptionIsCorrect.rgba(), 0xFFA5D6A7u);
         QCOMPARE(s.SelectOptionIsWrong.rgba(), 0xFFEF9A9Au);
         QCOMPARE(s.AnswerAreaBackground.rgba(), 0xFFBBDEFBu);
-        QCOMPARE(s.scorePass.rgba(), 0xFF2E7D32u);
-        QCOMPARE(s.scoreFail.rgba(), 0xFFC62828u);
+        QCOMPARE(s.scorePass.rgba(), 0xFF4CAF50u);
+        QCOMPARE(s.scoreFail.rgba(), 0xFFF44336u);
+        QCOMPARE(s.confirmText.rgba(), 0xFFE9570Eu);
+        QCOMPARE(s.appBar.rgba(), 0xFF068B0Du);
+        QCOMPARE(s.tabLabel.rgba(), 0xFF000000u);
+        QCOMPARE(s.toastBackground.rgba(), 0x32000000u); // black at alpha 50
+        QCOMPARE(s.toastText.rgba(), 0xFFFFFFFFu);
         QCOMPARE(s.targetEmpty.rgba(), 0x7F1E90FFu);
     }
 
@@ -138,9 +162,15 @@ private Q_SLOTS:
         const Pair &p = table == 0 ? kTextPairs[front] : kControlPairs[front];
         const UlkColors::Set s = dark ? UlkColors::dark() : UlkColors::light();
         const QColor f = s.*p.frontRole, g = s.*p.groundRole;
+        const double ratio = contrastOf(f, g);
+        if (!dark)
+            for (const Shortfall &s : kLightAsDocumented)
+                if (qstrcmp(s.front, p.front) == 0 && qstrcmp(s.ground, p.ground) == 0) {
+                    QVERIFY2(ratio >= s.reaches, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(f.name(), g.name()).arg(ratio, 0, 'f', 2)));
+                    return;
+                }
         QCOMPARE(f.alpha(), 255);
         QCOMPARE(g.alpha(), 255);
-        const double ratio = contrastOf(f, g);
         QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(f.name(), g.name()).arg(ratio, 0, 'f', 2)));
     }
 

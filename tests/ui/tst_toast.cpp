@@ -163,6 +163,7 @@ private Q_SLOTS:
         // Drawn in the palette's toast roles, readable in either theme.
         QCOMPARE(text->property("color").value<QColor>(), UlkColors::instance()->toastText());
         QCOMPARE(card->property("color").value<QColor>(), UlkColors::instance()->toastBackground());
+        QCOMPARE(card->property("color").value<QColor>().alpha(), 50); // the light set: black at alpha 50
         QCOMPARE(card->y(), 600.0); // three quarters of the height
         QCOMPARE(card->width(), text->width() + 40);
         QTRY_COMPARE(card->opacity(), 1.0);

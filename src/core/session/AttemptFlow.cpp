@@ -164,8 +164,9 @@ ScoreReport AttemptFlow::showReport()
     return ScoreReport(record, record.elapsed_sec.value_or(0));
 }
 
-void AttemptFlow::review()
+void AttemptFlow::review(qint64 position)
 {
-    m_attempt.currentQuestion = 0;
+    const qint64 count = m_attempt.exam.questions ? m_attempt.exam.questions->size() : 0;
+    m_attempt.currentQuestion = position > 0 && position < count ? position : 0;
     m_attempt.inProgress = false;
 }

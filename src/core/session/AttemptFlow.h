@@ -86,8 +86,9 @@ public:
     /// @brief The report of the attempt just saved, built once by the report screen; the attempt
     /// is then a review from its first question.
     ScoreReport showReport();
-    /// @brief "Exam Details": the reported attempt reviewed from its first question.
-    void review();
+    /// @brief "Exam Details": the reported attempt reviewed from its first question (or from the
+    /// question at a position, a row of the results list).
+    void review(qint64 position = 0);
 
 private:
     InitExam &m_attempt;

@@ -1,4 +1,5 @@
 #include "session/QuestionListModel.h"
+#include "session/AttemptResults.h"
 #include "session/InitExam.h"
 #include "session/QuestionJudge.h"
 
@@ -33,6 +34,8 @@ QVariant QuestionListModel::data(const QModelIndex &index, int role) const
         return QuestionJudge::isAnswered(q);
     case CurrentRole:
         return row == m_current;
+    case OutcomeRole:
+        return int(AttemptResults::of(q, row).outcome);
     default:
         return {};
     }
@@ -42,7 +45,12 @@ QHash<int, QByteArray> QuestionListModel::roleNames() const
 {
     return {{PositionRole, "position"}, {NumberRole, "number"}, {AnswerTextRole, "answerText"},
             {MarkedRole, "marked"},     {TypeRole, "type"},     {AnsweredRole, "answered"},
-            {CurrentRole, "current"}};
+            {CurrentRole, "current"},   {OutcomeRole, "outcome"}};
+}
+
+bool QuestionListModel::reviewing() const
+{
+    return !m_attempt.inProgress;
 }
 
 void QuestionListModel::reload()

@@ -22,6 +22,7 @@ public:
         TypeRole,                        ///< question type code
         AnsweredRole,
         CurrentRole,                     ///< the question on screen
+        OutcomeRole,                     ///< how it counts as judged now (a ResultRow::Outcome)
     };
     Q_ENUM(Role)
 
@@ -32,6 +33,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int current() const { return m_current; }
+    /// @brief Whether the attempt is a review of a finished one.
+    bool reviewing() const;
 
     /// @brief The run's question list was replaced.
     void reload();

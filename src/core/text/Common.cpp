@@ -1,5 +1,7 @@
 #include "text/Common.h"
 
+#include "text/S.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -82,4 +84,26 @@ QString Common::formatDatetimeEn(qint64 msecsSinceEpoch)
     return _formatEnMonth(date.month()) + QLatin1Char(' ') + pad2(date.day()) + QStringLiteral(" , ")
         + QString::number(date.year()) + QStringLiteral("   ") + pad2(time.hour()) + QLatin1Char(':')
         + pad2(time.minute());
+}
+
+QLocale Common::localeInForce()
+{
+    // The tables' codes are not all locale names: "jp" and "kr" name Japanese and Korean.
+    const QString code = S::currentCode();
+    const QString table = S::resolveTable(code).value_or(QStringLiteral("en"));
+    if (table == QLatin1String("jp"))
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    if (table == QLatin1String("kr"))
+        return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    if (table == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (table == QLatin1String("de"))
+        return QLocale(QLocale::German, QLocale::Germany);
+    return QLocale(table); // zh_CN, zh_HK, zh_TW
+}
+
+QString Common::formatDatetimeLocal(qint64 msecsSinceEpoch)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime);
+    return localeInForce().toString(local, QLocale::ShortFormat);
 }

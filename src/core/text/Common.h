@@ -2,6 +2,7 @@
 
 #include "app/Result.h"
 
+#include <QLocale>
 #include <QString>
 
 /// @brief Input checks, option letters, time and date texts.
@@ -22,6 +23,11 @@ public:
     static QString ConstructTime(qint64 seconds);
     /// @brief Milliseconds since the epoch as local time, "Mar 05 , 2023   09:07".
     static QString formatDatetimeEn(qint64 msecsSinceEpoch);
+    /// @brief The locale of the language in force (S::currentCode), for dates and numbers.
+    static QLocale localeInForce();
+    /// @brief Milliseconds since the epoch as local date and time, in the short form of the
+    /// language in force ("12/17/26 9:07 PM", "2026/12/17 21:07").
+    static QString formatDatetimeLocal(qint64 msecsSinceEpoch);
 
     /// @brief A number written with at least two digits ("07", "12", "123", "0-1").
     static QString _formatTime(qint64 value);

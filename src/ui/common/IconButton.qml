@@ -31,13 +31,13 @@ ToolButton {
         visible: button.hovered && button.label.length > 0
         delay: 500
         text: button.label
-        background: Rectangle { color: UlkColors.toastBackground; radius: 2 }
+        background: Rectangle { color: UlkColors.tooltipBackground; radius: 2 }
         contentItem: Text {
             text: tip.text
             textFormat: Text.PlainText
             font: tip.font
             wrapMode: Text.Wrap
-            color: UlkColors.toastText
+            color: UlkColors.tooltipText
         }
     }
 

@@ -8,8 +8,8 @@ UlkColors::UlkColors(QObject *parent) : QObject(parent), m_set(light()) {}
 UlkColors::Set UlkColors::light()
 {
     Set s;
-    s.primaryColor = QColor::fromRgba(0xFF1B5E20);
-    s.primarySwatch = QColor::fromRgba(0xFF2E7D32);
+    s.primaryColor = QColor::fromRgba(0xFF068B0D);
+    s.primarySwatch = QColor::fromRgba(0xFF4CAF50);
     s.secondSwatch = QColor::fromRgba(0xFF81C784);
     s.SelectOptionBackground = QColor::fromRgba(0xFFEEEEEE);
     s.SelectOptionSelected = QColor::fromRgba(0xFFE0E0E0);
@@ -48,7 +48,7 @@ UlkColors::Set UlkColors::light()
     s.danger = QColor::fromRgba(0xFFC62828);
     s.dangerPressed = QColor::fromRgba(0xFFB71C1C);
     s.errorText = QColor::fromRgba(0xFFC62828);
-    s.confirmText = QColor::fromRgba(0xFFC2410C);
+    s.confirmText = QColor::fromRgba(0xFFE9570E);
     s.chooserAccent = QColor::fromRgba(0xFF1976D2);
     s.targetEmpty = QColor::fromRgba(0x7F1E90FF);
     s.targetFilled = QColor::fromRgba(0xFFA5D6A7);
@@ -60,15 +60,18 @@ UlkColors::Set UlkColors::light()
     s.areaClicked = QColor::fromRgba(0xFF4CAF50);
     s.areaRight = QColor::fromRgba(0xFF2196F3);
     s.areaWrong = QColor::fromRgba(0xFFF44336);
-    s.scorePass = QColor::fromRgba(0xFF2E7D32);
-    s.scoreFail = QColor::fromRgba(0xFFC62828);
+    s.scorePass = QColor::fromRgba(0xFF4CAF50);
+    s.scoreFail = QColor::fromRgba(0xFFF44336);
     s.background = QColor::fromRgba(0xFFFAFAFA);
     s.surface = QColor::fromRgba(0xFFFFFFFF);
-    s.appBar = QColor::fromRgba(0xFF1B5E20);
+    s.appBar = QColor::fromRgba(0xFF068B0D);
     s.onPrimary = QColor::fromRgba(0xFFFFFFFF);
+    s.tabLabel = QColor::fromRgba(0xFF000000);
     s.onSwatch = QColor::fromRgba(0xFFFFFFFF);
-    s.toastBackground = QColor::fromRgba(0xFF323232);
+    s.toastBackground = QColor::fromRgba(0x32000000); // black at alpha 50, as the toast is documented
     s.toastText = QColor::fromRgba(0xFFFFFFFF);
+    s.tooltipBackground = QColor::fromRgba(0xFF323232);
+    s.tooltipText = QColor::fromRgba(0xFFFFFFFF);
     s.scrim = QColor::fromRgba(0x80000000);
     s.chartLine = QColor::fromRgba(0xFF1976D2);
     s.chartBand = QColor::fromRgba(0x401976D2);
@@ -128,9 +131,12 @@ UlkColors::Set UlkColors::dark()
     s.surface = QColor::fromRgba(0xFF424242);
     s.appBar = QColor::fromRgba(0xFF1B5E20);
     s.onPrimary = QColor::fromRgba(0xFFFFFFFF);
+    s.tabLabel = QColor::fromRgba(0xFFFFFFFF);
     s.onSwatch = QColor::fromRgba(0xFF0B1F0C);
     s.toastBackground = QColor::fromRgba(0xFFE0E0E0);
     s.toastText = QColor::fromRgba(0xFF212121);
+    s.tooltipBackground = QColor::fromRgba(0xFFE0E0E0);
+    s.tooltipText = QColor::fromRgba(0xFF212121);
     s.scrim = QColor::fromRgba(0xB3000000);
     s.chartLine = QColor::fromRgba(0xFF90CAF9);
     s.chartBand = QColor::fromRgba(0x4090CAF9);

@@ -77,9 +77,12 @@ class UlkColors : public QObject
     Q_PROPERTY(QColor surface READ surface NOTIFY paletteChanged)
     Q_PROPERTY(QColor appBar READ appBar NOTIFY paletteChanged)
     Q_PROPERTY(QColor onPrimary READ onPrimary NOTIFY paletteChanged)
+    Q_PROPERTY(QColor tabLabel READ tabLabel NOTIFY paletteChanged)
     Q_PROPERTY(QColor onSwatch READ onSwatch NOTIFY paletteChanged)
     Q_PROPERTY(QColor toastBackground READ toastBackground NOTIFY paletteChanged)
     Q_PROPERTY(QColor toastText READ toastText NOTIFY paletteChanged)
+    Q_PROPERTY(QColor tooltipBackground READ tooltipBackground NOTIFY paletteChanged)
+    Q_PROPERTY(QColor tooltipText READ tooltipText NOTIFY paletteChanged)
     Q_PROPERTY(QColor scrim READ scrim NOTIFY paletteChanged)
     Q_PROPERTY(QColor chartLine READ chartLine NOTIFY paletteChanged)
     Q_PROPERTY(QColor chartBand READ chartBand NOTIFY paletteChanged)
@@ -147,9 +150,12 @@ public:
         QColor surface; ///< cards, dialogs, sheets, list rows and menus above the ground
         QColor appBar; ///< the ground of the app bars and the home tabs
         QColor onPrimary; ///< words and icons on the app bars and the menu's header
+        QColor tabLabel; ///< the home tabs' labels, on `appBar`
         QColor onSwatch; ///< words and icons on `primarySwatch` (the add button, primary buttons, the navigator's header, the report's bar)
         QColor toastBackground; ///< the ground of the toast
         QColor toastText; ///< the toast's words
+        QColor tooltipBackground; ///< the ground of a tooltip
+        QColor tooltipText; ///< a tooltip's words
         QColor scrim; ///< the veil over the screen behind a modal dialog or the menu
         QColor chartLine;     ///< the scores' line of the progress chart
         QColor chartBand;     ///< behind it, the range of the scores of a long history (translucent)
@@ -233,9 +239,12 @@ public:
     QColor surface() const { return m_set.surface; }
     QColor appBar() const { return m_set.appBar; }
     QColor onPrimary() const { return m_set.onPrimary; }
+    QColor tabLabel() const { return m_set.tabLabel; }
     QColor onSwatch() const { return m_set.onSwatch; }
     QColor toastBackground() const { return m_set.toastBackground; }
     QColor toastText() const { return m_set.toastText; }
+    QColor tooltipBackground() const { return m_set.tooltipBackground; }
+    QColor tooltipText() const { return m_set.tooltipText; }
     QColor scrim() const { return m_set.scrim; }
     QColor chartLine() const { return m_set.chartLine; }
     QColor chartBand() const { return m_set.chartBand; }

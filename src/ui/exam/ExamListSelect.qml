@@ -6,7 +6,8 @@ import Velmora
 
 // The question navigator: the attempt's questions with their answers so far and whether
 // each is answered, filtered to all, those from the current one on, the marked ones or the
-// unanswered ones; a row opens its question.
+// unanswered ones (in a review: all, wrong, unanswered, marked, with counts); a row opens
+// its question.
 Popup {
     id: navigator
     objectName: "examListSelect"
@@ -28,7 +29,11 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    /// The segments in force (a review has its own, with counts): maps of filter and label.
+    property var segmentList: []
+
     onAboutToShow: {
+        segmentList = model.segments()
         model.filter = QuestionFilterModel.All
         segments.currentIndex = 0
     }
@@ -91,8 +96,8 @@ Popup {
             id: segments
             Layout.fillWidth: true
             Layout.margins: 10
-            labels: [qsTrId("all"), qsTrId("incomplete"), qsTrId("marked"), qsTrId("unanswered")]
-            onSelected: index => navigator.model.filter = index
+            labels: navigator.segmentList.map(s => s.label)
+            onSelected: index => navigator.model.filter = navigator.segmentList[index].filter
         }
 
         RowLayout {

@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 /// @brief The navigator's rows: all questions, those from the current one on, the marked ones,
-/// or the unanswered ones.
+/// the unanswered ones, or (in a review) the wrong ones.
 class QuestionFilterModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -17,7 +17,7 @@ class QuestionFilterModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Filter { All = 0, Incomplete = 1, Marked = 2, Unanswered = 3 };
+    enum Filter { All = 0, Incomplete = 1, Marked = 2, Unanswered = 3, Wrong = 4 };
     Q_ENUM(Filter)
 
     explicit QuestionFilterModel(QuestionListModel *source, QObject *parent = nullptr);
@@ -25,6 +25,11 @@ public:
     int filter() const { return m_filter; }
     void setFilter(int filter);
     int count() const { return rowCount(); }
+
+    /// @brief The navigator's segments, in order, each a map of `filter` and `label`: during a
+    /// test All, Incomplete, Marked, Unanswered; in a review the report's filters with their
+    /// counts, All, Wrong, Unanswered, Marked.
+    Q_INVOKABLE QVariantList segments() const;
 
     /// @brief The position in the attempt of a row of this list (-1 when there is no such row).
     Q_INVOKABLE int positionAt(int row) const;

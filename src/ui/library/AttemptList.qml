@@ -61,7 +61,9 @@ Item {
             title: examCode
             badgeLabel: row.badgeText
             badgeTint: row.badgeColor
-            subtitle: widget.rowStyle === "dated" ? dateText : questionsText
+            // Every row says when its attempt began, so attempts of one exam are told apart.
+            subtitle: widget.rowStyle === "dated" ? dateText
+                      : dateText.length > 0 ? questionsText + "  \u00b7  " + dateText : questionsText
             selected: ListView.isCurrentItem
             onClicked: list.currentIndex = index
             onDeleteRequested: widget.askRemoval(index)

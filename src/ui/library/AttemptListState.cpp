@@ -40,8 +40,14 @@ QFuture<bool> AttemptListState::openAttemptRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return QtFuture::makeReadyFuture(false);
-    return whenDone(AttemptFlow::app().open(m_model->record(row)), this, [this](Status opened) {
-        if (opened)
+    const ExamHistory record = m_model->record(row);
+    const bool finished = record.not_finish.value_or(0) == 0;
+    return whenDone(AttemptFlow::app().open(record), this, [this, finished](Status opened) {
+        // A paused attempt goes on in the test screen; a finished one shows its report, from
+        // which it is reviewed, retaken in part or saved.
+        if (opened && finished)
+            pushPage(Screen::TestReportsPage, {{QStringLiteral("fromHistory"), true}});
+        else if (opened)
             pushPage(Screen::TestMainPage);
         else if (opened.code() == AttemptFlow::AttemptUnreadable)
             Q_EMIT failed(S::exam_unreadable());

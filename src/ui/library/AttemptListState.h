@@ -23,10 +23,10 @@ public:
 
     /// @brief Sends a signed-out user to the sign-in screen, else reads the list.
     Q_INVOKABLE void readCache();
-    /// @brief Opens the row's attempt in the test screen once its exam is decoded; says why
-    /// when it cannot be read.
+    /// @brief Opens the row's attempt once its exam is decoded: a paused one in the test screen,
+    /// a finished one in its score report; says why when it cannot be read.
     Q_INVOKABLE void openAttempt(int row);
-    /// @brief As openAttempt; true when the test screen was asked for.
+    /// @brief As openAttempt; true when the screen was asked for.
     QFuture<bool> openAttemptRow(int row);
     /// @brief Deletes the row's attempt (the lists follow the store); says why when the
     /// library refuses.

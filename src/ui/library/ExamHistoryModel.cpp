@@ -78,7 +78,7 @@ QVariant ExamHistoryModel::data(const QModelIndex &index, int role) const
     case QuestionsTextRole:
         return S::questions_exam_count(h.exam_count ? QString::number(*h.exam_count) : QString());
     case DateTextRole:
-        return h.exam_test_datetime ? Common::formatDatetimeEn(*h.exam_test_datetime) : QString();
+        return h.exam_test_datetime ? Common::formatDatetimeLocal(*h.exam_test_datetime) : QString();
     case ActionTextRole:
         return paused ? S::continue_() : S::view();
     }

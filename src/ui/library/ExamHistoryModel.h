@@ -33,7 +33,7 @@ public:
         BadgeTextRole,      ///< the progress text of a paused attempt, else the score text
         BadgeColorRole,     ///< black for a progress text, else the score colour
         QuestionsTextRole,  ///< "Questions: 20"
-        DateTextRole,       ///< exam_test_datetime as Common::formatDatetimeEn
+        DateTextRole,       ///< exam_test_datetime in the short form of the language in force
         ActionTextRole,     ///< "Continue" for a paused attempt, else "View"
     };
     Q_ENUM(Roles)

@@ -114,7 +114,7 @@ Page {
                         contentItem: Label {
                             text: tab.text
                             font: tab.font
-                            color: UlkColors.onPrimary
+                            color: UlkColors.tabLabel
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight

@@ -155,7 +155,7 @@ Page {
                 font.pixelSize: Math.round(15 * TextScale.factor)
             }
 
-            ScoreChart {
+            ProgressChart {
                 objectName: "scoreChart"
                 Layout.fillWidth: true
                 visible: !state.tableShown && state.attempts > 0
