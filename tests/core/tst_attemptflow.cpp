@@ -263,15 +263,18 @@ private Q_SLOTS:
     {
         const ExamList row = addToLibrary(examOf(6, "SUB"));
         QVERIFY(chooseAndBegin(row, {1, 6, true, false}));
-        // The shuffled attempt: its 2nd and 5th questions answered with their correct options.
-        for (const int at : {1, 4}) {
-            Questions &q = (*m_run.exam.questions)[at];
-            if (!q.choicesItems)
+        // The shuffled attempt: its first two choice questions answered with their correct
+        // options, whichever places the shuffle gave them (so the subset is never the whole).
+        int answered = 0;
+        for (Questions &q : *m_run.exam.questions) {
+            if (!q.choicesItems || answered == 2)
                 continue;
             for (qsizetype c = 0; c < q.choicesItems->size(); ++c)
                 if (q.choicesItems->at(c).isCorrect)
                     ChoiceRules::choose(q, c);
+            ++answered;
         }
+        QCOMPARE(answered, 2);
         (*m_run.exam.questions)[0].marked = true;
         const ExamHistory origin = saveAttempt(true);
         const QList<Questions> asked = *m_run.exam.questions;

@@ -472,8 +472,9 @@ private Q_SLOTS:
         expectNoWarnings();
     }
 
-    // A finished attempt opened from the history tab shows its report; its review changes no
-    // option, and "Exit" then the report's back arrow return to the history tab.
+    // A finished attempt opened from the history tab is a review: its options do not change,
+    // and "Exit" returns to the history tab. Its report opens from its own button, and its back
+    // arrow returns there too.
     void reviewFromHistoryReturnsThere()
     {
         addRealExam(QStringLiteral("HIS"), 2);
@@ -482,9 +483,6 @@ private Q_SLOTS:
         find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
         QTRY_VERIFY(find(QStringLiteral("examHistoryWidgetOpen0")));
         clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
-        // A finished attempt shows its report; its details are the review.
-        QVERIFY(onScreen(QStringLiteral("testReportsPage")));
-        clickNamed(QStringLiteral("reportDetails"));
         QVERIFY(onScreen(QStringLiteral("testMainPage")));
         QTRY_VERIFY(option(QStringLiteral("B")));
         click(option(QStringLiteral("B")));
@@ -493,6 +491,11 @@ private Q_SLOTS:
         key(Qt::Key_Right);
         QTRY_COMPARE(text(QStringLiteral("NextBtn")), QStringLiteral("Exit"));
         clickNamed(QStringLiteral("NextBtn"));
+        QVERIFY(onScreen(QStringLiteral("mainpage")));
+        QCOMPARE(RouteUtils::instance()->stack(), QStringList{QStringLiteral("MainPage")});
+        QCOMPARE(find(QStringLiteral("mainSwipe"))->property("currentIndex").toInt(), 2);
+        QTRY_VERIFY(find(QStringLiteral("examHistoryWidgetReport0")));
+        clickNamed(QStringLiteral("examHistoryWidgetReport0"));
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
         clickNamed(QStringLiteral("reportBack"));
         QVERIFY(onScreen(QStringLiteral("mainpage")));

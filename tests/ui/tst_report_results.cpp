@@ -137,11 +137,11 @@ class TstReportResults : public QObject
         // The list read and the tab slid fully into view before its row is pressed.
         QTRY_VERIFY(listCount(QStringLiteral("examHistoryWidgetList")) > 0);
         QTRY_VERIFY([&] {
-            QQuickItem *open = find(QStringLiteral("examHistoryWidgetOpen0"));
+            QQuickItem *open = find(QStringLiteral("examHistoryWidgetReport0"));
             const QPointF at = open ? open->mapToScene(QPointF(open->width(), open->height())) : QPointF(1e9, 0);
             return at.x() <= m_window->width();
         }());
-        clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
+        clickNamed(QStringLiteral("examHistoryWidgetReport0"));
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
         QTRY_COMPARE(listCount(QStringLiteral("resultsList")), 6);
     }
@@ -268,10 +268,10 @@ private Q_SLOTS:
         find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
         QTRY_VERIFY(listCount(QStringLiteral("examHistoryWidgetList")) > 0);
         QTRY_VERIFY([&] {
-            QQuickItem *open = find(QStringLiteral("examHistoryWidgetOpen0"));
+            QQuickItem *open = find(QStringLiteral("examHistoryWidgetReport0"));
             return open && open->mapToScene(QPointF(open->width(), 0)).x() <= m_window->width();
         }());
-        clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
+        clickNamed(QStringLiteral("examHistoryWidgetReport0"));
         QTRY_VERIFY_WITH_TIMEOUT(page() && page()->objectName() == QLatin1String("testReportsPage"), 20000);
         QTRY_COMPARE(listCount(QStringLiteral("resultsList")), 5000);
         QCOMPARE(text(QStringLiteral("resultsFilter2")), QStringLiteral("Unanswered (5000)"));
@@ -406,7 +406,7 @@ private Q_SLOTS:
         RouteUtils::instance()->pushHomepage();
         QVERIFY(onScreen(QStringLiteral("mainpage")));
         find(QStringLiteral("mainSwipe"))->setProperty("currentIndex", 2);
-        clickNamed(QStringLiteral("examHistoryWidgetOpen0"));
+        clickNamed(QStringLiteral("examHistoryWidgetReport0"));
         QVERIFY(onScreen(QStringLiteral("testReportsPage")));
         QTRY_VERIFY(find(QStringLiteral("reportRetakeNone"))->isVisible());
         for (int part = 0; part < 3; ++part)

@@ -69,6 +69,15 @@ Item {
             onDeleteRequested: widget.askRemoval(index)
 
             IconButton {
+                // The report of a finished attempt: its results, retakes of a part, the PDF.
+                objectName: widget.objectName + "Report" + row.index
+                visible: !row.notFinish
+                iconName: "description"
+                iconColor: UlkColors.primarySwatch
+                label: qsTrId("Score_Report")
+                onClicked: widget.controller.openReport(row.index)
+            }
+            IconButton {
                 objectName: widget.objectName + "Open" + row.index
                 visible: widget.rowStyle !== "dated"
                 iconName: row.notFinish ? "play_arrow" : "arrow_forward"

@@ -36,16 +36,24 @@ void AttemptListState::openAttempt(int row)
     openAttemptRow(row);
 }
 
-QFuture<bool> AttemptListState::openAttemptRow(int row)
+void AttemptListState::openReport(int row)
+{
+    openAttemptRow(row, true);
+}
+
+QFuture<bool> AttemptListState::openAttemptRow(int row, bool report)
 {
     if (row < 0 || row >= m_model->rowCount())
         return QtFuture::makeReadyFuture(false);
     const ExamHistory record = m_model->record(row);
-    const bool finished = record.not_finish.value_or(0) == 0;
-    return whenDone(AttemptFlow::app().open(record), this, [this, finished](Status opened) {
-        // A paused attempt goes on in the test screen; a finished one shows its report, from
-        // which it is reviewed, retaken in part or saved.
-        if (opened && finished)
+    // Only a finished attempt has a report.
+    const bool toReport = report && record.not_finish.value_or(0) == 0;
+    if (report && !toReport)
+        return QtFuture::makeReadyFuture(false);
+    return whenDone(AttemptFlow::app().open(record), this, [this, toReport](Status opened) {
+        // A paused attempt goes on in the test screen and a finished one is reviewed there; its
+        // report, from which it is retaken in part or saved, opens on its own.
+        if (opened && toReport)
             pushPage(Screen::TestReportsPage, {{QStringLiteral("fromHistory"), true}});
         else if (opened)
             pushPage(Screen::TestMainPage);

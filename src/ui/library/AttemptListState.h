@@ -23,11 +23,14 @@ public:
 
     /// @brief Sends a signed-out user to the sign-in screen, else reads the list.
     Q_INVOKABLE void readCache();
-    /// @brief Opens the row's attempt once its exam is decoded: a paused one in the test screen,
-    /// a finished one in its score report; says why when it cannot be read.
+    /// @brief Opens the row's attempt in the test screen once its exam is decoded (a paused one
+    /// goes on, a finished one is reviewed); says why when it cannot be read.
     Q_INVOKABLE void openAttempt(int row);
-    /// @brief As openAttempt; true when the screen was asked for.
-    QFuture<bool> openAttemptRow(int row);
+    /// @brief Opens a finished row's score report (its results, retakes, PDF); nothing for a
+    /// paused one.
+    Q_INVOKABLE void openReport(int row);
+    /// @brief As openAttempt, or openReport with `report`; true when the screen was asked for.
+    QFuture<bool> openAttemptRow(int row, bool report = false);
     /// @brief Deletes the row's attempt (the lists follow the store); says why when the
     /// library refuses.
     Q_INVOKABLE void removeAttempt(int row);
