@@ -97,7 +97,8 @@ void BM_HistoryTabFloor(benchmark::State &state)
     const char *sql = "SELECT id, candidate_score, elapsed_sec, exam_code, exam_count, exam_filename, exam_test_datetime, "
                       "exam_test_uniquecode, exam_title, exam_uniquecode, exam_version, full_exam_answer, "
                       "full_exam_is_saved, incomplete_count, incorrect_count, marked_count, not_finish, passing_score, "
-                      "test_mode, test_range, exam_import_date, exam_imagepath, exam_setting FROM exam_history "
+                      "test_mode, test_range, exam_import_date, exam_imagepath, exam_setting, origin_test_uniquecode, "
+                      "attempt_kind FROM exam_history "
                       "WHERE not_finish = 0 ORDER BY id DESC";
     for (auto _ : state) {
         if (readAllRows(db, sql) != historyRows)
