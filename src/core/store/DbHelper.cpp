@@ -59,6 +59,7 @@ struct DbHelper::Impl
 {
     QThreadPool pool;
     sqlite3 *db = nullptr; ///< touched only on the database thread (or after waitForDone)
+    QString openPath;      ///< the file `db` is, on the database thread
     Startup report;        ///< what the last opening found
     static inline std::atomic<int> busyTimeout{5000};
 
@@ -80,17 +81,23 @@ struct DbHelper::Impl
             sqlite3_close_v2(db);
             db = nullptr;
         }
+        openPath.clear();
     }
 
     /// The open database, opening it when needed; the failure's code is SQLite's.
     Status database(const QString &path)
     {
-        if (db)
+        if (db && path == openPath)
             return Status::success();
+        // Only tests change the profile while the process runs: a job queued for the file
+        // before theirs finds that file, not the one opened since.
+        close();
         say(QStringLiteral("_initDatabase"));
         const DbOpen::Opened opened = DbOpen::open(path, true, busyTimeout);
         report = opened.report;
         db = opened.db;
+        if (db)
+            openPath = path;
         openSchema = opened.report.schemaVersion;
         if (!db) {
             qCWarning(lcStore).noquote() << "library database unusable:" << report.detail;
@@ -277,9 +284,14 @@ void DbHelper::waitForQueue()
 void DbHelper::resetForTests()
 {
     Impl &impl = *instance().d;
+    // Closed on the database thread, in the queue's order: a job that another thread queues
+    // meanwhile (what follows a start, on a worker) runs before or after the close, never
+    // beside it, and opens its file again if it needs one.
+    impl.pool.start([&impl]() {
+        impl.close();
+        impl.report = Startup();
+    });
     impl.pool.waitForDone();
-    impl.close();
-    impl.report = Startup();
 }
 
 void DbHelper::setBusyTimeout(int ms)
