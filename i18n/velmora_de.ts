@@ -1099,5 +1099,9 @@ Test jetzt abgeben?</translation>
         <source>Suggested: %1 min</source>
         <translation>Vorschlag: %1 Min.</translation>
     </message>
+    <message id="save_file">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 </TS>

@@ -1099,5 +1099,9 @@ Submit the test now?</translation>
         <source>Suggested: %1 min</source>
         <translation>Suggested: %1 min</translation>
     </message>
+    <message id="save_file">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 </TS>

@@ -1099,5 +1099,9 @@ Submit the test now?</source>
         <source>Suggested: %1 min</source>
         <translation>권장: %1분</translation>
     </message>
+    <message id="save_file">
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
 </context>
 </TS>

@@ -1099,5 +1099,9 @@ Submit the test now?</source>
         <source>Suggested: %1 min</source>
         <translation>建议：%1 分钟</translation>
     </message>
+    <message id="save_file">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 </TS>

@@ -1099,5 +1099,9 @@ Submit the test now?</source>
         <source>Suggested: %1 min</source>
         <translation>建議：%1 分鐘</translation>
     </message>
+    <message id="save_file">
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
 </context>
 </TS>

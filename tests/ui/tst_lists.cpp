@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(row.data(ExamHistoryModel::QuestionsTextRole).toString(), QStringLiteral("Questions: %1").arg(count));
         QCOMPARE(row.data(ExamHistoryModel::ActionTextRole).toString(), action);
         QCOMPARE(row.data(ExamHistoryModel::DateTextRole).toString(),
-                 QLocale(QLocale::English, QLocale::UnitedStates).toString(QDateTime::fromMSecsSinceEpoch(1700000000000), QLocale::ShortFormat));
+                 Common::formatDatetimeEn(1700000000000));
         QCOMPARE(row.data(ExamHistoryModel::NotFinishRole).toBool(), paused);
     }
 

@@ -430,7 +430,10 @@ private Q_SLOTS:
         QFETCH(QLocale, locale);
         addAttempt(QStringLiteral("D1"), false, 20, 3);
         reopenWindow(language);
-        const QString when = locale.toString(QDateTime::fromMSecsSinceEpoch(kStarted), QLocale::ShortFormat);
+        // English in the report's own form; the others in their language's short form.
+        const QString when = language == QLatin1String("en")
+                                 ? Common::formatDatetimeEn(kStarted)
+                                 : locale.toString(QDateTime::fromMSecsSinceEpoch(kStarted), QLocale::ShortFormat);
         QVERIFY(when.contains(QLatin1String("2023")) || when.contains(QLatin1String("23")));
         RouteUtils::instance()->pushHomepage();
         QVERIFY(onScreen(QStringLiteral("mainpage")));

@@ -235,6 +235,7 @@ void ExamRun::reveal(int position)
     m_model->questionChanged(position);
     Q_EMIT questionChanged(position);
     Q_EMIT answersShownChanged();
+    Q_EMIT answerRevealed(position);
 }
 
 bool ExamRun::answersLocked() const

@@ -187,6 +187,8 @@ Q_SIGNALS:
     void timeExpired();
     /// @brief The answer or the mark of a question changed.
     void questionChanged(int position);
+    /// @brief After-each practice: a question's answer is shown now (the screen brings it into view).
+    void answerRevealed(int position);
     void toast(const QString &text);
     /// @brief A save failed; the text says why, for the user.
     void saveFailed(const QString &message);

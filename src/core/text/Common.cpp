@@ -104,6 +104,9 @@ QLocale Common::localeInForce()
 
 QString Common::formatDatetimeLocal(qint64 msecsSinceEpoch)
 {
+    // English keeps the form the report itself uses, so one attempt reads alike everywhere.
+    if (S::resolveTable(S::currentCode()).value_or(QStringLiteral("en")) == QLatin1String("en"))
+        return formatDatetimeEn(msecsSinceEpoch);
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime);
     return localeInForce().toString(local, QLocale::ShortFormat);
 }

@@ -26,7 +26,7 @@ public:
     /// @brief The locale of the language in force (S::currentCode), for dates and numbers.
     static QLocale localeInForce();
     /// @brief Milliseconds since the epoch as local date and time, in the short form of the
-    /// language in force ("12/17/26 9:07 PM", "2026/12/17 21:07").
+    /// language in force ("2026/12/17 21:07"); in English as formatDatetimeEn.
     static QString formatDatetimeLocal(qint64 msecsSinceEpoch);
 
     /// @brief A number written with at least two digits ("07", "12", "123", "0-1").

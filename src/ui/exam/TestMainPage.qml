@@ -42,6 +42,10 @@ Page {
 
     Connections {
         target: page.run
+        function onAnswerRevealed(position) {
+            if (position === page.run.currentIndex)
+                questions.revealAnswer()
+        }
         function onSaveFailed(message) {
             Common.showDialogs(page, "AlertDialog", {
                 message: message,

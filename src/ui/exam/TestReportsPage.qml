@@ -46,6 +46,7 @@ Page {
         objectName: "reportPdfDialog"
         title: qsTrId("save_as_pdf")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTrId("save_file")
         currentFolder: report.pdfFolder
         selectedFile: report.pdfFile
         defaultSuffix: "pdf"
@@ -169,7 +170,10 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTrId("save_as_pdf")
                 enabled: !report.saving
-                onClicked: pdfDialog.open()
+                onClicked: {
+                    report.preparePdfFolder() // the dialog lists the folder it opens in
+                    pdfDialog.open()
+                }
                 Component.onCompleted: page.pdfButton = savePdfButton
                 FocusRing { shown: savePdfButton.visualFocus }
             }

@@ -88,6 +88,11 @@ QUrl TestReportsPageState::pdfFolder() const
     return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+void TestReportsPageState::preparePdfFolder() const
+{
+    QDir().mkpath(pdfFolder().toLocalFile());
+}
+
 QString TestReportsPageState::pdfName() const { return ReportPdf::suggestedName(d->record); }
 
 QUrl TestReportsPageState::pdfFile() const

@@ -62,6 +62,9 @@ public:
     ResultListModel *results() const { return m_results; }
     QVariantList parts() const;
     QUrl pdfFolder() const;
+    /// @brief Makes the documents folder when it is not there yet, so that the save dialog
+    /// opens in it rather than wherever the program was started.
+    Q_INVOKABLE void preparePdfFolder() const;
     QString pdfName() const;
     /// @brief The name offered, in the folder offered.
     QUrl pdfFile() const;

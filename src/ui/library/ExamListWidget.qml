@@ -107,7 +107,8 @@ Item {
                     objectName: "examRowMenuPopup"
                     property bool fromButtonKeys: false
                     // Wide enough for "Practise due questions" with its count, in every language.
-                    width: Math.min(widget.width - 16, Math.max(implicitWidth, practiseEntry.visible ? practiseEntry.implicitWidth : 0))
+                    width: Math.min(widget.width - 16, Math.max(implicitWidth, practiseEntry.visible
+                                                 ? practiseEntry.implicitWidth + leftPadding + rightPadding + 16 : 0))
                     onClosed: {
                         if (fromButtonKeys)
                             giveBack.restart()

@@ -29,7 +29,7 @@ QVariant ScoreListModel::data(const QModelIndex &index, int role) const
     case WhenRole:
         return s.when;
     case DateTextRole:
-        return Common::formatDatetimeEn(s.when);
+        return Common::formatDatetimeLocal(s.when);
     case ScoreRole:
         return s.score;
     case ScoreTextRole:
@@ -63,12 +63,12 @@ QString ScoreListModel::description(int row) const
     if (row < 0 || row >= m_scores.size())
         return {};
     const ExamProgress::Score &s = m_scores.at(row);
-    return S::progress_point(Common::formatDatetimeEn(s.when), scoreText(s.score).chopped(2));
+    return S::progress_point(Common::formatDatetimeLocal(s.when), scoreText(s.score).chopped(2));
 }
 
 QString ScoreListModel::dateText(int row) const
 {
-    return row >= 0 && row < m_scores.size() ? Common::formatDatetimeEn(m_scores.at(row).when) : QString();
+    return row >= 0 && row < m_scores.size() ? Common::formatDatetimeLocal(m_scores.at(row).when) : QString();
 }
 
 double ScoreListModel::score(int row) const
