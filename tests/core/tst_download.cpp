@@ -18,6 +18,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -59,12 +60,13 @@ int fetchInChild(const QString &url, const QString &folder, qint64 limit)
     const qint64 before = hwmKb();
     Download download(nam.get(QNetworkRequest(QUrl(url))), folder, {limit, 10000});
     // The most the file in the folder held while the body came (named or not yet: Linux may keep
-    // it unnamed until kept). Looked at on every report past a quarter of the limit, so a busy
-    // machine that reports seldom still shows it.
+    // it unnamed until kept). Looked at on every turn of the event loop, between the chunks the
+    // download writes: its progress reports come at most every 100 ms, and a fast transfer of a
+    // local body is over in fewer.
     qint64 halfWay = -1;
-    QObject::connect(&download, &Download::progress, [&](qint64 received, qint64) {
-        if (received <= limit / 4)
-            return;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&]() {
         const QDir fds(u"/proc/self/fd"_s);
         for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
             const QFileInfo link(fds.filePath(fd));
@@ -72,6 +74,7 @@ int fetchInChild(const QString &url, const QString &folder, qint64 limit)
                 halfWay = std::max(halfWay, link.size());
         }
     });
+    look.start();
     while (!download.isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::printf("growthKb=%lld\nhalfWay=%lld\nerror=%d\nleft=%lld\n", hwmKb() - before, halfWay, int(download.error()),
@@ -226,9 +229,8 @@ private Q_SLOTS:
                 out.insert(QString::fromLatin1(line.left(line.indexOf('='))), line.mid(line.indexOf('=') + 1).toLongLong());
         qInfo() << "peak growth" << out.value(u"growthKb"_s) << "kB, temporary file half-way" << out.value(u"halfWay"_s);
         QCOMPARE(out.value(u"error"_s), qint64(Download::TooLarge));
-        // On disk: the file held a good part of the body while it came (the file's size trails
-        // what was received, and a busy machine reports seldom, so the bar is a fifth).
-        QVERIFY2(out.value(u"halfWay"_s) > limit / 5, qPrintable(QString::number(out.value(u"halfWay"_s))));
+        // On disk: the file held a good part of the body while it came.
+        QVERIFY2(out.value(u"halfWay"_s) > limit / 3, qPrintable(QString::number(out.value(u"halfWay"_s))));
         QCOMPARE(out.value(u"left"_s), 0); // and gone once refused
         QVERIFY2(out.value(u"growthKb"_s) < 48 * 1024, qPrintable(QString::number(out.value(u"growthKb"_s))));
     }
