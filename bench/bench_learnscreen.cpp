@@ -17,6 +17,7 @@
 // The wall-clock medians are printed beside the goals. A screen that never comes aborts the
 // program (run-benchmarks names it); a wrong result is reported with SkipWithError.
 
+#include "BenchScreen.h"
 #include "BenchSupport.h"
 #include "ExamFixtures.h"
 #include "app/Global.h"
@@ -55,6 +56,10 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
+using BenchScreen::await;
+using BenchScreen::findItem;
+using BenchScreen::Sample;
+using BenchScreen::Stopwatch;
 using BenchSupport::exec;
 using BenchSupport::median;
 using BenchSupport::openRaw;
@@ -64,25 +69,6 @@ constexpr int attempts = 10000;
 constexpr int records = 5000;
 constexpr int dueCount = 5000;
 constexpr int smallCount = 10;
-
-template<typename T>
-T await(QFuture<T> f)
-{
-    f.waitForFinished();
-    return f.result();
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
 
 /// Runs the event loop until `done` holds; aborts the program, saying what it waited for, after a
 /// minute. It sleeps between events (a 10 ms timer wakes it to look again), so that a wait for
@@ -101,31 +87,6 @@ void waitUntil(Pred done, const char *what)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
-
-double threadCpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-struct Sample
-{
-    double cpu = 0;
-    double wall = 0;
-};
-
-struct Stopwatch
-{
-    QElapsedTimer wall;
-    double cpu0 = 0;
-    void start()
-    {
-        cpu0 = threadCpuMs();
-        wall.start();
-    }
-    Sample sample() const { return {threadCpuMs() - cpu0, double(wall.nsecsElapsed()) / 1e6}; }
-};
 
 bool passes(double score)
 {

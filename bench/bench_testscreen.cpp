@@ -15,6 +15,8 @@
 // The times are medians of the UI thread's CPU time, which the other programs on a busy
 // machine do not change; the wall-clock medians are printed beside them.
 
+#include "BenchScreen.h"
+#include "BenchSupport.h"
 #include "ExamFixtures.h"
 #include "PictureFixtures.h"
 #include "ProcStatus.h"
@@ -55,29 +57,16 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
+using BenchScreen::await;
+using BenchScreen::findItem;
+using BenchScreen::Sample;
+using BenchScreen::Stopwatch;
+using BenchSupport::median;
+
 // VELMORA_BENCH_QUESTIONS sets another size for a one-off look (the goals are at 5,000).
 const int bigCount = qEnvironmentVariableIntValue("VELMORA_BENCH_QUESTIONS") > 10
                          ? qEnvironmentVariableIntValue("VELMORA_BENCH_QUESTIONS") : 5000;
 constexpr int smallCount = 10;
-
-template<typename T>
-T await(QFuture<T> f)
-{
-    f.waitForFinished();
-    return f.result();
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
 
 /// Runs the event loop until `done` holds; aborts the program after a minute.
 template<typename Pred>
@@ -91,41 +80,6 @@ void waitUntil(Pred done)
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-}
-
-/// CPU time of this (the UI) thread, in milliseconds.
-double threadCpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-/// Wall clock and UI-thread CPU time from its start.
-struct Stopwatch
-{
-    QElapsedTimer wall;
-    double cpu0 = 0;
-    void start()
-    {
-        cpu0 = threadCpuMs();
-        wall.start();
-    }
-    double cpuMs() const { return threadCpuMs() - cpu0; }
-    double wallMs() const { return double(wall.nsecsElapsed()) / 1e6; }
-};
-
-/// One measure: UI-thread CPU time and wall-clock time, in milliseconds.
-struct Sample
-{
-    double cpu = 0;
-    double wall = 0;
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 constexpr int pictureCount = 3; ///< the picture exam: choice, drag and drop, choice
