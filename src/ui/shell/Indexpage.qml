@@ -15,14 +15,13 @@ Page {
             title: title, message: message, doneAction: function() { state.noticeClosed() } })
     }
 
-    Image {
+    // Drawn by the application's own reader, so that the first frame needs no picture plugin.
+    AssetImage {
         id: logo
         objectName: "splashLogo"
         source: Ulk_Messages.logo
         width: 100
         height: 100
-        sourceSize.width: 200
-        sourceSize.height: 200
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 350
