@@ -130,7 +130,15 @@ private Q_SLOTS:
         startWith(dir.path());
         Global::init();
         QVERIFY(QDir(dir.filePath(QStringLiteral("ulkdata/imgs"))).exists());
+        // The flag is written on a worker; once written, the file and the open store both hold it.
+        Global::waitForFirstRunFlag();
+        QCOMPARE(QSettings(dir.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat)
+                     .value(QStringLiteral("firstRun")).toBool(), true);
         QCOMPARE(Global::prefs().value(QStringLiteral("firstRun")).toBool(), true);
+        // The open store's own later write keeps the flag.
+        Global::saveProfile();
+        QCOMPARE(QSettings(dir.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat)
+                     .value(QStringLiteral("firstRun")).toBool(), true);
         QVERIFY(!Global::user.isSignedIn());
         QCOMPARE(Global::imageDirectory(), dir.filePath(QStringLiteral("ulkdata/imgs")));
         QCOMPARE(Global::databasePath(), dir.filePath(QStringLiteral("ulksimulator.db")));
@@ -143,6 +151,7 @@ private Q_SLOTS:
         startWith(dir.path());
         Global::init();
         QVERIFY(marker.exists());
+        Global::waitForFirstRunFlag();
         QCOMPARE(Global::prefs().value(QStringLiteral("firstRun")).toBool(), true);
     }
 

@@ -3,15 +3,18 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 User Global::user;
 QVariant Global::tempStr;
 DeploymentSettings Global::s_settings;
 QString Global::s_profileDir;
 std::unique_ptr<QSettings> Global::s_prefs;
+QFuture<void> Global::s_firstRunFlag;
 
 void Global::configure(const DeploymentSettings &settings, const QString &profileDir)
 {
+    waitForFirstRunFlag();
     s_settings = settings;
     s_profileDir = profileDir.isEmpty() ? QString() : QDir(profileDir).absolutePath();
     s_prefs.reset();
@@ -19,6 +22,7 @@ void Global::configure(const DeploymentSettings &settings, const QString &profil
 
 void Global::reset()
 {
+    waitForFirstRunFlag();
     user = User();
     tempStr = QVariant();
     s_prefs.reset();
@@ -84,10 +88,17 @@ void Global::init()
                 qCWarning(lcApp).noquote() << "Could not create the data directory" << data;
         }
         if (ok) {
-            p.setValue(cache_name_firstRun, true);
-            p.sync();
-            if (p.status() != QSettings::NoError)
-                qCWarning(lcApp).noquote() << "Could not write the preferences" << p.fileName();
+            // Written by a store of its own on a worker: the write waits for the disk twice
+            // (its lock and the file), and the first frame need not. The main store is left
+            // untouched, so it has nothing of its own to write on the next turn of the loop;
+            // both stores lock the file, and each keeps the other's keys.
+            s_firstRunFlag = QtConcurrent::run([file = p.fileName(), format = p.format()]() {
+                QSettings flag(file, format);
+                flag.setValue(cache_name_firstRun, true);
+                flag.sync();
+                if (flag.status() != QSettings::NoError)
+                    qCWarning(lcApp).noquote() << "Could not write the preferences" << file;
+            });
         }
     }
 
@@ -105,6 +116,12 @@ void Global::init()
     }
 
     initExam();
+}
+
+void Global::waitForFirstRunFlag()
+{
+    s_firstRunFlag.waitForFinished();
+    s_firstRunFlag = QFuture<void>();
 }
 
 void Global::saveProfile()

@@ -3,6 +3,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/User.h"
 
+#include <QFuture>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -20,7 +21,12 @@ public:
     static void configure(const DeploymentSettings &settings, const QString &profileDir);
 
     /// @brief Opens the preferences, prepares the data directories on the first run, loads the saved profile.
+    ///
+    /// The first run's "firstRun" flag is written on a worker thread, without waiting for it
+    /// (see waitForFirstRunFlag).
     static void init();
+    /// @brief Waits until the first run's flag is written (or its write failed); at once when none is pending.
+    static void waitForFirstRunFlag();
     /// @brief Writes the user profile (without its token) to the preferences.
     static void saveProfile();
 
@@ -53,11 +59,12 @@ public:
     /// @brief The single attempt in progress; made by the last step of init, or at its first read before that.
     static InitExam &initExam();
 
-    /// @brief Forgets everything (tests start each case from a clean state).
+    /// @brief Forgets everything (tests start each case from a clean state), once a pending write is done.
     static void reset();
 
 private:
     static DeploymentSettings s_settings;
     static QString s_profileDir;
     static std::unique_ptr<QSettings> s_prefs;
+    static QFuture<void> s_firstRunFlag;
 };
