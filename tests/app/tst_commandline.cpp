@@ -79,6 +79,29 @@ private Q_SLOTS:
         }
     }
 
+    // What the first frame waits for: neither the libraries only exams and banks need, nor any
+    // picture-format plugin (the splash reads its logo itself).
+    void theFirstFrameLoadsNeitherTheCipherNorPicturePlugins()
+    {
+        QTemporaryDir profile;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VELMORA_EXIT_AT_FIRST_FRAME"), QStringLiteral("1"));
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels); // the loader's lines and ours, in order
+        p.start(QStringLiteral(VELMORA_BIN_DIR "/velmora"), {QStringLiteral("--profile"), profile.path()});
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray all = p.readAll();
+        const qsizetype frame = all.indexOf("first-frame peak-kb=");
+        QVERIFY2(frame > 0, all.right(2000).constData());
+        const QByteArray before = all.left(frame);
+        QVERIFY2(before.contains("calling init: ") && before.contains("libQt6Quick.so"), "no loader trace");
+        for (const char *late : {"libcrypto.so", "libzip.so", "/imageformats/"})
+            QVERIFY2(!before.contains(late), late);
+    }
+
     void withoutADisplayTheWindowCannotOpenAndSaysWhy()
     {
         const Run r = velmora({QStringLiteral("--profile"), m_dir.filePath(QStringLiteral("profile"))});

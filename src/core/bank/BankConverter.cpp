@@ -1,13 +1,13 @@
 #include "bank/BankConverter.h"
 
+#include "app/CryptoLibrary.h"
 #include "bank/BankReaders.h"
 #include "bank/BankXml.h"
 #include "bank/ZipPackage.h"
 #include "exam/FileHelper.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
-
-#include <openssl/sha.h>
 
 namespace {
 
@@ -203,10 +203,16 @@ QStringList BankConverter::filePatterns()
 
 QString BankConverter::uniqueCodeFor(const QByteArray &bytes)
 {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()), digest);
-    return QStringLiteral("BANK-")
-        + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), 10).toHex()).toUpper();
+    // OpenSSL's SHA-256 is the quicker on a big bank; Qt's gives the same digest without it.
+    QByteArray digest;
+    if (const CryptoFunctions *c = cryptoLibrary().get()) {
+        digest.resize(SHA256_DIGEST_LENGTH);
+        c->SHA256(reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()),
+                  reinterpret_cast<unsigned char *>(digest.data()));
+    } else {
+        digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    }
+    return QStringLiteral("BANK-") + QString::fromLatin1(digest.left(10).toHex()).toUpper();
 }
 
 BankConversion BankConverter::convertFile(const QString &path)

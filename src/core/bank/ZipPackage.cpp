@@ -1,11 +1,59 @@
 #include "bank/ZipPackage.h"
 
+#include "app/LazyLibrary.h"
+
 #include <QHash>
 
 #include <zip.h>
 
+namespace {
+
+// libzip, opened when the first package is read (see LazyLibrary).
+struct ZipFunctions
+{
+    decltype(&::zip_error_init) zip_error_init;
+    decltype(&::zip_error_fini) zip_error_fini;
+    decltype(&::zip_error_strerror) zip_error_strerror;
+    decltype(&::zip_source_buffer_create) zip_source_buffer_create;
+    decltype(&::zip_source_free) zip_source_free;
+    decltype(&::zip_open_from_source) zip_open_from_source;
+    decltype(&::zip_discard) zip_discard;
+    decltype(&::zip_get_num_entries) zip_get_num_entries;
+    decltype(&::zip_get_name) zip_get_name;
+    decltype(&::zip_fopen_index) zip_fopen_index;
+    decltype(&::zip_fread) zip_fread;
+    decltype(&::zip_fclose) zip_fclose;
+};
+
+void bindAll(LazyLibrary<ZipFunctions>::Binder &b, ZipFunctions &f)
+{
+#define VELMORA_BIND(name) b.bind(f.name, #name)
+    VELMORA_BIND(zip_error_init);
+    VELMORA_BIND(zip_error_fini);
+    VELMORA_BIND(zip_error_strerror);
+    VELMORA_BIND(zip_source_buffer_create);
+    VELMORA_BIND(zip_source_free);
+    VELMORA_BIND(zip_open_from_source);
+    VELMORA_BIND(zip_discard);
+    VELMORA_BIND(zip_get_num_entries);
+    VELMORA_BIND(zip_get_name);
+    VELMORA_BIND(zip_fopen_index);
+    VELMORA_BIND(zip_fread);
+    VELMORA_BIND(zip_fclose);
+#undef VELMORA_BIND
+}
+
+LazyLibrary<ZipFunctions> &zipLibrary()
+{
+    static LazyLibrary<ZipFunctions> library(VELMORA_LIBZIP_SONAME, &bindAll);
+    return library;
+}
+
+} // namespace
+
 struct ZipPackage::Private
 {
+    const ZipFunctions *z = nullptr;
     zip_t *archive = nullptr;
     QStringList names;
     QHash<QString, zip_uint64_t> index;
@@ -13,7 +61,7 @@ struct ZipPackage::Private
     ~Private()
     {
         if (archive)
-            zip_discard(archive);
+            z->zip_discard(archive);
     }
 };
 
@@ -43,28 +91,33 @@ bool ZipPackage::isSafeEntryName(const QString &name)
 
 Result<ZipPackage> ZipPackage::open(const QByteArray &bytes)
 {
+    const ZipFunctions *z = zipLibrary().get();
+    if (!z)
+        return Result<ZipPackage>::failure(
+            QStringLiteral("the ZIP library could not be loaded (%1)").arg(zipLibrary().error()), NotAZip);
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    z->zip_error_init(&error);
+    zip_source_t *source = z->zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (!source) {
-        zip_error_fini(&error);
+        z->zip_error_fini(&error);
         return Result<ZipPackage>::failure(QStringLiteral("not a ZIP file"), NotAZip);
     }
-    zip_t *archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_t *archive = z->zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) {
-        const QString why = QString::fromUtf8(zip_error_strerror(&error));
-        zip_source_free(source);
-        zip_error_fini(&error);
+        const QString why = QString::fromUtf8(z->zip_error_strerror(&error));
+        z->zip_source_free(source);
+        z->zip_error_fini(&error);
         return Result<ZipPackage>::failure(QStringLiteral("not a readable ZIP file (%1)").arg(why), NotAZip);
     }
-    zip_error_fini(&error);
+    z->zip_error_fini(&error);
     ZipPackage package;
+    package.d->z = z;
     package.d->archive = archive;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = z->zip_get_num_entries(archive, 0);
     if (count < 0 || count > kMaxEntries)
         return Result<ZipPackage>::failure(QStringLiteral("%1 entries").arg(count), TooManyEntries);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char *raw = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const char *raw = z->zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         if (!isSafeEntryName(name))
             return Result<ZipPackage>::failure(name.left(200), UnsafeEntry);
@@ -91,28 +144,28 @@ Result<QByteArray> ZipPackage::read(const QString &name, qint64 maxBytes)
     const auto it = d->index.constFind(name);
     if (it == d->index.constEnd())
         return Result<QByteArray>::failure(name, NoSuchEntry);
-    zip_file_t *file = zip_fopen_index(d->archive, it.value(), 0);
+    zip_file_t *file = d->z->zip_fopen_index(d->archive, it.value(), 0);
     if (!file)
         return Result<QByteArray>::failure(name, Unreadable);
     QByteArray out;
     char chunk[64 * 1024];
     for (;;) {
-        const zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
+        const zip_int64_t n = d->z->zip_fread(file, chunk, sizeof chunk);
         if (n < 0) {
-            zip_fclose(file);
+            d->z->zip_fclose(file);
             return Result<QByteArray>::failure(name, Unreadable);
         }
         if (n == 0)
             break;
         d->inflated += n;
         if (out.size() + n > maxBytes || d->inflated > kMaxTotalBytes) {
-            zip_fclose(file);
+            d->z->zip_fclose(file);
             return Result<QByteArray>::failure(name, TooLarge);
         }
         out.append(chunk, qsizetype(n));
     }
     // A CRC that does not match shows at the close.
-    if (zip_fclose(file) != 0)
+    if (d->z->zip_fclose(file) != 0)
         return Result<QByteArray>::failure(name, Unreadable);
     return out;
 }

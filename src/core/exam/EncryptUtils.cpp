@@ -1,10 +1,9 @@
 #include "exam/EncryptUtils.h"
 
+#include "app/CryptoLibrary.h"
+
 #include <QMutex>
 #include <QMutexLocker>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstring>
@@ -19,21 +18,32 @@ namespace {
 QMutex keyMutex;
 std::optional<QByteArray> keyAes;
 
-const EVP_CIPHER *cipherFor(qsizetype keyLength)
+bool hasKeyLength(qsizetype keyLength)
+{
+    return keyLength == 16 || keyLength == 24 || keyLength == 32;
+}
+
+const EVP_CIPHER *cipherFor(const CryptoFunctions &c, qsizetype keyLength)
 {
     switch (keyLength) {
-    case 16: return EVP_aes_128_ecb();
-    case 24: return EVP_aes_192_ecb();
-    case 32: return EVP_aes_256_ecb();
+    case 16: return c.EVP_aes_128_ecb();
+    case 24: return c.EVP_aes_192_ecb();
+    case 32: return c.EVP_aes_256_ecb();
     default: return nullptr;
     }
 }
 
 struct CtxDeleter
 {
-    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+    const CryptoFunctions *c;
+    void operator()(EVP_CIPHER_CTX *ctx) const { c->EVP_CIPHER_CTX_free(ctx); }
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
+
+QString noCipherLibrary()
+{
+    return QStringLiteral("the cipher library could not be loaded (%1)").arg(cryptoLibrary().error());
+}
 
 constexpr bool isBase64Char(unsigned char c)
 {
@@ -84,7 +94,7 @@ QString describeChar(unsigned char c)
 
 bool EncryptUtils::isValidKey(const QByteArray &key)
 {
-    return cipherFor(key.size()) != nullptr;
+    return hasKeyLength(key.size());
 }
 
 bool EncryptUtils::initAes(const QString &key)
@@ -128,11 +138,14 @@ Result<bool> EncryptUtils::checkBase64(QByteArrayView text)
 
 Result<QByteArray> EncryptUtils::encrypt(const QByteArray &key, QByteArrayView plain)
 {
-    const EVP_CIPHER *cipher = cipherFor(key.size());
-    if (!cipher)
+    if (!hasKeyLength(key.size()))
         return Result<QByteArray>::failure(QStringLiteral("no exam key of 16, 24 or 32 bytes is set"), NoKey);
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()), nullptr) != 1)
+    const CryptoFunctions *c = cryptoLibrary().get();
+    if (!c)
+        return Result<QByteArray>::failure(noCipherLibrary(), CipherFailure);
+    const EVP_CIPHER *cipher = cipherFor(*c, key.size());
+    CtxPtr ctx(c->EVP_CIPHER_CTX_new(), CtxDeleter{c});
+    if (!ctx || c->EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()), nullptr) != 1)
         return Result<QByteArray>::failure(QStringLiteral("encryption failed"), CipherFailure);
 
     // Encrypt and Base64-encode chunk by chunk straight into the output, whose
@@ -148,21 +161,21 @@ Result<QByteArray> EncryptUtils::encrypt(const QByteArray &key, QByteArrayView p
     qsizetype offset = 0;
     const auto flush = [&](bool last) {
         const int whole = last ? pending : pending / 3 * 3;
-        written += EVP_EncodeBlock(out + written, buffer, whole);
+        written += c->EVP_EncodeBlock(out + written, buffer, whole);
         std::memmove(buffer, buffer + whole, size_t(pending - whole));
         pending -= whole;
     };
     while (offset < plain.size()) {
         const int take = int(std::min<qsizetype>(chunk - pending, plain.size() - offset));
         int n = 0;
-        if (EVP_EncryptUpdate(ctx.get(), buffer + pending, &n, in + offset, take) != 1)
+        if (c->EVP_EncryptUpdate(ctx.get(), buffer + pending, &n, in + offset, take) != 1)
             return Result<QByteArray>::failure(QStringLiteral("encryption failed"), CipherFailure);
         pending += n;
         offset += take;
         flush(false);
     }
     int n = 0;
-    if (EVP_EncryptFinal_ex(ctx.get(), buffer + pending, &n) != 1)
+    if (c->EVP_EncryptFinal_ex(ctx.get(), buffer + pending, &n) != 1)
         return Result<QByteArray>::failure(QStringLiteral("encryption failed"), CipherFailure);
     pending += n;
     flush(true);
@@ -172,8 +185,7 @@ Result<QByteArray> EncryptUtils::encrypt(const QByteArray &key, QByteArrayView p
 
 Result<qsizetype> EncryptUtils::decryptInto(const QByteArray &key, QByteArrayView base64, QByteArray &buffer, qsizetype padding)
 {
-    const EVP_CIPHER *cipher = cipherFor(key.size());
-    if (!cipher)
+    if (!hasKeyLength(key.size()))
         return Result<qsizetype>::failure(QStringLiteral("no exam key of 16, 24 or 32 bytes is set"), NoKey);
     if (auto check = checkBase64(base64); !check)
         return Result<qsizetype>::failure(check.error(), check.code());
@@ -193,16 +205,19 @@ Result<qsizetype> EncryptUtils::decryptInto(const QByteArray &key, QByteArrayVie
     const qsizetype needed = base64.size() / 4 * 3 + 16 + padding;
     if (buffer.size() < needed)
         buffer.resize(needed);
+    const CryptoFunctions *c = cryptoLibrary().get();
+    if (!c)
+        return Result<qsizetype>::failure(noCipherLibrary(), CipherFailure);
     auto *out = reinterpret_cast<unsigned char *>(buffer.data());
-    if (EVP_DecodeBlock(out, reinterpret_cast<const unsigned char *>(base64.data()), int(base64.size())) < 0)
+    if (c->EVP_DecodeBlock(out, reinterpret_cast<const unsigned char *>(base64.data()), int(base64.size())) < 0)
         return Result<qsizetype>::failure(QStringLiteral("invalid Base64"), BadBase64);
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
+    CtxPtr ctx(c->EVP_CIPHER_CTX_new(), CtxDeleter{c});
     int len1 = 0;
     int len2 = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char *>(key.constData()), nullptr) != 1
-        || EVP_DecryptUpdate(ctx.get(), out, &len1, out, int(rawLen)) != 1)
+    if (!ctx || c->EVP_DecryptInit_ex(ctx.get(), cipherFor(*c, key.size()), nullptr, reinterpret_cast<const unsigned char *>(key.constData()), nullptr) != 1
+        || c->EVP_DecryptUpdate(ctx.get(), out, &len1, out, int(rawLen)) != 1)
         return Result<qsizetype>::failure(QStringLiteral("decryption failed"), CipherFailure);
-    if (EVP_DecryptFinal_ex(ctx.get(), out + len1, &len2) != 1)
+    if (c->EVP_DecryptFinal_ex(ctx.get(), out + len1, &len2) != 1)
         return Result<qsizetype>::failure(QStringLiteral("bad padding after decryption (wrong key, or a damaged or truncated file)"),
                                           BadPadding);
     const qsizetype plainLen = len1 + len2;
@@ -246,5 +261,7 @@ Result<QString> EncryptUtils::decryptAes(const QString &base64)
 
 EncryptUtils::PoolJobScope::~PoolJobScope()
 {
-    OPENSSL_thread_stop();
+    // Only a thread that could have used the library has anything of it to free.
+    if (const CryptoFunctions *c = cryptoLibrary().ifLoaded())
+        c->OPENSSL_thread_stop();
 }
