@@ -5,6 +5,7 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #include "QmlGuard.h"
 #include "QuickItems.h"
 
+#include "ui/common/AssetImage.h"
 #include "ui/common/Icons.h"
 #include "ui/common/RoundImage.h"
 
@@ -86,6 +87,34 @@ private Q_SLOTS:
         }
         QVERIFY2(partial > 20, "the edge is not smoothed");
         QCOMPARE(canvas.pixelColor(14, 14).alpha(), 0); // the square's corner
+    }
+
+    // The splash's logo: painted whole at the first paint, even while its reading is still
+    // under way (the paint waits for it), fitted to the item; a missing asset says so.
+    void assetImageIsInItsFirstPaint()
+    {
+        AssetImage image;
+        image.setSource(QUrl(QStringLiteral("qrc:/Velmora/images/logo.png")));
+        image.setSize(QSizeF(100, 60)); // wider than tall: fitted to the height, centred
+        QImage canvas(100, 60, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            image.paint(&painter);
+        }
+        QCOMPARE(canvas.pixelColor(50, 30).alpha(), 255); // the logo's middle
+        QCOMPARE(canvas.pixelColor(10, 30).alpha(), 0); // left of the 60 x 60 square
+        QCOMPARE(canvas.pixelColor(90, 30).alpha(), 0);
+        QTRY_VERIFY(image.ready()); // the reading reports back on the event loop
+
+        AssetImage missing;
+        missing.setSource(QUrl(QStringLiteral("qrc:/Velmora/images/no-such.png")));
+        QStringList problems;
+        QTRY_VERIFY((problems += QmlGuard::take(), !problems.isEmpty())); // reported when the reading ends
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(QLatin1String("Cannot open: qrc:/Velmora/images/no-such.png")),
+                 qPrintable(problems.first()));
+        QVERIFY(!missing.ready());
     }
 };
 
