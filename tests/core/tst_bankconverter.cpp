@@ -476,6 +476,43 @@ private Q_SLOTS:
         QVERIFY(c.pictures.isEmpty());
     }
 
+    // An SVG is painted to PNG at its own size (else its view box's, else 800 x 600 when it has
+    // none), at most kMaxSvgSide on its longer side, over white.
+    void svgIsPaintedAtItsSize_data()
+    {
+        QTest::addColumn<QByteArray>("size"); // the root element's size attributes
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("expected");
+        // A red rectangle over the middle of a 120 x 80 or 300 x 150 drawing.
+        const QByteArray small = R"(<rect x="40" y="30" width="40" height="20" fill="#ff0000"/>)";
+        const QByteArray wide = R"(<rect x="100" y="50" width="100" height="50" fill="#ff0000"/>)";
+        QTest::newRow("width and height") << QByteArray(R"(width="120" height="80" viewBox="0 0 120 80")") << small
+                                          << QSize(120, 80);
+        QTest::newRow("view box only") << QByteArray(R"(viewBox="0 0 300 150")") << wide << QSize(300, 150);
+        QTest::newRow("larger than the bound") << QByteArray(R"(width="8000" height="4000" viewBox="0 0 120 80")")
+                                               << small << QSize(2000, 1000);
+        QTest::newRow("nothing to measure") << QByteArray() << QByteArray() << QSize(800, 600);
+    }
+    void svgIsPaintedAtItsSize()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, expected);
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + ">" + content + "</svg>";
+        BankPictures pictures(1024 * 1024);
+        const QString name = pictures.add(svg, QStringLiteral("drawing"));
+        QVERIFY(name.endsWith(QLatin1String(".png")));
+        QCOMPARE(pictures.size(name), expected);
+        const QList<BankPicture> taken = pictures.take();
+        QCOMPARE(taken.size(), 1);
+        const QImage png = QImage::fromData(taken.first().bytes, "png");
+        QCOMPARE(png.size(), expected);
+        QCOMPARE(png.pixelColor(expected.width() / 2, expected.height() / 2),
+                 content.isEmpty() ? QColor(Qt::white) : QColor(Qt::red));
+        QCOMPARE(png.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(png.pixelColor(expected.width() - 3, expected.height() - 3), QColor(Qt::white));
+    }
+
     // What a bank's pictures may cost grows with the bank: a few kilobytes cannot make the converter
     // decode a picture of millions of pixels, nor work through one large picture over and over.
     void pictureCostIsBoundedByTheBanksSize_data()

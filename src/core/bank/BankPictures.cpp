@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -166,30 +165,42 @@ QByteArray pngOf(const QImage &image)
     return out;
 }
 
-// `allow` says whether a picture of that size may be painted (and counts it).
-template<typename Allow> QImage rasterised(const QByteArray &bytes, Allow &&allow)
+// `allow` says whether a picture of that size may be painted (and counts it). Painted by Qt's
+// SVG picture reader, a plugin opened at the first SVG: the program need not be linked with
+// Qt SVG, which would be loaded at every start.
+template<typename Allow> QImage rasterised(const QByteArray &bytes, Allow &&allow, bool sizeGiven = false)
 {
-    if (!svgSelfContained(bytes))
+    if (!sizeGiven && !svgSelfContained(bytes))
         return {};
-    QSvgRenderer renderer(bytes);
-    if (!renderer.isValid())
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "svg");
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead())
         return {};
-    QSizeF size = renderer.defaultSize();
-    if (size.isEmpty())
-        size = renderer.viewBoxF().size();
-    if (size.isEmpty() || !std::isfinite(size.width()) || !std::isfinite(size.height()))
-        size = QSizeF(800, 600);
+    // Its own size (width and height, else its view box or its drawing's extent), or 800 x 600
+    // when it has none; the reader paints nothing without a size, so the drawing is given that
+    // one, in its own units.
+    QSizeF size = reader.size();
+    if (size.isEmpty()) {
+        const qsizetype root = bytes.indexOf("<svg");
+        if (root < 0 || sizeGiven)
+            return {};
+        QByteArray sized = bytes;
+        sized.insert(root + 4, " width=\"800\" height=\"600\"");
+        return rasterised(sized, std::forward<Allow>(allow), true);
+    }
     const double scale = std::min(1.0, BankPictures::kMaxSvgSide / std::max(size.width(), size.height()));
-    QSize pixels = (size * scale).toSize().expandedTo(QSize(1, 1));
+    const QSize pixels = (size * scale).toSize().expandedTo(QSize(1, 1));
     if (!allow(pixels))
         return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    reader.setScaledSize(pixels);
+    reader.setBackgroundColor(Qt::white);
+    QImage image = reader.read();
     if (image.isNull())
         return {};
-    image.fill(Qt::white);
-    QPainter p(&image);
-    renderer.render(&p);
-    return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
