@@ -164,8 +164,9 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     ContentGuard::install(engine);
-    // The module lives at qrc:/Velmora; Qt 6.4 does not look there by itself.
-    engine.addImportPath(QStringLiteral("qrc:/"));
+    // The module is found by its qmldir's copy in qrc:/qt-project.org/imports, where Qt 6.4
+    // looks by itself (src/ui/CMakeLists.txt): a further import path would be searched first
+    // for every module each file imports.
     S::setRetranslateHook([&engine]() { engine.retranslate(); });
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
