@@ -13,7 +13,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QQuickStyle>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -162,16 +164,24 @@ int main(int argc, char *argv[])
         S::initFromSystem();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    QQmlApplicationEngine engine;
+    // A plain engine: QQmlApplicationEngine would add a file selector, which every URL the
+    // engine resolves is run through, and look for translation files beside Main.qml; the
+    // program uses neither (its words come from S).
+    QQmlEngine engine;
     ContentGuard::install(engine);
     // The module is found by its qmldir's copy in qrc:/qt-project.org/imports, where Qt 6.4
     // looks by itself (src/ui/CMakeLists.txt): a further import path would be searched first
     // for every module each file imports.
     S::setRetranslateHook([&engine]() { engine.retranslate(); });
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     []() { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(Screens::windowUrl());
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQmlComponent rootComponent(&engine, Screens::windowUrl());
+    // The window is made after the engine, so it goes before it at the end.
+    std::unique_ptr<QObject> root(rootComponent.create());
+    if (!root) {
+        for (const QQmlError &error : rootComponent.errors())
+            qCCritical(lcUi).noquote() << error.toString();
+        return 1;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
     // VELMORA_EXIT_AT_FIRST_FRAME=1 (the start-up benchmark) ends the program once its window
     // has drawn its first frame, saying how much memory it took at most and when that was
     // (CLOCK_MONOTONIC, so that the caller can tell the time from its own start of the process).
