@@ -2,6 +2,7 @@
 // library or function that cannot be found says which.
 #include "app/CryptoLibrary.h"
 #include "app/LazyLibrary.h"
+#include "store/SqliteLibrary.h"
 
 #include <QTest>
 #include <QtConcurrent/QtConcurrentMap>
@@ -60,9 +61,12 @@ private Q_SLOTS:
         QCOMPARE(lacking.error(), QStringLiteral("libm.so.6 lacks velmora_not_there"));
     }
 
-    // The program's own table: every function it names is in the library it was built with.
-    void theCipherLibraryHasEveryFunction()
+    // The program's own tables: every function they name is in the library it was built with.
+    void theProgramsLibrariesHaveEveryFunction()
     {
+        QVERIFY2(sqliteLibrary().get(), qPrintable(sqliteLibrary().error()));
+        QCOMPARE(QByteArray(Sqlite::sqlite3_errmsg(nullptr)),
+                 QByteArray("out of memory")); // SQLite says so of no connection
         const CryptoFunctions *c = cryptoLibrary().get();
         QVERIFY2(c, qPrintable(cryptoLibrary().error()));
         unsigned char digest[SHA256_DIGEST_LENGTH];

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <sqlite3.h>
+#include "store/SqliteLibrary.h"
 
 namespace {
 
@@ -18,13 +18,13 @@ bool libraryIsEmpty(sqlite3 *db)
 {
     sqlite3_stmt *st = nullptr;
     bool empty = false;
-    if (sqlite3_prepare_v2(db,
+    if (Sqlite::sqlite3_prepare_v2(db,
                            "SELECT NOT EXISTS (SELECT 1 FROM exam_list) AND NOT EXISTS (SELECT 1 FROM exam_history)",
                            -1, &st, nullptr)
             == SQLITE_OK
-        && sqlite3_step(st) == SQLITE_ROW)
-        empty = sqlite3_column_int(st, 0) != 0;
-    sqlite3_finalize(st);
+        && Sqlite::sqlite3_step(st) == SQLITE_ROW)
+        empty = Sqlite::sqlite3_column_int(st, 0) != 0;
+    Sqlite::sqlite3_finalize(st);
     return empty;
 }
 
@@ -35,22 +35,22 @@ int DbBackup::quickCheck(sqlite3 *db, QString *why)
     const auto damage = [](int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; };
     sqlite3_stmt *st = nullptr;
     int result = SQLITE_OK;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) {
-        if (damage(sqlite3_extended_errcode(db))) {
-            *why = QStringLiteral("quick_check: ") + QString::fromUtf8(sqlite3_errmsg(db));
+    if (Sqlite::sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) {
+        if (damage(Sqlite::sqlite3_extended_errcode(db))) {
+            *why = QStringLiteral("quick_check: ") + QString::fromUtf8(Sqlite::sqlite3_errmsg(db));
             result = SQLITE_CORRUPT;
         }
-    } else if (sqlite3_step(st) == SQLITE_ROW) {
-        const QString finding = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    } else if (Sqlite::sqlite3_step(st) == SQLITE_ROW) {
+        const QString finding = QString::fromUtf8(reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(st, 0)));
         if (finding != QLatin1String("ok")) {
             *why = QStringLiteral("quick_check: ") + finding;
             result = SQLITE_CORRUPT;
         }
-    } else if (damage(sqlite3_extended_errcode(db))) {
-        *why = QStringLiteral("quick_check: ") + QString::fromUtf8(sqlite3_errmsg(db));
+    } else if (damage(Sqlite::sqlite3_extended_errcode(db))) {
+        *why = QStringLiteral("quick_check: ") + QString::fromUtf8(Sqlite::sqlite3_errmsg(db));
         result = SQLITE_CORRUPT;
     }
-    sqlite3_finalize(st);
+    Sqlite::sqlite3_finalize(st);
     return result;
 }
 
@@ -86,23 +86,23 @@ Result<QString> DbBackup::daily(sqlite3 *db, const QString &dir, const QDate &to
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     sqlite3 *dest = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(part).constData(), &dest,
+    int rc = Sqlite::sqlite3_open_v2(QFile::encodeName(part).constData(), &dest,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_backup *backup = sqlite3_backup_init(dest, "main", db, "main");
+        sqlite3_backup *backup = Sqlite::sqlite3_backup_init(dest, "main", db, "main");
         if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
+            rc = Sqlite::sqlite3_backup_step(backup, -1);
+            Sqlite::sqlite3_backup_finish(backup);
             if (rc == SQLITE_DONE)
                 rc = SQLITE_OK;
         } else {
-            rc = sqlite3_errcode(dest);
+            rc = Sqlite::sqlite3_errcode(dest);
         }
     }
-    QString error = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString();
+    QString error = dest ? QString::fromUtf8(Sqlite::sqlite3_errmsg(dest)) : QString();
     if (rc == SQLITE_OK && quickCheck(dest, &error) != SQLITE_OK)
         rc = SQLITE_CORRUPT;
-    sqlite3_close_v2(dest);
+    Sqlite::sqlite3_close_v2(dest);
     if (rc != SQLITE_OK || !QFile::rename(part, target)) {
         QFile::remove(part);
         return Result<QString>::failure(QStringLiteral("backup into %1 failed: %2").arg(target, error), rc);

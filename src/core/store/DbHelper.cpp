@@ -15,7 +15,7 @@
 #include <QPromise>
 #include <QThreadPool>
 
-#include <sqlite3.h>
+#include "store/SqliteLibrary.h"
 
 #include <atomic>
 #include <memory>
@@ -78,7 +78,7 @@ struct DbHelper::Impl
     void close()
     {
         if (db) {
-            sqlite3_close_v2(db);
+            Sqlite::sqlite3_close_v2(db);
             db = nullptr;
         }
         openPath.clear();
@@ -176,7 +176,7 @@ Result<QList<Record>> listRows(sqlite3 *db, const ListColumns &columns, const ch
             // One row written with a wrong type by another tool must not hide the others.
             qCWarning(lcStore).noquote() << QStringLiteral("skipped unreadable %1 row %2: %3")
                                                 .arg(QLatin1String(table))
-                                                .arg(sqlite3_column_int64(st.get(), 0))
+                                                .arg(Sqlite::sqlite3_column_int64(st.get(), 0))
                                                 .arg(record.error());
             continue;
         }
@@ -300,7 +300,7 @@ void DbHelper::setBusyTimeout(int ms)
     Impl &impl = *instance().d;
     impl.pool.waitForDone();
     if (impl.db)
-        sqlite3_busy_timeout(impl.db, ms);
+        Sqlite::sqlite3_busy_timeout(impl.db, ms);
 }
 
 QFuture<DbHelper::Startup> DbHelper::start()
@@ -423,8 +423,8 @@ QFuture<Result<QStringList>> DbHelper::examFileNames()
         QStringList names;
         int rc;
         while ((rc = st.step()) == SQLITE_ROW)
-            names.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0)),
-                                           sqlite3_column_bytes(st.get(), 0)));
+            names.append(QString::fromUtf8(reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(st.get(), 0)),
+                                           Sqlite::sqlite3_column_bytes(st.get(), 0)));
         if (rc != SQLITE_DONE)
             return dbFail<QStringList>(db, "examFileNames");
         return names;
@@ -581,8 +581,8 @@ QFuture<Result<int>> DbHelper::deleteExamHistoryById(qint64 id)
         {
             Statement st(db, "SELECT exam_uniquecode FROM exam_history WHERE id = ?");
             if (st.prepared() && st.bind(1, QVariant(id)) && st.step() == SQLITE_ROW)
-                uniqueCode = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0)),
-                                               sqlite3_column_bytes(st.get(), 0));
+                uniqueCode = QString::fromUtf8(reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(st.get(), 0)),
+                                               Sqlite::sqlite3_column_bytes(st.get(), 0));
         }
         return announceAttempts(changeRows(db, "DELETE FROM exam_history WHERE id = ?", {QVariant(id)}), uniqueCode);
     });
@@ -610,10 +610,10 @@ Result<QByteArray> readFullExam(sqlite3 *db, const FullExamRef &ref)
         return Result<QByteArray>::failure(QStringLiteral("the row %1 is gone").arg(ref.id));
     if (rc != SQLITE_ROW)
         return dbFail<QByteArray>(db, "fetchFullExam");
-    if (sqlite3_column_type(st.get(), 0) == SQLITE_NULL)
+    if (Sqlite::sqlite3_column_type(st.get(), 0) == SQLITE_NULL)
         return Result<QByteArray>::failure(QStringLiteral("the row %1 has no exam text").arg(ref.id));
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
-    return QByteArray(p, sqlite3_column_bytes(st.get(), 0));
+    const auto *p = reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(st.get(), 0));
+    return QByteArray(p, Sqlite::sqlite3_column_bytes(st.get(), 0));
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <sqlite3.h>
+#include "store/SqliteLibrary.h"
 
 using namespace Sql;
 
@@ -49,15 +49,15 @@ int checkSchema(sqlite3 *db, int version, QString *why)
         Statement st(db, "SELECT name FROM pragma_table_info(?)");
         if (!st.prepared() || !st.bind(1, QString::fromLatin1(t.name))) {
             *why = sqliteError(db, "cannot read the database");
-            return sqlite3_extended_errcode(db);
+            return Sqlite::sqlite3_extended_errcode(db);
         }
         QSet<QByteArray> have;
         int rc;
         while ((rc = st.step()) == SQLITE_ROW)
-            have.insert(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0))));
+            have.insert(QByteArray(reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(st.get(), 0))));
         if (rc != SQLITE_DONE) {
             *why = sqliteError(db, "cannot read the database");
-            return sqlite3_extended_errcode(db);
+            return Sqlite::sqlite3_extended_errcode(db);
         }
         for (int c = 0; c < t.count; ++c) {
             if (!have.contains(QByteArray(t.columns[c]))) {
@@ -104,7 +104,8 @@ QString moveAside(const QString &path)
 DbOpen::Opened fail(DbHelper::Startup r, DbHelper::Startup::State state, const QString &detail, int code,
                     sqlite3 *handle = nullptr)
 {
-    sqlite3_close_v2(handle);
+    if (handle)
+        Sqlite::sqlite3_close_v2(handle);
     r.state = state;
     r.detail = detail;
     return {r, nullptr, code};
@@ -144,9 +145,13 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
         r.state = Startup::Created;
     }
 
+    if (!sqliteLibrary().get())
+        return fail(r, Startup::Failed,
+                    QStringLiteral("the database library could not be loaded (%1)").arg(sqliteLibrary().error()),
+                    SQLITE_ERROR);
     sqlite3 *handle = nullptr;
     // No CREATE flag: a file that vanished meanwhile is an error, not a new empty database.
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = Sqlite::sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString error = handle ? sqliteError(handle, "cannot open the database")
                                      : QStringLiteral("cannot open the database");
@@ -154,7 +159,7 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
             return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
         return fail(r, Startup::Failed, error, rc, handle);
     }
-    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    Sqlite::sqlite3_busy_timeout(handle, busyTimeoutMs);
     int version = 0;
     std::string versionWhy;
     rc = SchemaMigration::version(handle, &version, &versionWhy);
@@ -162,7 +167,7 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
     // SQLite falls back to reading when the file cannot be written: the library is
     // shown, and every write fails with SQLITE_READONLY. One of an earlier version stays
     // as it is (it cannot be migrated) and is read as that version.
-    if (sqlite3_db_readonly(handle, "main") == 1) {
+    if (Sqlite::sqlite3_db_readonly(handle, "main") == 1) {
         r.state = Startup::ReadOnlyFile;
         r.detail = QStringLiteral("%1: the file is read-only").arg(path);
         r.schemaVersion = rc == SQLITE_OK ? version : 0;
@@ -171,7 +176,7 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
 
     // A damaged file is moved aside, never deleted, and the template takes its place once.
     const auto recoverFrom = [&](int code) -> Opened {
-        sqlite3_close_v2(handle);
+        Sqlite::sqlite3_close_v2(handle);
         qCWarning(lcStore).noquote() << "library database damaged:" << why;
         const QString movedTo = moveAside(path);
         if (movedTo.isEmpty())
@@ -204,11 +209,11 @@ DbOpen::Opened DbOpen::open(const QString &path, bool recover, int busyTimeoutMs
         // Finalised before the migration, whose DROP TABLE a live statement would lock out.
         Statement wal(handle, "PRAGMA journal_mode=WAL");
         walOk = wal.prepared() && wal.step() == SQLITE_ROW
-            && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(wal.get(), 0)), "wal") == 0;
+            && qstrcmp(reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(wal.get(), 0)), "wal") == 0;
     }
     if (!walOk || !exec(handle, "PRAGMA synchronous=FULL")) {
         const QString error = sqliteError(handle, "cannot set up the database");
-        const int code = sqlite3_extended_errcode(handle);
+        const int code = Sqlite::sqlite3_extended_errcode(handle);
         if (!folderWritable(folder))
             return fail(r, Startup::ReadOnlyFolder, error, SQLITE_READONLY, handle);
         if ((code & 0xff) == SQLITE_READONLY)

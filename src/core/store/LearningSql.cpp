@@ -69,9 +69,9 @@ Result<int> record(sqlite3 *db, const QString &uniqueCode, const QList<QuestionO
                 ++t;
             if (t < targets.size() && QByteArrayView(pending[targets[t].first].key) == key) {
                 sqlite3_stmt *row = scan.get();
-                targets[t].state = {sqlite3_column_int(row, 1), sqlite3_column_int64(row, 2),
-                                    sqlite3_column_int64(row, 3), sqlite3_column_int64(row, 4),
-                                    sqlite3_column_int64(row, 5)};
+                targets[t].state = {Sqlite::sqlite3_column_int(row, 1), Sqlite::sqlite3_column_int64(row, 2),
+                                    Sqlite::sqlite3_column_int64(row, 3), Sqlite::sqlite3_column_int64(row, 4),
+                                    Sqlite::sqlite3_column_int64(row, 5)};
                 ++t;
             }
         }
@@ -110,7 +110,7 @@ Result<QHash<QString, int>> dueCounts(sqlite3 *db, qint64 nowMs, bool withRecord
     Counts counts;
     int rc;
     while ((rc = st.step()) == SQLITE_ROW)
-        counts.insert(textOf(st.utf8(0)), sqlite3_column_int(st.get(), 1));
+        counts.insert(textOf(st.utf8(0)), Sqlite::sqlite3_column_int(st.get(), 1));
     if (rc != SQLITE_DONE)
         return dbFail<Counts>(db, "due counts");
     return counts;
@@ -122,7 +122,7 @@ Result<int> dueCount(sqlite3 *db, const QString &uniqueCode, qint64 nowMs)
     Statement st(db, "SELECT count(*) FROM learning_record WHERE exam_uniquecode = ? AND due_date <= ?");
     if (!st.prepared() || !st.bindUtf8(1, code) || !st.bindInt(2, nowMs) || st.step() != SQLITE_ROW)
         return dbFail<int>(db, "due count");
-    return sqlite3_column_int(st.get(), 0);
+    return Sqlite::sqlite3_column_int(st.get(), 0);
 }
 
 Result<QStringList> dueKeys(sqlite3 *db, const QString &uniqueCode, qint64 nowMs)
@@ -161,25 +161,25 @@ bool attemptFigures(sqlite3 *db, const QByteArray &code, bool (*passes)(double),
     while ((rc = st.step()) == SQLITE_ROW) {
         bool readable = true;
         for (int c = 0; c < 4; ++c) {
-            const int type = sqlite3_column_type(row, c);
+            const int type = Sqlite::sqlite3_column_type(row, c);
             readable = readable && (type == SQLITE_INTEGER || type == SQLITE_NULL);
         }
         if (!readable)
             continue; // as the lists skip a row written with a wrong type
-        const qint64 count = sqlite3_column_int64(row, 0);
-        const qint64 incorrect = sqlite3_column_int64(row, 1);
+        const qint64 count = Sqlite::sqlite3_column_int64(row, 0);
+        const qint64 incorrect = Sqlite::sqlite3_column_int64(row, 1);
         auto known = scoreOf.constFind({count, incorrect});
         if (known == scoreOf.cend())
             known = scoreOf.insert({count, incorrect}, ExamHistory::scoreOf(count, incorrect));
         const double score = *known;
-        p.scores.append({sqlite3_column_int64(row, 3), score});
+        p.scores.append({Sqlite::sqlite3_column_int64(row, 3), score});
         sum += score;
         p.best = p.attempts == 0 ? score : std::max(p.best, score);
         if (passes && passes(score))
             ++p.passes;
         ++p.attempts;
         if (count > 0) {
-            seconds += sqlite3_column_int64(row, 2);
+            seconds += Sqlite::sqlite3_column_int64(row, 2);
             questions += count;
         }
     }
@@ -212,11 +212,11 @@ bool recordFigures(sqlite3 *db, const QByteArray &code, ExamProgress &p)
     };
     int rc;
     while ((rc = st.step()) == SQLITE_ROW) {
-        const int box = sqlite3_column_int(row, 0);
+        const int box = Sqlite::sqlite3_column_int(row, 0);
         if (box >= 1 && box <= int(p.boxes.size()))
             ++p.boxes[size_t(box - 1)];
-        const qint64 wrong = sqlite3_column_int64(row, 1);
-        const qint64 seen = sqlite3_column_int64(row, 2);
+        const qint64 wrong = Sqlite::sqlite3_column_int64(row, 1);
+        const qint64 seen = Sqlite::sqlite3_column_int64(row, 2);
         if (wrong <= 0)
             continue;
         if (p.mostMissed.size() == ExamProgress::kMostMissed && !ahead(wrong, seen, p.mostMissed.constLast()))

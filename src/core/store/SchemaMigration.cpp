@@ -1,6 +1,6 @@
 #include "store/SchemaMigration.h"
 
-#include <sqlite3.h>
+#include "store/SqliteCalls.h"
 
 #include <string>
 
@@ -8,13 +8,13 @@ namespace {
 
 int failed(sqlite3 *db, const char *what, std::string *why)
 {
-    *why = std::string(what) + ": " + sqlite3_errmsg(db);
-    return sqlite3_extended_errcode(db);
+    *why = std::string(what) + ": " + Sqlite::sqlite3_errmsg(db);
+    return Sqlite::sqlite3_extended_errcode(db);
 }
 
 int exec(sqlite3 *db, const char *sql, const char *what, std::string *why)
 {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? SQLITE_OK : failed(db, what, why);
+    return Sqlite::sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? SQLITE_OK : failed(db, what, why);
 }
 
 // ---- version 1: the attempt's origin, learning records
@@ -77,23 +77,23 @@ int originAndLearning(sqlite3 *db, std::string *why)
     const std::string drop = "DELETE FROM exam_history WHERE id IN (SELECT id FROM exam_history ORDER BY id LIMIT "
         + std::to_string(moveBatch) + ")";
     sqlite3_stmt *copy = nullptr, *remove = nullptr;
-    rc = sqlite3_prepare_v2(db, move.c_str(), -1, &copy, nullptr);
+    rc = Sqlite::sqlite3_prepare_v2(db, move.c_str(), -1, &copy, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db, drop.c_str(), -1, &remove, nullptr);
+        rc = Sqlite::sqlite3_prepare_v2(db, drop.c_str(), -1, &remove, nullptr);
     while (rc == SQLITE_OK) {
-        if (sqlite3_step(copy) != SQLITE_DONE || sqlite3_reset(copy) != SQLITE_OK) {
+        if (Sqlite::sqlite3_step(copy) != SQLITE_DONE || Sqlite::sqlite3_reset(copy) != SQLITE_OK) {
             rc = SQLITE_ERROR;
             break;
         }
-        if (sqlite3_changes(db) == 0)
+        if (Sqlite::sqlite3_changes(db) == 0)
             break;
-        if (sqlite3_step(remove) != SQLITE_DONE || sqlite3_reset(remove) != SQLITE_OK)
+        if (Sqlite::sqlite3_step(remove) != SQLITE_DONE || Sqlite::sqlite3_reset(remove) != SQLITE_OK)
             rc = SQLITE_ERROR;
     }
     if (rc != SQLITE_OK)
         rc = failed(db, "move the attempts", why);
-    sqlite3_finalize(copy);
-    sqlite3_finalize(remove);
+    Sqlite::sqlite3_finalize(copy);
+    Sqlite::sqlite3_finalize(remove);
     if (rc != SQLITE_OK)
         return rc;
 
@@ -136,17 +136,17 @@ int SchemaMigration::current()
 int SchemaMigration::version(sqlite3 *db, int *version, std::string *why)
 {
     sqlite3_stmt *st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    int rc = Sqlite::sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
-        rc = sqlite3_step(st);
+        rc = Sqlite::sqlite3_step(st);
         if (rc == SQLITE_ROW) {
-            *version = sqlite3_column_int(st, 0);
+            *version = Sqlite::sqlite3_column_int(st, 0);
             rc = SQLITE_OK;
         }
     }
     if (rc != SQLITE_OK)
         rc = failed(db, "read the schema version", why);
-    sqlite3_finalize(st);
+    Sqlite::sqlite3_finalize(st);
     return rc;
 }
 
@@ -168,12 +168,12 @@ int SchemaMigration::migrate(sqlite3 *db, int from, std::string *why)
         }
         if (rc != SQLITE_OK) {
             *why = "to version " + std::to_string(step.version) + ", " + *why;
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            Sqlite::sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return rc;
         }
     }
     rc = exec(db, "COMMIT", "commit the migration", why);
     if (rc != SQLITE_OK)
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Sqlite::sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }

@@ -6,29 +6,29 @@ namespace Sql {
 
 QString sqliteError(sqlite3 *db, const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(Sqlite::sqlite3_errmsg(db)));
 }
 
 bool exec(sqlite3 *db, const char *sql)
 {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return Sqlite::sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 Statement::Statement(sqlite3 *db, const QByteArray &sql)
 {
-    m_rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr);
+    m_rc = Sqlite::sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr);
 }
 
 Statement::~Statement()
 {
-    sqlite3_finalize(m_stmt);
+    Sqlite::sqlite3_finalize(m_stmt);
 }
 
 bool Statement::bind(int index, const QVariant &v)
 {
     int rc;
     if (!v.isValid() || v.isNull()) {
-        rc = sqlite3_bind_null(m_stmt, index);
+        rc = Sqlite::sqlite3_bind_null(m_stmt, index);
     } else if (v.typeId() == QMetaType::QString) {
         const QString text = v.toString();
         if (text.size() >= bigText && !m_usesScratch) {
@@ -41,18 +41,18 @@ bool Statement::bind(int index, const QVariant &v)
                 scratch.resize(need);
             QStringEncoder toUtf8(QStringEncoder::Utf8);
             const char *end = toUtf8.appendToBuffer(scratch.data(), text);
-            rc = sqlite3_bind_text64(m_stmt, index, scratch.constData(), sqlite3_uint64(end - scratch.constData()),
-                                     SQLITE_STATIC, SQLITE_UTF8);
+            rc = Sqlite::sqlite3_bind_text64(m_stmt, index, scratch.constData(),
+                                             sqlite3_uint64(end - scratch.constData()), SQLITE_STATIC, SQLITE_UTF8);
         } else {
             m_texts.append(text.toUtf8());
             const QByteArray &t = m_texts.constLast();
-            rc = sqlite3_bind_text64(m_stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
+            rc = Sqlite::sqlite3_bind_text64(m_stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
                                      SQLITE_UTF8);
         }
     } else if (v.typeId() == QMetaType::Double) {
-        rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
+        rc = Sqlite::sqlite3_bind_double(m_stmt, index, v.toDouble());
     } else {
-        rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
+        rc = Sqlite::sqlite3_bind_int64(m_stmt, index, v.toLongLong());
     }
     return rc == SQLITE_OK;
 }
@@ -62,12 +62,12 @@ FieldSource::Kind StatementFieldSource::kind(int column) const
     const int i = m_map.at(column);
     if (i < 0)
         return Absent;
-    switch (sqlite3_column_type(m_stmt, i)) {
+    switch (Sqlite::sqlite3_column_type(m_stmt, i)) {
     case SQLITE_NULL: return Absent;
     case SQLITE_INTEGER: return Integer;
     case SQLITE_TEXT: return Text;
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(m_stmt, i);
+        const double v = Sqlite::sqlite3_column_double(m_stmt, i);
         return (v == double(qint64(v)) && v >= -9.2e18 && v <= 9.2e18) ? Integer : Other;
     }
     default: return Other;
@@ -77,8 +77,8 @@ FieldSource::Kind StatementFieldSource::kind(int column) const
 QString StatementFieldSource::text(int column) const
 {
     const int i = m_map.at(column);
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-    const int n = sqlite3_column_bytes(m_stmt, i);
+    const auto *p = reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(m_stmt, i));
+    const int n = Sqlite::sqlite3_column_bytes(m_stmt, i);
     if (n == 0)
         return QString(QLatin1String("")); // present but empty stays present
     return QString::fromUtf8(p, n);
@@ -122,7 +122,7 @@ Result<qint64> insertRow(sqlite3 *db, const char *table, const Row &row, bool ke
             return dbFail<qint64>(db, "insert");
     if (st.step() != SQLITE_DONE)
         return dbFail<qint64>(db, "insert");
-    return qint64(sqlite3_last_insert_rowid(db));
+    return qint64(Sqlite::sqlite3_last_insert_rowid(db));
 }
 
 Result<int> changeRows(sqlite3 *db, const QByteArray &sql, const QList<QVariant> &values)
@@ -135,7 +135,7 @@ Result<int> changeRows(sqlite3 *db, const QByteArray &sql, const QList<QVariant>
             return dbFail<int>(db, "bind");
     if (st.step() != SQLITE_DONE)
         return dbFail<int>(db, "statement");
-    return sqlite3_changes(db);
+    return Sqlite::sqlite3_changes(db);
 }
 
 } // namespace Sql

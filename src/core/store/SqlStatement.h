@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVariant>
 
-#include <sqlite3.h>
+#include "store/SqliteLibrary.h"
 
 #include <optional>
 
@@ -24,7 +24,7 @@ QString sqliteError(sqlite3 *db, const char *what);
 template<typename T>
 Result<T> dbFail(sqlite3 *db, const char *what)
 {
-    return Result<T>::failure(sqliteError(db, what), sqlite3_extended_errcode(db));
+    return Result<T>::failure(sqliteError(db, what), Sqlite::sqlite3_extended_errcode(db));
 }
 
 /// @brief Runs SQL without values; whether it succeeded.
@@ -48,19 +48,19 @@ public:
     /// of the statement (for statements stepped many times: no copy per row).
     bool bindUtf8(int index, const QByteArray &text)
     {
-        return sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC,
+        return Sqlite::sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC,
                                    SQLITE_UTF8)
             == SQLITE_OK;
     }
-    bool bindInt(int index, qint64 v) { return sqlite3_bind_int64(m_stmt, index, v) == SQLITE_OK; }
-    int step() { return sqlite3_step(m_stmt); }
+    bool bindInt(int index, qint64 v) { return Sqlite::sqlite3_bind_int64(m_stmt, index, v) == SQLITE_OK; }
+    int step() { return Sqlite::sqlite3_step(m_stmt); }
     /// @brief Makes the statement ready to step again; the bound values stay.
-    bool reset() { return sqlite3_reset(m_stmt) == SQLITE_OK; }
+    bool reset() { return Sqlite::sqlite3_reset(m_stmt) == SQLITE_OK; }
     /// @brief A text column of the current row (a null or empty one is an empty text).
     QByteArrayView utf8(int column) const
     {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        return QByteArrayView(p, p ? sqlite3_column_bytes(m_stmt, column) : 0);
+        const auto *p = reinterpret_cast<const char *>(Sqlite::sqlite3_column_text(m_stmt, column));
+        return QByteArrayView(p, p ? Sqlite::sqlite3_column_bytes(m_stmt, column) : 0);
     }
 
 private:
@@ -109,7 +109,7 @@ public:
     StatementFieldSource(sqlite3_stmt *stmt, const QList<int> &map) : m_stmt(stmt), m_map(map) {}
 
     Kind kind(int column) const override;
-    qint64 integer(int column) const override { return sqlite3_column_int64(m_stmt, m_map.at(column)); }
+    qint64 integer(int column) const override { return Sqlite::sqlite3_column_int64(m_stmt, m_map.at(column)); }
     QString text(int column) const override;
 
 private:
