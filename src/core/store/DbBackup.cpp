@@ -18,9 +18,9 @@ bool libraryIsEmpty(sqlite3 *db)
 {
     sqlite3_stmt *st = nullptr;
     bool empty = false;
-    if (Sqlite::sqlite3_prepare_v2(db,
-                           "SELECT NOT EXISTS (SELECT 1 FROM exam_list) AND NOT EXISTS (SELECT 1 FROM exam_history)",
-                           -1, &st, nullptr)
+    if (Sqlite::sqlite3_prepare_v2(
+            db, "SELECT NOT EXISTS (SELECT 1 FROM exam_list) AND NOT EXISTS (SELECT 1 FROM exam_history)", -1, &st,
+            nullptr)
             == SQLITE_OK
         && Sqlite::sqlite3_step(st) == SQLITE_ROW)
         empty = Sqlite::sqlite3_column_int(st, 0) != 0;
@@ -87,7 +87,7 @@ Result<QString> DbBackup::daily(sqlite3 *db, const QString &dir, const QDate &to
     QFile::remove(part);
     sqlite3 *dest = nullptr;
     int rc = Sqlite::sqlite3_open_v2(QFile::encodeName(part).constData(), &dest,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup *backup = Sqlite::sqlite3_backup_init(dest, "main", db, "main");
         if (backup) {

@@ -47,7 +47,7 @@ bool Statement::bind(int index, const QVariant &v)
             m_texts.append(text.toUtf8());
             const QByteArray &t = m_texts.constLast();
             rc = Sqlite::sqlite3_bind_text64(m_stmt, index, t.constData(), sqlite3_uint64(t.size()), SQLITE_STATIC,
-                                     SQLITE_UTF8);
+                                             SQLITE_UTF8);
         }
     } else if (v.typeId() == QMetaType::Double) {
         rc = Sqlite::sqlite3_bind_double(m_stmt, index, v.toDouble());

@@ -49,7 +49,7 @@ public:
     bool bindUtf8(int index, const QByteArray &text)
     {
         return Sqlite::sqlite3_bind_text64(m_stmt, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC,
-                                   SQLITE_UTF8)
+                                           SQLITE_UTF8)
             == SQLITE_OK;
     }
     bool bindInt(int index, qint64 v) { return Sqlite::sqlite3_bind_int64(m_stmt, index, v) == SQLITE_OK; }
