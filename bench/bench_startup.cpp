@@ -96,7 +96,8 @@ void BM_Startup(benchmark::State &state)
     }
     std::vector<double> ours, floor, oursMb, floorMb;
     for (auto _ : state) {
-        for (int round = 0; round < 9; ++round) {
+        // Fifteen turns each: on a shared machine one run in five can take half as long again.
+        for (int round = 0; round < 15; ++round) {
             const Start empty = measure(self, {QStringLiteral("--empty-quick")});
             const Start app = measure(velmora, {QStringLiteral("--settings"), settings, QStringLiteral("--profile"),
                                                 root.filePath(QStringLiteral("profile-%1").arg(round))});
@@ -112,7 +113,7 @@ void BM_Startup(benchmark::State &state)
     }
     g_memory = {BenchSupport::median(oursMb), BenchSupport::median(floorMb)};
     BenchSupport::report(state, BenchSupport::median(ours), BenchSupport::median(floor),
-                         "ms wall time to the first frame, median of 9; goal: ratio <= 1.1");
+                         "ms wall time to the first frame, median of 15; goal: ratio <= 1.1");
 }
 
 void BM_StartupMemory(benchmark::State &state)
