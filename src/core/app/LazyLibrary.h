@@ -82,3 +82,9 @@ private:
     std::atomic<const Api *> m_loaded {nullptr};
     QString m_error;
 };
+
+/// @brief For a table of functions listed once, as `LIST(F)` calling `F(name)` for each:
+/// `struct Api { LIST(VELMORA_LAZY_MEMBER) };` and, in the bind function with parameters
+/// `binder` and `functions`, `LIST(VELMORA_LAZY_BIND)`.
+#define VELMORA_LAZY_MEMBER(name) decltype(&::name) name;
+#define VELMORA_LAZY_BIND(name) binder.bind(functions.name, #name);

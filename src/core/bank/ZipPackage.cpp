@@ -8,44 +8,31 @@
 
 namespace {
 
-// libzip, opened when the first package is read (see LazyLibrary).
+// libzip, opened when the first package is read (see LazyLibrary); its functions named once here.
+#define VELMORA_ZIP_FUNCTIONS(F) \
+    F(zip_error_init) \
+    F(zip_error_fini) \
+    F(zip_error_strerror) \
+    F(zip_source_buffer_create) \
+    F(zip_source_free) \
+    F(zip_open_from_source) \
+    F(zip_discard) \
+    F(zip_get_num_entries) \
+    F(zip_get_name) \
+    F(zip_fopen_index) \
+    F(zip_fread) \
+    F(zip_fclose)
+
 struct ZipFunctions
 {
-    decltype(&::zip_error_init) zip_error_init;
-    decltype(&::zip_error_fini) zip_error_fini;
-    decltype(&::zip_error_strerror) zip_error_strerror;
-    decltype(&::zip_source_buffer_create) zip_source_buffer_create;
-    decltype(&::zip_source_free) zip_source_free;
-    decltype(&::zip_open_from_source) zip_open_from_source;
-    decltype(&::zip_discard) zip_discard;
-    decltype(&::zip_get_num_entries) zip_get_num_entries;
-    decltype(&::zip_get_name) zip_get_name;
-    decltype(&::zip_fopen_index) zip_fopen_index;
-    decltype(&::zip_fread) zip_fread;
-    decltype(&::zip_fclose) zip_fclose;
+    VELMORA_ZIP_FUNCTIONS(VELMORA_LAZY_MEMBER)
 };
-
-void bindAll(LazyLibrary<ZipFunctions>::Binder &b, ZipFunctions &f)
-{
-#define VELMORA_BIND(name) b.bind(f.name, #name)
-    VELMORA_BIND(zip_error_init);
-    VELMORA_BIND(zip_error_fini);
-    VELMORA_BIND(zip_error_strerror);
-    VELMORA_BIND(zip_source_buffer_create);
-    VELMORA_BIND(zip_source_free);
-    VELMORA_BIND(zip_open_from_source);
-    VELMORA_BIND(zip_discard);
-    VELMORA_BIND(zip_get_num_entries);
-    VELMORA_BIND(zip_get_name);
-    VELMORA_BIND(zip_fopen_index);
-    VELMORA_BIND(zip_fread);
-    VELMORA_BIND(zip_fclose);
-#undef VELMORA_BIND
-}
 
 LazyLibrary<ZipFunctions> &zipLibrary()
 {
-    static LazyLibrary<ZipFunctions> library(VELMORA_LIBZIP_SONAME, &bindAll);
+    static LazyLibrary<ZipFunctions> library(VELMORA_LIBZIP_SONAME, [](auto &binder, ZipFunctions &functions) {
+        VELMORA_ZIP_FUNCTIONS(VELMORA_LAZY_BIND)
+    });
     return library;
 }
 
