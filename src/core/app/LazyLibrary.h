@@ -15,8 +15,8 @@ void *find(void *handle, const char *name);
 ///
 /// A library the program is linked with is mapped and relocated before `main`, and its
 /// symbols lengthen every lookup the loader makes after it; the first window waits for both.
-/// The libraries only some work needs (the exam cipher, ZIP packages) are opened here, by the
-/// name the loader knows them by, when that work first runs. `Api` holds one member per
+/// The libraries only some work needs (the exam cipher, ZIP packages, the database on its own
+/// thread) are opened here, by the name the loader knows them by, when that work first runs. `Api` holds one member per
 /// function (typed with `decltype(&::name)`), and the `bind` function given fills them in
 /// with LazyLibrary::Binder::bind; a library or a function that cannot be found makes
 /// `get()` null, with the reason in `error()`.
