@@ -352,6 +352,7 @@ private Q_SLOTS:
     {
         InitExam *first = &Global::initExam();
         Global::init();
+        Global::waitForFirstRunFlag(); // written on a worker; the profile may go right after
         QCOMPARE(&Global::initExam(), first);
         QCOMPARE(UlkSetting::AnswerIsShowAnswer, false);
     }

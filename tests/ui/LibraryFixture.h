@@ -25,6 +25,7 @@ inline void useProfile(const QString &dir, bool signedIn = true)
     s.AesKey = QString::fromLatin1(ExamFixtures::testKey());
     Global::configure(s, dir);
     Global::init();
+    Global::waitForFirstRunFlag(); // written on a worker; the profile may go right after
     if (signedIn) {
         Global::user.email = Global::user.login = QStringLiteral("ada@example.org");
         Global::user.name = QStringLiteral("Ada");

@@ -564,6 +564,7 @@ private Q_SLOTS:
         QCOMPARE(stack(), QStringList{QStringLiteral("Loginpage")});
         Global::reset();
         Global::init();
+        Global::waitForFirstRunFlag(); // written on a worker; the profile may go right after
         QVERIFY(!SignInRule::isValid(Global::user, m_now));
     }
 

@@ -127,6 +127,7 @@ private Q_SLOTS:
         DeploymentSettings s;
         Global::configure(s, m_profile->path());
         Global::init();
+        Global::waitForFirstRunFlag(); // written on a worker; the profile may go right after
         QCOMPARE(Global::user.lastLogin->usecs, now.usecs);
     }
 

@@ -199,6 +199,7 @@ private Q_SLOTS:
             Global::user = User();
         }
         Global::init();
+        Global::waitForFirstRunFlag(); // written on a worker; the profile may go right after
         const DateTime now = last.addSecs(ageSeconds);
         Clock::setNowFunction([now]() { return now; });
 
@@ -215,6 +216,7 @@ private Q_SLOTS:
             // A valid sign-in moves lastLogin to now and saves it.
             Global::reset();
             Global::init();
+            Global::waitForFirstRunFlag(); // written on a worker; the profile may go right after
             QCOMPARE(Global::user.lastLogin->usecs, now.usecs);
         }
     }
@@ -225,6 +227,7 @@ private Q_SLOTS:
         Global::reset();
         Global::configure(DeploymentSettings(), profile.path());
         Global::init();
+        Global::waitForFirstRunFlag(); // written on a worker; the profile may go right after
         // On a test clock: the gate's two seconds last 200 ms.
         IndexpageState::setTimeScale(0.1);
         QQmlApplicationEngine engine;
