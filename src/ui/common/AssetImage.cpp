@@ -22,6 +22,11 @@ QImage AssetImage::read(const QString &path)
     return reader.read();
 }
 
+QString AssetImage::pathOf(const QUrl &source)
+{
+    return source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile();
+}
+
 void AssetImage::setSource(const QUrl &source)
 {
     if (source == m_source)
@@ -30,8 +35,7 @@ void AssetImage::setSource(const QUrl &source)
     const bool wasReady = ready();
     m_image = QImage();
     m_reading = QFuture<QImage>();
-    const QString path
-        = source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile();
+    const QString path = pathOf(source);
     if (!path.isEmpty()) {
         m_reading = QtConcurrent::run(&AssetImage::read, path);
         whenDone(m_reading, this, [this, source](const QImage &image) {

@@ -31,6 +31,8 @@ public:
 
     /// @brief Reads a picture in the format its suffix names, and only that (null when it cannot).
     static QImage read(const QString &path);
+    /// @brief The file of an application picture: a qrc: URL's resource path, or a local file's path.
+    static QString pathOf(const QUrl &source);
 
     void paint(QPainter *painter) override;
 

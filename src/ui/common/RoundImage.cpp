@@ -1,5 +1,7 @@
 #include "ui/common/RoundImage.h"
 
+#include "ui/common/AssetImage.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlInfo>
@@ -15,8 +17,8 @@ void RoundImage::setSource(const QUrl &source)
         return;
     m_source = source;
     // Application assets only: qrc:/ and local files, read at once (they are small).
-    const QString path = source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile();
-    m_image = path.isEmpty() ? QImage() : QImage(path);
+    const QString path = AssetImage::pathOf(source);
+    m_image = path.isEmpty() ? QImage() : AssetImage::read(path);
     if (m_image.isNull() && !source.isEmpty())
         qmlWarning(this) << "Cannot open: " << source.toString();
     m_visible = visiblePart(m_image);
