@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The splash: logo and title, then the sign-in gate.
-Page {
+// The splash: logo and title, then the sign-in gate. A plain item on the window's own
+// ground (the same colour a page would fill it with), so the first frame fills it once.
+Item {
     id: page
     objectName: "indexpage"
+    Accessible.role: Accessible.PageTab
     Accessible.name: qsTrId("appTitle")
 
     IndexpageState {

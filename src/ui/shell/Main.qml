@@ -30,6 +30,13 @@ ApplicationWindow {
         focus: true
     }
 
+    // The splash, the first screen of every run, is compiled with the window: pushing it
+    // then needs no second wait for the engine's loader.
+    Component {
+        id: splash
+        Indexpage {}
+    }
+
     // The one toast of the application, above every screen.
     ToastOverlay {
         anchors.fill: parent
@@ -72,5 +79,8 @@ ApplicationWindow {
             close.accepted = false
     }
 
-    Component.onCompleted: stack.push(RouteUtils.start())
+    Component.onCompleted: {
+        RouteUtils.start()
+        stack.push(splash)
+    }
 }
