@@ -8,17 +8,18 @@
 #include "ui/shell/ContentGuard.h"
 #include "ui/shell/Screens.h"
 
-#include <ctime>
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QThreadPool>
-#include <QQuickStyle>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <ctime>
 
 #include <cstdio>
 #include <cstring>
@@ -140,6 +141,11 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(desktopId);
+    // The font database (fontconfig's configuration and caches, a third of what the engine's
+    // loader does before the first frame) is read on a worker while the engine starts. The
+    // controls' style asks for the default font's family as it is imported, and then waits
+    // for this reading instead of doing it on the loader's thread.
+    QThreadPool::globalInstance()->start([]() { QFontDatabase::families(); });
 
     QCommandLineParser parser;
     describeOptions(parser);
