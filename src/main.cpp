@@ -6,6 +6,7 @@
 #include "ui/common/TextScale.h"
 #include "ui/common/ThemeChoice.h"
 #include "ui/shell/ContentGuard.h"
+#include "ui/shell/FirstFrame.h"
 #include "ui/shell/Screens.h"
 
 #include <QCommandLineParser>
@@ -179,6 +180,8 @@ int main(int argc, char *argv[])
     // looks by itself (src/ui/CMakeLists.txt): a further import path would be searched first
     // for every module each file imports.
     S::setRetranslateHook([&engine]() { engine.retranslate(); });
+    // Start-up work that the first frame does not show waits for it (the library's opening).
+    FirstFrame::hold();
     QQmlComponent rootComponent(&engine, Screens::windowUrl());
     // The window is made after the engine, so it goes before it at the end.
     std::unique_ptr<QObject> root(rootComponent.create());
@@ -201,13 +204,19 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         }, Qt::QueuedConnection);
     // The icon's seven pictures are decoded once the first frame is up, so that the window
-    // shows sooner; the window manager takes the icon when it comes.
+    // shows sooner; the window manager takes the icon when it comes. A window that is not
+    // drawn within a second (on a hidden desktop, say) lets the waiting work go on anyway.
     if (window)
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app,
-                         []() { QTimer::singleShot(0, []() { QGuiApplication::setWindowIcon(applicationIcon()); }); },
-                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            []() {
+                FirstFrame::release();
+                QTimer::singleShot(0, []() { QGuiApplication::setWindowIcon(applicationIcon()); });
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     else
         QGuiApplication::setWindowIcon(applicationIcon());
+    QTimer::singleShot(1000, &app, []() { FirstFrame::release(); });
     const int status = app.exec();
     // Work still under way (the first start's database, what follows it on a worker) ends
     // here, while the thread pools it uses are still there.

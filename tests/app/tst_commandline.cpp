@@ -79,9 +79,10 @@ private Q_SLOTS:
         }
     }
 
-    // What the first frame waits for: none of the libraries only exams and banks need, nor any
-    // picture-format plugin (the splash reads its logo itself).
-    void theFirstFrameLoadsNeitherTheCipherNorPicturePlugins()
+    // What the first frame waits for: none of the libraries only exams and banks need, not the
+    // database's (the library opens after the frame), nor any picture-format plugin (the splash
+    // reads its logo itself).
+    void theFirstFrameLoadsNeitherTheCipherTheDatabaseNorPicturePlugins()
     {
         QTemporaryDir profile;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QVERIFY2(frame > 0, all.right(2000).constData());
         const QByteArray before = all.left(frame);
         QVERIFY2(before.contains("calling init: ") && before.contains("libQt6Quick.so"), "no loader trace");
-        for (const char *late : {"libcrypto.so", "libzip.so", "libQt6Svg.so", "/imageformats/"})
+        for (const char *late : {"libcrypto.so", "libzip.so", "libsqlite3.so", "libQt6Svg.so", "/imageformats/"})
             QVERIFY2(!before.contains(late), late);
     }
 

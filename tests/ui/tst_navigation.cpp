@@ -1,10 +1,11 @@
-#include "app/Global.h"
-#include "app/SignInRule.h"
 #include "QuickItems.h"
 #include "TestWait.h"
+#include "app/Global.h"
+#include "app/SignInRule.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
 #include "ui/library/MainPageState.h"
+#include "ui/shell/FirstFrame.h"
 #include "ui/shell/IndexpageState.h"
 #include "ui/shell/RouteUtils.h"
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        FirstFrame::release();
         Clock::setNowFunction({});
         DbHelper::resetForTests(); // each test has its own profile
         QmlGuard::verifyClean();
@@ -94,6 +96,31 @@ private Q_SLOTS:
         QVERIFY(ok);
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QTRY_COMPARE(currentPage(engine), QStringLiteral("loginpage"));
+        QVERIFY(await(DbHelper::instance().queryAllExams()).ok());
+    }
+
+    // The library opens only once the program says its first frame is up: until then the
+    // database is not even made from its template, and the gate waits for it.
+    void theLibraryOpensAfterTheFirstFrame()
+    {
+        QTemporaryDir profile;
+        Global::reset();
+        Global::configure(DeploymentSettings(), profile.path());
+        FirstFrame::hold();
+
+        QQmlApplicationEngine engine;
+        QObject *splash = startApp(engine);
+        QVERIFY(splash);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QMetaObject::invokeMethod(splash, "runGate");
+        QTest::qWait(300);
+        QCOMPARE(currentPage(engine), QStringLiteral("indexpage"));
+        QVERIFY(!QFile::exists(Global::databasePath()));
+
+        FirstFrame::release();
+        QTRY_COMPARE(currentPage(engine), QStringLiteral("loginpage"));
+        QVERIFY(QFile::exists(Global::databasePath()));
         QVERIFY(await(DbHelper::instance().queryAllExams()).ok());
     }
 

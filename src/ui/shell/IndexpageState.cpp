@@ -6,6 +6,7 @@
 #include "library/LibraryStart.h"
 #include "text/S.h"
 #include "text/StoreMessages.h"
+#include "ui/shell/FirstFrame.h"
 
 namespace {
 double g_timeScale = 1;
@@ -35,18 +36,25 @@ void IndexpageState::readCache()
     qCInfo(lcUi) << "readCache";
     if (!m_started) {
         m_started = true;
-        whenDone(LibraryStart::run(), this, [this](const DbHelper::Startup &started) {
-            m_libraryReady = true;
-            const QString message = StoreMessages::startup(started);
-            if (!message.isEmpty()) {
-                m_noticeOpen = true;
-                Q_EMIT libraryNotice(S::db_start_title(), message);
-                return;
-            }
-            leaveWhenReady();
-        });
+        // The library opens once the splash is on screen: its threads and its disk work would
+        // otherwise compete with the first frame, and the gate waits two seconds anyway.
+        whenDone(FirstFrame::passed(), this, [this]() { openLibrary(); });
     }
     m_timer.start(int(m_gateDelay * g_timeScale));
+}
+
+void IndexpageState::openLibrary()
+{
+    whenDone(LibraryStart::run(), this, [this](const DbHelper::Startup &started) {
+        m_libraryReady = true;
+        const QString message = StoreMessages::startup(started);
+        if (!message.isEmpty()) {
+            m_noticeOpen = true;
+            Q_EMIT libraryNotice(S::db_start_title(), message);
+            return;
+        }
+        leaveWhenReady();
+    });
 }
 
 void IndexpageState::runGate()

@@ -26,7 +26,8 @@ public:
     /// the gate's two seconds faster with a smaller scale; every splash made afterwards keeps it.
     static void setTimeScale(double scale);
 
-    /// @brief Starts the library's start-up work and schedules the sign-in gate after gateDelay milliseconds.
+    /// @brief Starts the library's start-up work (once the window's first frame is up, see
+    /// FirstFrame) and schedules the sign-in gate after gateDelay milliseconds.
     Q_INVOKABLE void readCache();
     /// @brief Applies the sign-in validity rule and replaces the splash, once the library is ready
     /// and its notice (if any) was closed.
@@ -40,6 +41,7 @@ Q_SIGNALS:
     void libraryNotice(const QString &title, const QString &message);
 
 private:
+    void openLibrary();
     void leaveWhenReady();
 
     int m_gateDelay = 2000;
