@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(desktopId);
-    // The font database (fontconfig's configuration and caches, a third of what the engine's
+    // The font database (fontconfig's configuration and caches, two fifths of what the engine's
     // loader does before the first frame) is read on a worker while the engine starts. The
     // controls' style asks for the default font's family as it is imported, and then waits
     // for this reading instead of doing it on the loader's thread.
