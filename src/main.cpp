@@ -1,4 +1,5 @@
 #include "app/DeploymentSettings.h"
+#include "app/FirstFrame.h"
 #include "app/Global.h"
 #include "app/Logging.h"
 #include "store/DbHelper.h"
@@ -6,7 +7,6 @@
 #include "ui/common/TextScale.h"
 #include "ui/common/ThemeChoice.h"
 #include "ui/shell/ContentGuard.h"
-#include "ui/shell/FirstFrame.h"
 #include "ui/shell/Screens.h"
 
 #include <QCommandLineParser>
@@ -142,6 +142,9 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(desktopId);
+    // Start-up work that the first frame does not show waits for it (the first run's flag,
+    // the library's opening).
+    FirstFrame::hold();
     // The font database (fontconfig's configuration and caches, two fifths of what the engine's
     // loader does before the first frame) is read on a worker while the engine starts. The
     // controls' style asks for the default font's family as it is imported, and then waits
@@ -180,8 +183,6 @@ int main(int argc, char *argv[])
     // looks by itself (src/ui/CMakeLists.txt): a further import path would be searched first
     // for every module each file imports.
     S::setRetranslateHook([&engine]() { engine.retranslate(); });
-    // Start-up work that the first frame does not show waits for it (the library's opening).
-    FirstFrame::hold();
     QQmlComponent rootComponent(&engine, Screens::windowUrl());
     // The window is made after the engine, so it goes before it at the end.
     std::unique_ptr<QObject> root(rootComponent.create());
@@ -218,6 +219,8 @@ int main(int argc, char *argv[])
         QGuiApplication::setWindowIcon(applicationIcon());
     QTimer::singleShot(1000, &app, []() { FirstFrame::release(); });
     const int status = app.exec();
+    // Should the program end before its first frame, what waited for it is still done.
+    FirstFrame::release();
     // Work still under way (the first start's database, what follows it on a worker) ends
     // here, while the thread pools it uses are still there.
     do {

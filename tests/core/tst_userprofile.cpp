@@ -1,4 +1,5 @@
 #include "app/DateTime.h"
+#include "app/FirstFrame.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "app/User.h"
@@ -153,6 +154,30 @@ private Q_SLOTS:
         QVERIFY(marker.exists());
         Global::waitForFirstRunFlag();
         QCOMPARE(Global::prefs().value(QStringLiteral("firstRun")).toBool(), true);
+    }
+
+    // Held for the program's first frame, the flag is written only once that is up; work asked
+    // for after the release runs at once.
+    void theFlagWaitsForTheFirstFrame()
+    {
+        QTemporaryDir dir;
+        startWith(dir.path());
+        FirstFrame::hold();
+        Global::init();
+        QVERIFY(QDir(dir.filePath(QStringLiteral("ulkdata/imgs"))).exists());
+        Global::waitForFirstRunFlag();
+        QVERIFY(!QSettings(dir.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat)
+                     .contains(QStringLiteral("firstRun")));
+        QVERIFY(!FirstFrame::passed().isFinished());
+
+        FirstFrame::release();
+        QVERIFY(FirstFrame::passed().isFinished());
+        Global::waitForFirstRunFlag();
+        QCOMPARE(QSettings(dir.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat)
+                     .value(QStringLiteral("firstRun")).toBool(), true);
+        bool ran = false;
+        FirstFrame::afterwards([&ran]() { ran = true; });
+        QVERIFY(ran);
     }
 
     void failedPreparationLeavesTheFlagUnset()

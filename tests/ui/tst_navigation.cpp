@@ -1,11 +1,11 @@
 #include "QuickItems.h"
 #include "TestWait.h"
+#include "app/FirstFrame.h"
 #include "app/Global.h"
 #include "app/SignInRule.h"
 #include "store/DbHelper.h"
 #include "text/S.h"
 #include "ui/library/MainPageState.h"
-#include "ui/shell/FirstFrame.h"
 #include "ui/shell/IndexpageState.h"
 #include "ui/shell/RouteUtils.h"
 

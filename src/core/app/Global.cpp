@@ -1,4 +1,5 @@
 #include "app/Global.h"
+#include "app/FirstFrame.h"
 #include "app/Logging.h"
 
 #include <QDir>
@@ -88,16 +89,18 @@ void Global::init()
                 qCWarning(lcApp).noquote() << "Could not create the data directory" << data;
         }
         if (ok) {
-            // Written by a store of its own on a worker: the write waits for the disk twice
-            // (its lock and the file), and the first frame need not. The main store is left
-            // untouched, so it has nothing of its own to write on the next turn of the loop;
-            // both stores lock the file, and each keeps the other's keys.
-            s_firstRunFlag = QtConcurrent::run([file = p.fileName(), format = p.format()]() {
-                QSettings flag(file, format);
-                flag.setValue(cache_name_firstRun, true);
-                flag.sync();
-                if (flag.status() != QSettings::NoError)
-                    qCWarning(lcApp).noquote() << "Could not write the preferences" << file;
+            // Written by a store of its own on a worker, once the first frame is up: the write
+            // waits for the disk twice (its lock and the file), and the first frame need not.
+            // The main store is left untouched, so it has nothing of its own to write on the
+            // next turn of the loop; both stores lock the file, and each keeps the other's keys.
+            FirstFrame::afterwards([file = p.fileName(), format = p.format()]() {
+                s_firstRunFlag = QtConcurrent::run([file, format]() {
+                    QSettings flag(file, format);
+                    flag.setValue(cache_name_firstRun, true);
+                    flag.sync();
+                    if (flag.status() != QSettings::NoError)
+                        qCWarning(lcApp).noquote() << "Could not write the preferences" << file;
+                });
             });
         }
     }

@@ -22,10 +22,11 @@ public:
 
     /// @brief Opens the preferences, prepares the data directories on the first run, loads the saved profile.
     ///
-    /// The first run's "firstRun" flag is written on a worker thread, without waiting for it
-    /// (see waitForFirstRunFlag).
+    /// The first run's "firstRun" flag is written on a worker thread once the first frame is up
+    /// (FirstFrame), without waiting for it (see waitForFirstRunFlag).
     static void init();
-    /// @brief Waits until the first run's flag is written (or its write failed); at once when none is pending.
+    /// @brief Waits until the first run's flag is written (or its write failed); at once when none is
+    /// pending or its write still waits for the first frame.
     static void waitForFirstRunFlag();
     /// @brief Writes the user profile (without its token) to the preferences.
     static void saveProfile();

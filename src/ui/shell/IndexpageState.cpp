@@ -1,12 +1,12 @@
 #include "ui/shell/IndexpageState.h"
 #include "app/WhenDone.h"
 
+#include "app/FirstFrame.h"
 #include "app/Logging.h"
 #include "app/SignInRule.h"
 #include "library/LibraryStart.h"
 #include "text/S.h"
 #include "text/StoreMessages.h"
-#include "ui/shell/FirstFrame.h"
 
 namespace {
 double g_timeScale = 1;
