@@ -102,6 +102,19 @@ class TstExamScreens : public QObject
     {
         QVERIFY(item);
         QTRY_VERIFY(item->isEnabled());
+        // An item still sliding in (another tab of a swipe view) is clicked once it stands
+        // still inside the window: a busy machine can leave the slide half done.
+        const auto centre = [&] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+        QPointF before = centre();
+        QDeadlineTimer deadline(5000);
+        for (;;) {
+            QTest::qWait(20);
+            const QPointF now = centre();
+            const bool inside = QRectF(0, 0, m_window->width(), m_window->height()).contains(now);
+            if ((inside && now == before) || deadline.hasExpired())
+                break;
+            before = now;
+        }
         clickItem(item);
     }
     void clickNamed(const QString &name)
