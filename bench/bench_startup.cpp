@@ -45,6 +45,8 @@ int emptyQuick(int argc, char **argv)
     return app.exec();
 }
 
+constexpr int kRounds = 41; ///< starts of each program
+
 std::pair<double, double> g_memory{-1, -1}; ///< ours and the floor, in MiB, from the startup run
 
 struct Start
@@ -96,11 +98,23 @@ void BM_Startup(benchmark::State &state)
     }
     std::vector<double> ours, floor, oursMb, floorMb;
     for (auto _ : state) {
-        // Fifteen turns each: on a shared machine one run in five can take half as long again.
-        for (int round = 0; round < 15; ++round) {
-            const Start empty = measure(self, {QStringLiteral("--empty-quick")});
-            const Start app = measure(velmora, {QStringLiteral("--settings"), settings, QStringLiteral("--profile"),
-                                                root.filePath(QStringLiteral("profile-%1").arg(round))});
+        // Forty-one turns each, the two taking turns at going first: on a shared machine a
+        // single start varies by a quarter either way, and the median of fifteen still moved
+        // by a tenth of the floor from one run to the next.
+        for (int round = 0; round < kRounds; ++round) {
+            const auto runOurs = [&]() {
+                return measure(velmora, {QStringLiteral("--settings"), settings, QStringLiteral("--profile"),
+                                         root.filePath(QStringLiteral("profile-%1").arg(round))});
+            };
+            const auto runEmpty = [&]() { return measure(self, {QStringLiteral("--empty-quick")}); };
+            Start empty, app;
+            if (round % 2 == 0) {
+                empty = runEmpty();
+                app = runOurs();
+            } else {
+                app = runOurs();
+                empty = runEmpty();
+            }
             if (empty.ms < 0 || app.ms < 0 || empty.peakMb < 0 || app.peakMb < 0) {
                 state.SkipWithError("a program did not reach its first frame, or said no peak");
                 return;
@@ -113,7 +127,7 @@ void BM_Startup(benchmark::State &state)
     }
     g_memory = {BenchSupport::median(oursMb), BenchSupport::median(floorMb)};
     BenchSupport::report(state, BenchSupport::median(ours), BenchSupport::median(floor),
-                         "ms wall time to the first frame, median of 15; goal: ratio <= 1.1");
+                         "ms wall time to the first frame, median of 41; goal: ratio <= 1.1");
 }
 
 void BM_StartupMemory(benchmark::State &state)
