@@ -40,6 +40,18 @@ class TstNavigation : public QObject
         return window ? window->findChild<QObject *>(QStringLiteral("indexpageState")) : nullptr;
     }
 
+    // Starts the interface, waits until its window is shown and has the splash run its gate
+    // at once; the window, or null when the interface did not start.
+    QQuickWindow *startPastTheGate(QQmlApplicationEngine &engine)
+    {
+        QObject *splash = startApp(engine);
+        auto *window = splash ? qobject_cast<QQuickWindow *>(engine.rootObjects().first()) : nullptr;
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        QMetaObject::invokeMethod(splash, "runGate");
+        return window;
+    }
+
     static QString currentPage(QQmlApplicationEngine &engine)
     {
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -76,11 +88,8 @@ private Q_SLOTS:
         Clock::setNowFunction([now]() { return now; });
 
         QQmlApplicationEngine engine;
-        QObject *splash = startApp(engine);
-        QVERIFY(splash);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QMetaObject::invokeMethod(splash, "runGate");
+        QQuickWindow *window = startPastTheGate(engine);
+        QVERIFY(window);
         QObject *alert = nullptr;
         QTRY_VERIFY((alert = window->contentItem()->findChild<QObject *>(QStringLiteral("alertDialog")))
                     && alert->property("opened").toBool());
@@ -109,11 +118,8 @@ private Q_SLOTS:
         FirstFrame::hold();
 
         QQmlApplicationEngine engine;
-        QObject *splash = startApp(engine);
-        QVERIFY(splash);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QMetaObject::invokeMethod(splash, "runGate");
+        QQuickWindow *window = startPastTheGate(engine);
+        QVERIFY(window);
         QTest::qWait(300);
         QCOMPARE(currentPage(engine), QStringLiteral("indexpage"));
         QVERIFY(!QFile::exists(Global::databasePath()));
@@ -136,11 +142,8 @@ private Q_SLOTS:
         Global::saveProfile();
 
         QQmlApplicationEngine engine;
-        QObject *splash = startApp(engine);
-        QVERIFY(splash);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QMetaObject::invokeMethod(splash, "runGate");
+        QQuickWindow *window = startPastTheGate(engine);
+        QVERIFY(window);
         QTRY_COMPARE(currentPage(engine), QStringLiteral("mainpage"));
         auto *stack = window->findChild<QQuickItem *>(QStringLiteral("stack"));
         QTRY_VERIFY(!stack->property("busy").toBool());
