@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -96,11 +97,13 @@ void BM_Startup(benchmark::State &state)
         ini.write("[Deployment]\nApiBaseUrl=http://127.0.0.1:9/\nExamImgsURL=http://127.0.0.1:9/imgs/\n"
                   "AesKey=0123456789abcdef0123456789abcdef\nAccessToken=0123456789abcdef\n");
     }
-    std::vector<double> ours, floor, oursMb, floorMb;
+    std::vector<double> ours, floor, ratios, oursMb, floorMb;
     for (auto _ : state) {
-        // Forty-one turns each, the two taking turns at going first: on a shared machine a
-        // single start varies by a quarter either way, and the median of fifteen still moved
-        // by a tenth of the floor from one run to the next.
+        // Forty-one rounds, the two programs taking turns at going first. A single start on a
+        // shared machine varies by a quarter either way, and the load drifts over seconds: the
+        // figure is the median of the rounds' own ratios, each of two starts side by side. (The
+        // ratio of the two medians moved by a tenth between runs of 41 rounds on this machine;
+        // the rounds' ratios by a twentieth, around the same value.)
         for (int round = 0; round < kRounds; ++round) {
             const auto runOurs = [&]() {
                 return measure(velmora, {QStringLiteral("--settings"), settings, QStringLiteral("--profile"),
@@ -121,13 +124,21 @@ void BM_Startup(benchmark::State &state)
             }
             floor.push_back(empty.ms);
             ours.push_back(app.ms);
+            ratios.push_back(app.ms / empty.ms);
             floorMb.push_back(empty.peakMb);
             oursMb.push_back(app.peakMb);
         }
     }
     g_memory = {BenchSupport::median(oursMb), BenchSupport::median(floorMb)};
-    BenchSupport::report(state, BenchSupport::median(ours), BenchSupport::median(floor),
-                         "ms wall time to the first frame, median of 41; goal: ratio <= 1.1");
+    // "ours" is the floor's median times the median ratio, so that ratio= is that ratio.
+    const double floorMs = BenchSupport::median(floor);
+    const std::string label =
+        QStringLiteral("ms wall time to the first frame, the empty program's median of %1 and ours as that times "
+                       "the median of the rounds' ratios (our own median: %2 ms); goal: ratio <= 1.1")
+            .arg(kRounds)
+            .arg(BenchSupport::median(ours), 0, 'f', 1)
+            .toStdString();
+    BenchSupport::report(state, floorMs * BenchSupport::median(ratios), floorMs, label.c_str());
 }
 
 void BM_StartupMemory(benchmark::State &state)
