@@ -145,15 +145,16 @@ int main(int argc, char *argv[])
     // Start-up work that the first frame does not show waits for it (the first run's flag,
     // the library's opening).
     FirstFrame::hold();
-    // The font database (fontconfig's configuration and caches, two fifths of what the engine's
-    // loader does before the first frame) is read on a worker while the engine starts. The
-    // controls' style asks for the default font's family as it is imported, and then waits
-    // for this reading instead of doing it on the loader's thread.
-    QThreadPool::globalInstance()->start([]() { QFontDatabase::families(); });
 
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);
+    // The font database (fontconfig's configuration and caches, two fifths of what the engine's
+    // loader does before the first frame) is read on a worker while the engine starts. The
+    // controls' style asks for the default font's family as it is imported, and then waits
+    // for this reading instead of doing it on the loader's thread. (After the options: a wrong
+    // one ends the program at once, which must not find the worker holding the database.)
+    QThreadPool::globalInstance()->start([]() { QFontDatabase::families(); });
 
     const DeploymentSettings settings = DeploymentSettings::find(parser.value(settingsOption),
                                                                  QCoreApplication::applicationDirPath());
@@ -192,21 +193,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     auto *window = qobject_cast<QQuickWindow *>(root.get());
-    // VELMORA_EXIT_AT_FIRST_FRAME=1 (the start-up benchmark) ends the program once its window
-    // has drawn its first frame, saying how much memory it took at most and when that was
-    // (CLOCK_MONOTONIC, so that the caller can tell the time from its own start of the process).
-    if (qEnvironmentVariableIntValue("VELMORA_EXIT_AT_FIRST_FRAME") == 1 && window)
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, []() {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("first-frame peak-kb=%lld at-ns=%lld\n", static_cast<long long>(peakResidentKb()),
-                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }, Qt::QueuedConnection);
     // The icon's seven pictures are decoded once the first frame is up, so that the window
     // shows sooner; the window manager takes the icon when it comes. A window that is not
-    // drawn within a second (on a hidden desktop, say) lets the waiting work go on anyway.
+    // shown within a second (on a hidden desktop, say) lets the waiting work go on anyway, and
+    // one shown but not drawn within five.
     if (window)
         QObject::connect(
             window, &QQuickWindow::frameSwapped, &app,
@@ -217,7 +207,32 @@ int main(int argc, char *argv[])
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     else
         QGuiApplication::setWindowIcon(applicationIcon());
-    QTimer::singleShot(1000, &app, []() { FirstFrame::release(); });
+    QTimer::singleShot(1000, &app, [window]() {
+        if (!window || !window->isExposed())
+            FirstFrame::release();
+    });
+    QTimer::singleShot(5000, &app, []() { FirstFrame::release(); });
+    // VELMORA_EXIT_AT_FIRST_FRAME=1 (the start-up benchmark) ends the program once its window
+    // has drawn its first frame, saying how much memory it took at most and when that was
+    // (CLOCK_MONOTONIC, so that the caller can tell the time from its own start of the process).
+    // =2 ends it on the turn after, once the work that waited for the frame has begun (the
+    // library being made from its template, on a first start).
+    const int exitAtFirstFrame = qEnvironmentVariableIntValue("VELMORA_EXIT_AT_FIRST_FRAME");
+    if ((exitAtFirstFrame == 1 || exitAtFirstFrame == 2) && window)
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [exitAtFirstFrame]() {
+                timespec now {};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first-frame peak-kb=%lld at-ns=%lld\n", static_cast<long long>(peakResidentKb()),
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                if (exitAtFirstFrame == 1)
+                    QCoreApplication::exit(0);
+                else
+                    QTimer::singleShot(0, []() { QCoreApplication::exit(0); });
+            },
+            Qt::QueuedConnection);
     const int status = app.exec();
     // Should the program end before its first frame, what waited for it is still done.
     FirstFrame::release();

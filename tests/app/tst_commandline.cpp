@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,16 +68,24 @@ private Q_SLOTS:
     }
 
     // A first start ends cleanly however soon the window goes: the library being made from its
-    // template, and what follows it on a worker, finish before the program's statics go.
+    // template, and what follows it on a worker, finish before the program's statics go. (=2
+    // ends the program just after the first frame has let the library's opening begin.)
     void anEarlyEndOfAFirstStartIsClean()
     {
         for (int i = 0; i < 5; ++i) {
             QTemporaryDir profile;
-            const Run r = velmora({QStringLiteral("--profile"), profile.path()},
-                                  {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELMORA_EXIT_AT_FIRST_FRAME=1")});
+            const Run r = velmora(
+                {QStringLiteral("--profile"), profile.path()},
+                {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("VELMORA_EXIT_AT_FIRST_FRAME=2")});
             QCOMPARE(r.status, QProcess::NormalExit);
             QVERIFY2(r.exitCode == 0, r.err.constData());
             QVERIFY2(r.out.contains("first-frame peak-kb="), r.out.constData());
+            QVERIFY2(r.err.contains("copy  db"), r.err.constData());
+            QVERIFY(QFileInfo(QDir(profile.path()).filePath(QStringLiteral("ulksimulator.db"))).size() > 0);
+            QCOMPARE(QSettings(QDir(profile.path()).filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat)
+                         .value(QStringLiteral("firstRun"))
+                         .toBool(),
+                     true);
         }
     }
 
