@@ -27,6 +27,8 @@ class TstUserProfile : public QObject
     }
 
 private Q_SLOTS:
+    // A test that fails while holding the first frame would hold it for every later one.
+    void cleanup() { FirstFrame::release(); }
     void dateTimeText_data()
     {
         QTest::addColumn<QString>("text");

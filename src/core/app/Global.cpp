@@ -13,9 +13,16 @@ QString Global::s_profileDir;
 std::unique_ptr<QSettings> Global::s_prefs;
 QFuture<void> Global::s_firstRunFlag;
 
+namespace {
+// Counts configure() and reset(): a first run's flag still waiting for the first frame is
+// dropped when the profile it was for has gone meanwhile (tests).
+int g_profileGeneration = 0;
+} // namespace
+
 void Global::configure(const DeploymentSettings &settings, const QString &profileDir)
 {
     waitForFirstRunFlag();
+    ++g_profileGeneration;
     s_settings = settings;
     s_profileDir = profileDir.isEmpty() ? QString() : QDir(profileDir).absolutePath();
     s_prefs.reset();
@@ -24,6 +31,7 @@ void Global::configure(const DeploymentSettings &settings, const QString &profil
 void Global::reset()
 {
     waitForFirstRunFlag();
+    ++g_profileGeneration;
     user = User();
     tempStr = QVariant();
     s_prefs.reset();
@@ -93,7 +101,9 @@ void Global::init()
             // waits for the disk twice (its lock and the file), and the first frame need not.
             // The main store is left untouched, so it has nothing of its own to write on the
             // next turn of the loop; both stores lock the file, and each keeps the other's keys.
-            FirstFrame::afterwards([file = p.fileName(), format = p.format()]() {
+            FirstFrame::afterwards([file = p.fileName(), format = p.format(), generation = g_profileGeneration]() {
+                if (generation != g_profileGeneration)
+                    return;
                 s_firstRunFlag = QtConcurrent::run([file, format]() {
                     QSettings flag(file, format);
                     flag.setValue(cache_name_firstRun, true);

@@ -60,7 +60,8 @@ public:
     /// @brief The single attempt in progress; made by the last step of init, or at its first read before that.
     static InitExam &initExam();
 
-    /// @brief Forgets everything (tests start each case from a clean state), once a pending write is done.
+    /// @brief Forgets everything (tests start each case from a clean state), once a pending write
+    /// is done; a first run's flag still waiting for the first frame is dropped (so is it by configure).
     static void reset();
 
 private:
