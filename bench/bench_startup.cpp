@@ -46,7 +46,7 @@ int emptyQuick(int argc, char **argv)
     return app.exec();
 }
 
-constexpr int kRounds = 41; ///< starts of each program
+constexpr int kRounds = 42; ///< starts of each program: as many going first as second
 
 std::pair<double, double> g_memory{-1, -1}; ///< ours and the floor, in MiB, from the startup run
 
@@ -99,7 +99,7 @@ void BM_Startup(benchmark::State &state)
     }
     std::vector<double> ours, floor, ratios, oursMb, floorMb;
     for (auto _ : state) {
-        // Forty-one rounds, the two programs taking turns at going first. A single start on a
+        // Forty-two rounds, the two programs taking turns at going first. A single start on a
         // shared machine varies by a quarter either way, and the load drifts over seconds: the
         // figure is the median of the rounds' own ratios, each of two starts side by side. (The
         // ratio of the two medians moved by a tenth between runs of 41 rounds on this machine;
